@@ -1,0 +1,31 @@
+// The one record of game state, and every procedure that works on it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace zunoria {
+
+inline constexpr std::size_t kDigitCount = 4;
+inline constexpr std::size_t kTokenSlots = 100;
+
+struct PuzzleState {
+  std::int32_t TA = 0;     // time-attack countdown, 63 down to 0
+  std::int32_t C_POS = 0;  // answer-box caret as the keypad last saw it
+  std::array<std::string, kDigitCount> DIGIT;
+  std::array<std::string, kTokenSlots> TOKEN;
+  float TOKEN_CNT = 0;  // whole numbers only; slots [0, TOKEN_CNT) are live
+  std::string ERR_MSG;  // empty while no evaluation stage has failed
+  std::int32_t OK_CNT = 0;
+  std::int32_t MAX_CNT = 0;
+};
+
+}  // namespace zunoria
+
+#include "game/answer_check.h"
+#include "game/evaluator.h"
+#include "game/messages.h"
+#include "game/numbers.h"
+#include "game/question.h"
+#include "game/tokenizer.h"

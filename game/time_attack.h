@@ -1,0 +1,41 @@
+// The countdown of the time attack as plain decisions, so it can be ticked without a timer.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace zunoria {
+
+struct PuzzleState;
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+inline constexpr Rgb kLeadInColour{0, 0, 255};
+inline constexpr Rgb kCountdownColour{0, 0, 0};
+inline constexpr Rgb kHurryColour{255, 0, 0};
+
+inline constexpr std::int32_t kTimeAttackTicks = 63;  // 3 s lead-in and the timed minute
+inline constexpr std::int32_t kTimedMinuteStart = 60;
+inline constexpr std::int32_t kHurryFrom = 10;
+
+// What the window must do after a step; fields left empty mean "leave as it is".
+struct TimeAttackStep {
+  std::optional<std::string> label;     // new text of the countdown label
+  std::optional<Rgb> colour;            // new text colour of that label
+  std::optional<std::string> question;  // a question just dealt, for the digits box
+  bool clearQuestionAndAnswer = false;  // empty the digits box and the answer box
+  bool stopTimer = false;
+  std::optional<std::int32_t> newBest;  // a new best count: store it and show it in the menu
+};
+
+// Sets TA to 63 and says what the lead-in shows. The window disables the start item and
+// starts its one-second timer.
+TimeAttackStep StartTimeAttack(PuzzleState& state);
+
+// One second of the attack. A tick with no attack running changes nothing.
+TimeAttackStep TimeAttackTick(PuzzleState& state);
+
+}  // namespace zunoria
