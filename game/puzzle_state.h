@@ -28,4 +28,5 @@ struct PuzzleState {
 #include "game/messages.h"
 #include "game/numbers.h"
 #include "game/question.h"
+#include "game/time_attack.h"
 #include "game/tokenizer.h"

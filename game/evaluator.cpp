@@ -1,0 +1,175 @@
+#include "game/evaluator.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "game/live_range.h"
+#include "game/puzzle_state.h"
+
+namespace zunoria {
+namespace {
+
+constexpr int kLastSlot = static_cast<int>(kTokenSlots) - 1;
+
+bool Is(const std::string& slot, char op) { return slot.size() == 1 && slot[0] == op; }
+
+// A neighbour outside the table (before slot 0, after slot 99) is as unusable as a word.
+bool NumericAt(const PuzzleState& state, int i) {
+  return i >= 0 && i <= kLastSlot && IsNumeric(state.TOKEN[i]);
+}
+
+// The shared steps of both passes: check the two neighbours of the operator in slot i, read
+// them, and fold the three slots into one result in slot i + 1. False leaves ERR_MSG set.
+template <typename Apply>
+bool FoldOperator(PuzzleState& state, int i, Apply apply) {
+  if (!NumericAt(state, i - 1) || !NumericAt(state, i + 1)) {
+    state.ERR_MSG = kMsgBadExpression;
+    return false;
+  }
+  auto& token = state.TOKEN;
+  const double a = LeadingNumber(token[i - 1]);
+  const double b = LeadingNumber(token[i + 1]);
+  double r = 0;
+  if (!apply(a, b, r)) return false;
+  token[i - 1].clear();
+  token[i].clear();
+  token[i + 1].clear();
+  AppendNumberText(token[i + 1], r);
+  return true;
+}
+
+}  // namespace
+
+void CompactRange(PuzzleState& state, int s, int e) {
+  s = std::max(s, 0);
+  e = std::min(e, kLastSlot);
+  auto& token = state.TOKEN;
+  // One stable pass from the end packs the non-empty slots against e, exactly as shifting the
+  // range right over each empty slot would, without the shifting.
+  int write = e;
+  for (int read = e; read >= s; --read) {
+    if (token[read].empty()) continue;
+    if (read != write) token[write].swap(token[read]);
+    --write;
+  }
+}
+
+void MulDivPass(PuzzleState& state, int s, int e) {
+  s = std::max(s, 0);
+  e = std::min(e, kLastSlot);
+  for (int i = s; i <= e; ++i) {
+    const std::string& slot = state.TOKEN[i];
+    const bool multiply = Is(slot, '*');
+    if (!multiply && !Is(slot, '/')) continue;
+    const bool folded = FoldOperator(state, i, [&](double a, double b, double& r) {
+      if (multiply) {
+        r = b * a;
+        return true;
+      }
+      const double divisor = std::nearbyint(b);
+      if (divisor == 0) {  // the remainder test itself would divide by zero
+        state.ERR_MSG = kMsgBadExpression;
+        return false;
+      }
+      if (std::fmod(std::nearbyint(a), divisor) != 0) {
+        state.ERR_MSG = kMsgRemainder;
+        return false;
+      }
+      r = a / b;
+      return true;
+    });
+    if (!folded) return;
+    MulDivPass(state, i + 1, e);
+    // The call above has taken every later "*" and "/" of the range, so the rest of this loop
+    // would only walk over results.
+    return;
+  }
+}
+
+void AddSubPass(PuzzleState& state, int s, int e) {
+  s = std::max(s, 0);
+  e = std::min(e, kLastSlot);
+  CompactRange(state, s, e);
+  for (int i = s; i <= e; ++i) {
+    const std::string& slot = state.TOKEN[i];
+    const bool add = Is(slot, '+');
+    if (!add && !Is(slot, '-')) continue;
+    const bool folded = FoldOperator(state, i, [&](double a, double b, double& r) {
+      r = add ? a + b : a - b;
+      return true;
+    });
+    if (!folded) return;
+    AddSubPass(state, i + 1, e);
+    if (!state.ERR_MSG.empty()) return;
+    break;  // as in MulDivPass, the recursion has consumed the rest of the range
+  }
+  CompactRange(state, s, e);
+}
+
+void ResolveParens(PuzzleState& state) {
+  const int live = LiveCount(state);
+  auto& token = state.TOKEN;
+  int open = 0;  // kept across passes on purpose: a misordered pair reuses it
+  for (;;) {
+    bool foundClosing = false;
+    for (int i = 0; i < live; ++i) {
+      if (Is(token[i], '(')) {
+        open = i + 1;
+      } else if (Is(token[i], ')')) {
+        const int s = open;
+        const int e = i - 1;
+        MulDivPass(state, s, e);
+        if (!state.ERR_MSG.empty()) return;
+        AddSubPass(state, s, e);
+        if (!state.ERR_MSG.empty()) return;
+        if (s == 0) {  // a ")" before every "(": its "(" would be the slot before slot 0
+          state.ERR_MSG = kMsgBadExpression;
+          return;
+        }
+        token[s - 1].clear();
+        token[e + 1].clear();
+        foundClosing = true;
+        break;
+      }
+    }
+    CompactRange(state, 0, live - 1);
+    if (!foundClosing) return;
+  }
+}
+
+std::string Evaluate(PuzzleState& state, std::string_view text) {
+  // Blanks are dropped in whole runs between them; most answers have none and are not copied.
+  std::string withoutBlanks;
+  std::string_view answer = text;
+  if (std::size_t blank = text.find(' '); blank != std::string_view::npos) {
+    withoutBlanks.reserve(text.size());
+    std::size_t from = 0;
+    do {
+      withoutBlanks.append(text, from, blank - from);
+      from = blank + 1;
+      blank = text.find(' ', from);
+    } while (blank != std::string_view::npos);
+    withoutBlanks.append(text, from);
+    answer = withoutBlanks;
+  }
+  state.ERR_MSG.clear();
+  SplitTokens(state, answer);
+  if (!state.ERR_MSG.empty()) return {};
+  CheckDigits(state);
+  if (!state.ERR_MSG.empty()) return {};
+  CheckParens(state);
+  if (!state.ERR_MSG.empty()) return {};
+  ResolveParens(state);
+  if (!state.ERR_MSG.empty()) return {};
+  const int live = LiveCount(state);
+  MulDivPass(state, 0, live - 1);
+  if (!state.ERR_MSG.empty()) return {};
+  AddSubPass(state, 0, live - 1);
+  if (!state.ERR_MSG.empty()) return {};
+  for (int i = live - 1; i >= 0; --i) {
+    if (!state.TOKEN[i].empty()) return state.TOKEN[i];
+  }
+  return {};
+}
+
+}  // namespace zunoria

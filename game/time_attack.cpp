@@ -1,0 +1,39 @@
+#include "game/time_attack.h"
+
+#include "game/puzzle_state.h"
+
+namespace zunoria {
+
+TimeAttackStep StartTimeAttack(PuzzleState& state) {
+  state.TA = kTimeAttackTicks;
+  TimeAttackStep step;
+  step.clearQuestionAndAnswer = true;
+  step.colour = kLeadInColour;
+  step.label = NumberText(kTimeAttackTicks - kTimedMinuteStart);
+  return step;
+}
+
+TimeAttackStep TimeAttackTick(PuzzleState& state) {
+  TimeAttackStep step;
+  if (state.TA <= 0) return step;
+  state.TA -= 1;
+  if (state.TA == kTimedMinuteStart) {
+    state.OK_CNT = 0;  // checks during the lead-in were practice
+    step.question = NewQuestion(state);
+    step.colour = kCountdownColour;
+  }
+  if (state.TA == kHurryFrom) step.colour = kHurryColour;
+  if (state.TA != 0) {
+    step.label = NumberText(state.TA > kTimedMinuteStart ? state.TA - kTimedMinuteStart : state.TA);
+    return step;
+  }
+  step.stopTimer = true;
+  step.label = NumberText(state.OK_CNT) + std::string(kTimeAttackResultSuffix);
+  if (state.OK_CNT > state.MAX_CNT) {
+    state.MAX_CNT = state.OK_CNT;
+    step.newBest = state.MAX_CNT;
+  }
+  return step;
+}
+
+}  // namespace zunoria

@@ -1,0 +1,147 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "game/puzzle_state.h"
+#include "tests/game/test_support.h"
+
+namespace zunoria {
+namespace {
+
+using testing::LiveTokens;
+using testing::WithQuestion;
+
+struct EvalCase {
+  const char* question;
+  const char* answer;
+  const char* result;        // value text; empty when refused
+  std::string_view message;  // ERR_MSG afterwards
+};
+
+class EvaluateTest : public ::testing::TestWithParam<EvalCase> {};
+
+TEST_P(EvaluateTest, ValueOrMessage) {
+  const auto& c = GetParam();
+  PuzzleState state = WithQuestion(c.question);
+  const std::string text = c.answer;
+  EXPECT_EQ(Evaluate(state, text), c.result) << c.answer;
+  EXPECT_EQ(state.ERR_MSG, c.message) << c.answer;
+  EXPECT_EQ(text, c.answer);
+}
+
+constexpr std::string_view kOk = "";
+
+INSTANTIATE_TEST_SUITE_P(
+    Worked, EvaluateTest,
+    ::testing::Values(
+        EvalCase{"7231", "(7-2)*(3-1)", "10", kOk}, EvalCase{"7231", "7+3*(2-1)", "10", kOk},
+        EvalCase{"7231", "((7))+3*(2-1)", "10", kOk}, EvalCase{"7231", "2*(7-3+1)", "10", kOk},
+        EvalCase{"7231", "(7+3)/(2-1)", "10", kOk}, EvalCase{"7231", "7-(3-2)*1", "6", kOk},
+        EvalCase{"7231", "7+3*2/1", "13", kOk}, EvalCase{"7231", "3-7*1+2", "-2", kOk},
+        EvalCase{"7231", "7-3-2-1", "1", kOk}, EvalCase{"7231", "7/3*2+1", "", kMsgRemainder},
+        EvalCase{"7231", "7+3*(2-1)*", "", kMsgBadExpression},
+        EvalCase{"7231", "7+3*(2-1)+", "", kMsgBadExpression},
+        EvalCase{"7231", "7*-2+3+1", "", kMsgBadExpression},
+        EvalCase{"7231", "(+7)+3+2-1", "", kMsgBadExpression},
+        EvalCase{"7231", "7+3+2+1+x", "", kMsgBadExpression},
+        EvalCase{"7231", "(1+2)(3+7)", "10", kOk}, EvalCase{"7231", "7+3+()2-1", "11", kOk},
+        EvalCase{"7231", "x(7+3)*(2-1)", "10", kOk}, EvalCase{"7231", "(7+3)*(2-1)a", "a", kOk},
+        EvalCase{"7231", "7 + 3 * ( 2 - 1 )", "10", kOk},
+        EvalCase{"7231", "7 2+3+1", "", kMsgWrongDigits},
+        EvalCase{"7231", "7+2+3-1)", "", kMsgUnbalancedParens},
+        EvalCase{"7231", "   ", "", kMsgWrongDigits},
+        EvalCase{"7231", "8/2*3-1", "", kMsgWrongDigits}, EvalCase{"8231", "8/2*3-1", "11", kOk},
+        EvalCase{"1234", "-(1+2)+3+4", "", kMsgBadExpression},
+        EvalCase{"1234", "1+2+(3)+4)(", "(", kOk}));
+
+// The cases the rules leave open are refused, never read outside the table.
+INSTANTIATE_TEST_SUITE_P(Refused, EvaluateTest,
+                         ::testing::Values(EvalCase{"7231", "-7+3+2+1", "", kMsgBadExpression},
+                                           EvalCase{"7231", "*7+3+2+1", "", kMsgBadExpression},
+                                           EvalCase{"7231", "7+3)+(2-1", "", kMsgBadExpression},
+                                           EvalCase{"7231", ")7+3+2-1(", "", kMsgBadExpression},
+                                           EvalCase{"7231", "7/(3-2-1)", "", kMsgBadExpression},
+                                           EvalCase{"7231", "7*(3-2-1)", "0", kOk},
+                                           EvalCase{"7231", "7+3\t+2-1", "", kMsgWrongDigits},
+                                           EvalCase{"7231", "７+3+2-1", "", kMsgWrongDigits}));
+
+TEST(EvaluateTest, WorkedExampleLeavesTheTableAsTheStagesSay) {
+  PuzzleState state = WithQuestion("7231");
+  SplitTokens(state, "(7-2)*(3-1)");
+  ResolveParens(state);
+  EXPECT_EQ(LiveTokens(state), ",,,,,,,,,5,*,2");
+  MulDivPass(state, 0, 11);
+  EXPECT_EQ(LiveTokens(state), ",,,,,,,,,,,10");
+}
+
+TEST(EvaluateTest, ChainsTakeTheValueToTheirLeft) {
+  PuzzleState state;
+  SplitTokens(state, "8/2*3");
+  MulDivPass(state, 0, 4);
+  EXPECT_EQ(LiveTokens(state), ",,,,12");  // not compacted by the pass itself
+  SplitTokens(state, "7-3-2-1");
+  AddSubPass(state, 0, 6);
+  EXPECT_EQ(LiveTokens(state), ",,,,,,1");
+}
+
+TEST(CompactRangeTest, PacksNonEmptySlotsAgainstTheRangeEnd) {
+  PuzzleState state;
+  SplitTokens(state, "a+b+c+d");
+  state.TOKEN[1].clear();
+  state.TOKEN[4].clear();
+  CompactRange(state, 1, 5);  // slots 0 and 6 lie outside and stay put
+  EXPECT_EQ(LiveTokens(state), "a,,,b,+,+,d");
+  CompactRange(state, 3, 2);  // an empty range
+  EXPECT_EQ(LiveTokens(state), "a,,,b,+,+,d");
+}
+
+TEST(EvaluateTest, TwoEvaluationsInARowDoNotInfluenceEachOther) {
+  PuzzleState state = WithQuestion("7231");
+  EXPECT_EQ(Evaluate(state, "7/3*2+1+(((9)))+(8)"), "");
+  EXPECT_EQ(Evaluate(state, "(7-2)*(3-1)+9*9-9*9"), "");
+  EXPECT_EQ(state.ERR_MSG, kMsgWrongDigits);
+  EXPECT_EQ(Evaluate(state, "7+3*(2-1)+"), "");
+  EXPECT_EQ(state.ERR_MSG, kMsgBadExpression);
+  EXPECT_EQ(Evaluate(state, "7+3*(2-1)"), "10");
+  EXPECT_EQ(state.ERR_MSG, "");
+  PuzzleState fresh = WithQuestion("7231");
+  EXPECT_EQ(Evaluate(fresh, "7+3*(2-1)+"), "");
+  EXPECT_EQ(fresh.ERR_MSG, kMsgBadExpression);
+}
+
+TEST(EvaluateTest, FullTableEndingInAnOperatorIsRefused) {
+  // 100 slots: the final "+" ends up in slot 99 and would read slot 100 as its right side.
+  const std::string answer = "x" + std::string(44, '(') + "7+3*(2-1)" + std::string(44, ')') + "+";
+  PuzzleState state = WithQuestion("7231");
+  SplitTokens(state, answer);
+  ASSERT_EQ(state.TOKEN_CNT, 100);
+  EXPECT_EQ(Evaluate(state, answer), "");
+  EXPECT_EQ(state.ERR_MSG, kMsgBadExpression);
+}
+
+TEST(EvaluateTest, DeepestNestingThatFitsStillEvaluates) {
+  const std::string answer = std::string(45, '(') + "7+3*(2-1)" + std::string(45, ')');
+  PuzzleState state = WithQuestion("7231");
+  SplitTokens(state, answer);
+  ASSERT_EQ(state.TOKEN_CNT, 100);
+  EXPECT_EQ(Evaluate(state, answer), "10");
+  EXPECT_EQ(Evaluate(state, "(" + answer + ")"), "");
+  EXPECT_EQ(state.ERR_MSG, kMsgBadExpression);
+}
+
+TEST(EvaluateTest, MegabyteAnswerIsRefusedQuickly) {
+  PuzzleState state = WithQuestion("7231");
+  const std::string operators(1 << 20, '+');
+  const std::string operand = "7+3*(2-1)" + std::string(1 << 20, '1');
+  for (const std::string* answer : {&operators, &operand}) {
+    const auto start = std::chrono::steady_clock::now();
+    const std::string value = Evaluate(state, *answer);
+    const auto elapsed = std::chrono::steady_clock::now() - start;
+    EXPECT_EQ(value, "");
+    EXPECT_FALSE(state.ERR_MSG.empty());
+    EXPECT_LT(elapsed, std::chrono::milliseconds(100));  // generous: sanitizer builds are slow
+  }
+}
+
+}  // namespace
+}  // namespace zunoria

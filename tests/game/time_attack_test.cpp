@@ -1,0 +1,81 @@
+#include "game/time_attack.h"
+
+#include <gtest/gtest.h>
+
+#include "game/puzzle_state.h"
+
+namespace zunoria {
+namespace {
+
+TEST(TimeAttackTest, StartShowsTheLeadInAndClearsTheBoard) {
+  PuzzleState state;
+  const TimeAttackStep step = StartTimeAttack(state);
+  EXPECT_EQ(state.TA, 63);
+  EXPECT_EQ(step.label, "3");
+  EXPECT_EQ(step.colour, kLeadInColour);
+  EXPECT_TRUE(step.clearQuestionAndAnswer);
+  EXPECT_FALSE(step.stopTimer);
+  EXPECT_FALSE(step.question);
+}
+
+// Ticks through a whole attack, recording what each tick shows.
+TEST(TimeAttackTest, SixtyThreeTicksFromLeadInToResult) {
+  PuzzleState state;
+  state.MAX_CNT = 4;
+  StartTimeAttack(state);
+  Rgb colour = kLeadInColour;
+  for (int tick = 1; tick <= 63; ++tick) {
+    if (tick == 2) state.OK_CNT = 9;            // a correct check during the lead-in
+    if (tick >= 4 && tick < 9) ++state.OK_CNT;  // five during the timed minute
+    const TimeAttackStep step = TimeAttackTick(state);
+    if (step.colour) colour = *step.colour;
+    const int ta = 63 - tick;
+    ASSERT_EQ(state.TA, ta);
+    EXPECT_EQ(step.question.has_value(), ta == 60) << ta;
+    EXPECT_EQ(step.stopTimer, ta == 0) << ta;
+    EXPECT_FALSE(step.clearQuestionAndAnswer);
+    if (ta > 60) {
+      EXPECT_EQ(step.label, std::to_string(ta - 60));
+      EXPECT_EQ(colour, kLeadInColour) << ta;
+    } else if (ta > 10) {
+      EXPECT_EQ(step.label, std::to_string(ta));
+      EXPECT_EQ(colour, kCountdownColour) << ta;
+    } else if (ta > 0) {
+      EXPECT_EQ(step.label, std::to_string(ta));
+      EXPECT_EQ(colour, kHurryColour) << ta;
+    } else {
+      EXPECT_EQ(step.label, "5問正解しました");
+      EXPECT_EQ(colour, kHurryColour);
+      EXPECT_EQ(step.newBest, 5);
+    }
+    if (ta == 60) {
+      EXPECT_EQ(state.OK_CNT, 0);
+      EXPECT_EQ(*step.question, state.DIGIT[0] + state.DIGIT[1] + state.DIGIT[2] + state.DIGIT[3]);
+    }
+    if (ta != 0) EXPECT_FALSE(step.newBest);
+  }
+  EXPECT_EQ(state.MAX_CNT, 5);
+  const TimeAttackStep after = TimeAttackTick(state);  // a stray tick once it is over
+  EXPECT_EQ(state.TA, 0);
+  EXPECT_FALSE(after.label);
+  EXPECT_FALSE(after.stopTimer);
+}
+
+TEST(TimeAttackTest, OnlyAHigherCountIsANewBest) {
+  for (const int count : {2, 3, 4}) {
+    PuzzleState state;
+    state.MAX_CNT = 3;
+    StartTimeAttack(state);
+    TimeAttackStep step;
+    while (state.TA > 0) {
+      step = TimeAttackTick(state);
+      if (state.TA == 30) state.OK_CNT = count;
+    }
+    EXPECT_EQ(step.newBest.has_value(), count > 3) << count;
+    EXPECT_EQ(state.MAX_CNT, std::max(count, 3));
+    EXPECT_EQ(step.label, std::to_string(count) + "問正解しました");
+  }
+}
+
+}  // namespace
+}  // namespace zunoria
