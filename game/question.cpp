@@ -49,7 +49,9 @@ std::string NewQuestion(PuzzleState& state) {
   while (digit[2] == digit[0] || digit[2] == digit[1]);
   do digit[3] = DrawDigit();
   while (digit[3] == digit[0] || digit[3] == digit[1] || digit[3] == digit[2]);
-  return digit[0] + digit[1] + digit[2] + digit[3];
+  std::string question;
+  for (const std::string& d : digit) question += d;
+  return question;
 }
 
 }  // namespace zunoria

@@ -28,7 +28,9 @@ TimeAttackStep TimeAttackTick(PuzzleState& state) {
     return step;
   }
   step.stopTimer = true;
-  step.label = NumberText(state.OK_CNT) + std::string(kTimeAttackResultSuffix);
+  std::string result = NumberText(state.OK_CNT);
+  result.append(kTimeAttackResultSuffix);
+  step.label = std::move(result);
   if (state.OK_CNT > state.MAX_CNT) {
     state.MAX_CNT = state.OK_CNT;
     step.newBest = state.MAX_CNT;

@@ -27,7 +27,8 @@ void SplitTokens(PuzzleState& state, std::string_view text) {
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (!IsOperatorChar(text[i])) continue;
     if (start != i && !store(text.substr(start, i - start))) return overflow();
-    if (!store(text.substr(i, 1))) return overflow();
+    if (n == kTokenSlots) return overflow();
+    token[n++] = text[i];
     start = i + 1;
   }
   if (!store(text.substr(start))) return overflow();
