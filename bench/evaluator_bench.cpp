@@ -18,9 +18,9 @@ PuzzleState Question(const char* digits) {
 
 // Answers to 7, 2, 3, 1 of every kind a player types: right, wrong, refused.
 const std::vector<std::string> kTypical = {
-    "(7-2)*(3-1)", "7+3*(2-1)", "((7))+3*(2-1)", "2*(7-3+1)", "(7+3)/(2-1)",
-    "7-(3-2)*1",   "7+3*2/1",   "3-7*1+2",       "7-3-2-1",   "7/3*2+1",
-    "7+3*(2-1)*",  "(1+2)(3+7)", "7+3+()2-1",    "7 2+3+1",   "7+3+2+1+x"};
+    "(7-2)*(3-1)", "7+3*(2-1)",  "((7))+3*(2-1)", "2*(7-3+1)", "(7+3)/(2-1)",
+    "7-(3-2)*1",   "7+3*2/1",    "3-7*1+2",       "7-3-2-1",   "7/3*2+1",
+    "7+3*(2-1)*",  "(1+2)(3+7)", "7+3+()2-1",     "7 2+3+1",   "7+3+2+1+x"};
 
 void BM_CheckAnswerTypical(benchmark::State& bench) {
   PuzzleState state = Question("7231");
@@ -35,9 +35,7 @@ BENCHMARK(BM_CheckAnswerTypical);
 
 // The answer that keeps the evaluator busiest within 100 slots: the deepest nesting that fits,
 // with every group a separate pass of the parenthesis resolver.
-std::string WorstAnswer() {
-  return std::string(45, '(') + "7+3*(2-1)" + std::string(45, ')');
-}
+std::string WorstAnswer() { return std::string(45, '(') + "7+3*(2-1)" + std::string(45, ')'); }
 
 void BM_CheckAnswerWorstFit(benchmark::State& bench) {
   PuzzleState state = Question("7231");
