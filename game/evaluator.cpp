@@ -38,21 +38,69 @@ bool FoldOperator(PuzzleState& state, int i, Apply apply) {
   return true;
 }
 
-}  // namespace
-
-void CompactRange(PuzzleState& state, int s, int e) {
+// CompactRange's work: one stable pass from the end packs the non-empty slots against e,
+// exactly as shifting the range right over each empty slot would, without the shifting.
+// Returns the first slot that is not empty afterwards (e + 1 when all are).
+int PackRange(PuzzleState& state, int s, int e) {
   s = std::max(s, 0);
   e = std::min(e, kLastSlot);
   auto& token = state.TOKEN;
-  // One stable pass from the end packs the non-empty slots against e, exactly as shifting the
-  // range right over each empty slot would, without the shifting.
   int write = e;
   for (int read = e; read >= s; --read) {
     if (token[read].empty()) continue;
-    if (read != write) token[write].swap(token[read]);
+    if (read != write) {
+      token[write] = std::move(token[read]);
+      token[read].clear();
+    }
     --write;
   }
+  return write + 1;
 }
+
+// ResolveParens, telling Evaluate how many slots at the front it has left empty.
+int ResolveAllParens(PuzzleState& state) {
+  const int live = LiveCount(state);
+  auto& token = state.TOKEN;
+  int open = 0;  // kept across passes on purpose: a misordered pair reuses it
+  // Once packed, slots [0, lead) are empty and [lead, live) are not. A pass changes nothing
+  // outside the group it resolves, so it only has to scan from lead and to repack from lead
+  // to the group's ")": the same table as scanning and packing all of it, in a fraction of the
+  // steps when a long answer nests deeply.
+  int lead = 0;
+  bool packed = false;
+  for (;;) {
+    int closing = -1;
+    for (int i = lead; i < live; ++i) {
+      if (Is(token[i], '(')) {
+        open = i + 1;
+      } else if (Is(token[i], ')')) {
+        const int s = open;
+        const int e = i - 1;
+        MulDivPass(state, s, e);
+        if (!state.ERR_MSG.empty()) return lead;
+        AddSubPass(state, s, e);
+        if (!state.ERR_MSG.empty()) return lead;
+        if (s == 0) {  // a ")" before every "(": its "(" would be the slot before slot 0
+          state.ERR_MSG = kMsgBadExpression;
+          return lead;
+        }
+        token[s - 1].clear();
+        token[e + 1].clear();
+        closing = std::max(i, s - 1);  // a stale open can empty a slot past the ")"
+        break;
+      }
+    }
+    if (closing < 0) {
+      return packed ? lead : PackRange(state, 0, live - 1);
+    }
+    lead = PackRange(state, lead, packed ? closing : live - 1);
+    packed = true;
+  }
+}
+
+}  // namespace
+
+void CompactRange(PuzzleState& state, int s, int e) { PackRange(state, s, e); }
 
 void MulDivPass(PuzzleState& state, int s, int e) {
   s = std::max(s, 0);
@@ -106,36 +154,7 @@ void AddSubPass(PuzzleState& state, int s, int e) {
   CompactRange(state, s, e);
 }
 
-void ResolveParens(PuzzleState& state) {
-  const int live = LiveCount(state);
-  auto& token = state.TOKEN;
-  int open = 0;  // kept across passes on purpose: a misordered pair reuses it
-  for (;;) {
-    bool foundClosing = false;
-    for (int i = 0; i < live; ++i) {
-      if (Is(token[i], '(')) {
-        open = i + 1;
-      } else if (Is(token[i], ')')) {
-        const int s = open;
-        const int e = i - 1;
-        MulDivPass(state, s, e);
-        if (!state.ERR_MSG.empty()) return;
-        AddSubPass(state, s, e);
-        if (!state.ERR_MSG.empty()) return;
-        if (s == 0) {  // a ")" before every "(": its "(" would be the slot before slot 0
-          state.ERR_MSG = kMsgBadExpression;
-          return;
-        }
-        token[s - 1].clear();
-        token[e + 1].clear();
-        foundClosing = true;
-        break;
-      }
-    }
-    CompactRange(state, 0, live - 1);
-    if (!foundClosing) return;
-  }
-}
+void ResolveParens(PuzzleState& state) { ResolveAllParens(state); }
 
 std::string Evaluate(PuzzleState& state, std::string_view text) {
   // Blanks are dropped in whole runs between them; most answers have none and are not copied.
@@ -159,12 +178,13 @@ std::string Evaluate(PuzzleState& state, std::string_view text) {
   if (!state.ERR_MSG.empty()) return {};
   CheckParens(state);
   if (!state.ERR_MSG.empty()) return {};
-  ResolveParens(state);
+  // The slots ResolveParens left empty at the front hold nothing for the passes to find.
+  const int lead = ResolveAllParens(state);
   if (!state.ERR_MSG.empty()) return {};
   const int live = LiveCount(state);
-  MulDivPass(state, 0, live - 1);
+  MulDivPass(state, lead, live - 1);
   if (!state.ERR_MSG.empty()) return {};
-  AddSubPass(state, 0, live - 1);
+  AddSubPass(state, lead, live - 1);
   if (!state.ERR_MSG.empty()) return {};
   for (int i = live - 1; i >= 0; --i) {
     if (!state.TOKEN[i].empty()) return state.TOKEN[i];

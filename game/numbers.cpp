@@ -41,15 +41,12 @@ constexpr double kWholeLimit = 1e15;
 
 }  // namespace
 
-bool IsNumeric(std::string_view text) noexcept {
-  // Single digits are by far the most common token; answer them without the scan.
-  if (text.size() == 1) return IsDigit(text[0]);
+bool detail::IsNumericLong(std::string_view text) noexcept {
   const NumberRun run = ScanNumber(text);
   return run.hasDigit && run.length == text.size();
 }
 
-double LeadingNumber(std::string_view text) noexcept {
-  if (text.size() == 1) return IsDigit(text[0]) ? text[0] - '0' : 0.0;
+double detail::LeadingNumberLong(std::string_view text) noexcept {
   const NumberRun run = ScanNumber(text);
   if (!run.hasDigit) return 0.0;
   std::string_view digits = text.substr(0, run.length);
@@ -84,6 +81,10 @@ void AppendNumberText(std::string& out, double value) {
   const double magnitude = std::fabs(value);
   if (magnitude < kWholeLimit && value == std::trunc(value)) {
     const auto whole = static_cast<std::int64_t>(value);
+    if (whole >= 0 && whole < 10) {  // most results of the evaluator's steps
+      out.push_back(static_cast<char>('0' + whole));
+      return;
+    }
     out.append(first, std::to_chars(first, last, whole).ptr);
     return;
   }

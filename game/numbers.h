@@ -8,12 +8,24 @@
 
 namespace zunoria {
 
+namespace detail {
+bool IsNumericLong(std::string_view text) noexcept;
+double LeadingNumberLong(std::string_view text) noexcept;
+}  // namespace detail
+
 // True when the whole text is one number: an optional sign, ASCII digits and at most one
 // decimal point, with at least one digit.
-bool IsNumeric(std::string_view text) noexcept;
+// Single digits are by far the most common token, so they are answered inline.
+inline bool IsNumeric(std::string_view text) noexcept {
+  if (text.size() == 1) return text[0] >= '0' && text[0] <= '9';
+  return detail::IsNumericLong(text);
+}
 
 // The value of the longest number at the start of the text; 0 when it starts with none.
-double LeadingNumber(std::string_view text) noexcept;
+inline double LeadingNumber(std::string_view text) noexcept {
+  if (text.size() == 1) return text[0] >= '0' && text[0] <= '9' ? text[0] - '0' : 0.0;
+  return detail::LeadingNumberLong(text);
+}
 
 // Whole values below 10^15 as plain integers, fractions with at most 15 significant digits.
 std::string NumberText(double value);

@@ -4,10 +4,22 @@
 #include "game/puzzle_state.h"
 
 namespace zunoria {
+namespace {
+
+// The texts compared here are nearly always one character long; spare them a memcmp call.
+bool SameText(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  return a.size() == 1 ? a[0] == b[0] : a == b;
+}
+
+}  // namespace
 
 void SplitTokens(PuzzleState& state, std::string_view text) {
   auto& token = state.TOKEN;
-  for (auto& slot : token) slot.clear();
+  // No stage ever writes past the live range, so the slots an earlier answer can have left
+  // anything in are the live ones; the rest of the table is empty already.
+  const int used = LiveCount(state);
+  for (int i = 0; i < used; ++i) token[i].clear();
   state.TOKEN_CNT = 0;
 
   // An answer that needs more slots than the table has is refused on the spot, so a pasted
@@ -15,7 +27,12 @@ void SplitTokens(PuzzleState& state, std::string_view text) {
   std::size_t n = 0;
   const auto store = [&](std::string_view piece) {
     if (n == kTokenSlots) return false;
-    token[n++].assign(piece);
+    // push_back of one character into the empty slot skips assign's general copy.
+    if (piece.size() == 1) {
+      token[n++].push_back(piece[0]);
+    } else {
+      token[n++].assign(piece);
+    }
     return true;
   };
   const auto overflow = [&] {
@@ -28,7 +45,7 @@ void SplitTokens(PuzzleState& state, std::string_view text) {
     if (!IsOperatorChar(text[i])) continue;
     if (start != i && !store(text.substr(start, i - start))) return overflow();
     if (n == kTokenSlots) return overflow();
-    token[n++] = text[i];
+    token[n++].push_back(text[i]);
     start = i + 1;
   }
   if (!store(text.substr(start))) return overflow();
@@ -50,7 +67,7 @@ void CheckDigits(PuzzleState& state) {
   }
   for (const std::string& digit : state.DIGIT) {
     bool found = false;
-    for (std::string_view number : numbers) found = found || number == digit;
+    for (std::string_view number : numbers) found = found || SameText(number, digit);
     if (!found) {
       state.ERR_MSG = kMsgWrongDigits;
       return;
@@ -64,8 +81,9 @@ void CheckParens(PuzzleState& state) {
   const int live = LiveCount(state);
   for (int i = 0; i < live; ++i) {
     const std::string& slot = state.TOKEN[i];
-    if (slot == "(") ++opening;
-    if (slot == ")") ++closing;
+    if (slot.size() != 1) continue;
+    opening += slot[0] == '(';
+    closing += slot[0] == ')';
   }
   if (opening != closing) {
     state.ERR_MSG = kMsgUnbalancedParens;

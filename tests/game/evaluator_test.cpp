@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <chrono>
+#include <random>
 
 #include "game/puzzle_state.h"
+#include "tests/game/reference_evaluator.h"
 #include "tests/game/test_support.h"
 
 namespace zunoria {
@@ -141,6 +145,59 @@ TEST(EvaluateTest, MegabyteAnswerIsRefusedQuickly) {
     EXPECT_FALSE(state.ERR_MSG.empty());
     EXPECT_LT(elapsed, std::chrono::milliseconds(100));  // generous: sanitizer builds are slow
   }
+}
+
+}  // namespace
+}  // namespace zunoria
+
+namespace zunoria {
+namespace {
+
+// A random well-formed answer over the given digits, with groups and extra parentheses.
+std::string RandomExpression(std::mt19937& random, std::string_view digits) {
+  std::string text;
+  if (digits.size() == 1) {
+    text = digits;
+  } else {
+    const std::size_t split = 1 + random() % (digits.size() - 1);
+    text = RandomExpression(random, digits.substr(0, split)) + "+-*/"[random() % 4] +
+           RandomExpression(random, digits.substr(split));
+  }
+  if (random() % 3 == 0) text = '(' + text + ')';
+  return text;
+}
+
+// Random answers around the question's digits, some well formed and some damaged by an edit,
+// so that they reach every stage; the evaluator must match the rules written out literally in
+// value, message and every slot of the table.
+TEST(EvaluateTest, MatchesTheRulesStepByStepOnRandomAnswers) {
+  std::mt19937 random(20261220);
+  const std::string edits = "()()+-*/ x1";
+  int valued = 0;
+  for (int n = 0; n < 30000; ++n) {
+    std::string digits = "123456789";
+    std::shuffle(digits.begin(), digits.end(), random);
+    PuzzleState fast = WithQuestion(digits);
+    PuzzleState literal = fast;
+    std::string order = digits.substr(0, 4);
+    std::shuffle(order.begin(), order.end(), random);
+    std::string answer = RandomExpression(random, order);
+    for (int edit = static_cast<int>(random() % 4) - 1; edit > 0; --edit) {
+      const std::size_t at = random() % (answer.size() + 1);
+      if (random() % 2 == 0 && at < answer.size()) {
+        answer.erase(at, 1);
+      } else {
+        answer.insert(at, 1, edits[random() % edits.size()]);
+      }
+    }
+    const std::string expected = reference::Evaluate(literal, answer);
+    ASSERT_EQ(Evaluate(fast, answer), expected) << digits << ' ' << answer;
+    ASSERT_EQ(fast.ERR_MSG, literal.ERR_MSG) << digits << ' ' << answer;
+    ASSERT_EQ(fast.TOKEN, literal.TOKEN) << digits << ' ' << answer;
+    ASSERT_EQ(fast.TOKEN_CNT, literal.TOKEN_CNT) << digits << ' ' << answer;
+    valued += literal.ERR_MSG.empty();
+  }
+  EXPECT_GT(valued, 5000);  // enough answers got all the way through to mean something
 }
 
 }  // namespace
