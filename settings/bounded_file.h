@@ -1,0 +1,38 @@
+// Whole-file reads that cannot hang or run away, and replacement that never leaves a torn file.
+#pragma once
+
+#include <sys/stat.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace zunoria::files {
+
+// Far above any settings file the game writes, small enough that a stray huge file costs nothing.
+inline constexpr std::size_t kMaxFileSize = std::size_t{1} << 20;
+
+enum class ReadStatus {
+  kRead,      // bytes holds the whole file
+  kMissing,   // no file of that name
+  kUnusable,  // not a regular file, larger than kMaxFileSize, or not readable
+};
+
+struct ReadResult {
+  ReadStatus status = ReadStatus::kUnusable;
+  std::string bytes;
+  struct stat info {};  // of the file read, when kRead
+};
+
+// Opens without blocking (a FIFO in the file's place must not hang the game) and reads at most
+// kMaxFileSize bytes.
+ReadResult ReadRegularFile(const std::filesystem::path& file);
+
+// Writes the bytes to a new file beside the target, flushes it to disk and renames it over the
+// target, so that a crash at any moment leaves either the old or the new file. The new file takes
+// the old one's owner and permission bits when `old` is given, otherwise the process's usual
+// ones. False, with the target untouched, when any step fails.
+bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, const struct stat* old);
+
+}  // namespace zunoria::files

@@ -1,0 +1,156 @@
+// Writes that fail or are cut short must leave the old file whole, and say nothing.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+#include <string>
+
+#include "settings/settings_file.h"
+#include "tests/settings/child_process.h"
+#include "tests/settings/temp_dir.h"
+
+namespace zunoria {
+namespace {
+
+using settings_test::ChildResult;
+using settings_test::EntryNames;
+using settings_test::ReadBytes;
+using settings_test::RunAs;
+using settings_test::RunInChild;
+using settings_test::TempDir;
+using settings_test::WriteBytes;
+
+const std::string kOld = "; kept\r\n[Data]\r\nXPOS=100\r\nYPOS=200\r\nMAX=3\r\n";
+
+struct DeniedCase {
+  const char* name;
+  mode_t directory_mode;
+  mode_t file_mode;
+};
+
+void PrintTo(const DeniedCase& c, std::ostream* out) { *out << c.name; }
+
+class DeniedWriteTest : public ::testing::TestWithParam<DeniedCase> {
+ protected:
+  TempDir dir_;
+  std::filesystem::path folder_ = dir_ / "game";
+  std::filesystem::path file_ = folder_ / "zunoria.ini";
+};
+
+// Root passes every permission check, so the write runs as "nobody" when the tests run as root.
+TEST_P(DeniedWriteTest, WriteFailsSilentlyAndTheOldFileStays) {
+  std::filesystem::create_directory(folder_);
+  WriteBytes(file_, kOld);
+  ASSERT_EQ(::chmod(file_.c_str(), GetParam().file_mode), 0);
+  ASSERT_EQ(::chmod(folder_.c_str(), GetParam().directory_mode), 0);
+
+  const ChildResult child = RunInChild(RunAs::kUnprivilegedUser, [&] {
+    PutIniValue(file_, "Data", "MAX", "99");
+    PutIniValue(file_, "New", "KEY", "1");
+    return GetIniValue(file_, "Data", "MAX");
+  });
+  if (child.could_not_drop_root) GTEST_SKIP() << "cannot switch from root to nobody here";
+
+  ASSERT_EQ(child.exit_code, 0);
+  EXPECT_EQ(child.output, "3");
+  EXPECT_EQ(ReadBytes(file_), kOld);
+  EXPECT_EQ(EntryNames(folder_), std::vector<std::string>{"zunoria.ini"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Permissions, DeniedWriteTest,
+                         ::testing::Values(DeniedCase{"directory_not_writable", 0555, 0644},
+                                           DeniedCase{"file_read_only", 0777, 0444}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class FailedWriteTest : public ::testing::Test {
+ protected:
+  TempDir dir_;
+  std::filesystem::path file_ = dir_ / "zunoria.ini";
+};
+
+// A file size limit fails the write part way, as a full disk does, and binds root as well.
+TEST_F(FailedWriteTest, DiskFullMidWriteKeepsTheOldFile) {
+  WriteBytes(file_, kOld);
+  const ChildResult child = RunInChild(RunAs::kSameUser, [&] {
+    ::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{16, 16};
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    PutIniValue(file_, "Data", "MAX", "4");
+    return std::string();
+  });
+  ASSERT_EQ(child.exit_code, 0);
+  EXPECT_EQ(ReadBytes(file_), kOld);
+  EXPECT_EQ(EntryNames(dir_.path()), std::vector<std::string>{"zunoria.ini"});
+}
+
+TEST_F(FailedWriteTest, NoDirectoryToWriteIn) {
+  WriteBytes(dir_ / "plain", "not a directory");
+  PutIniValue(dir_ / "plain" / "zunoria.ini", "Data", "MAX", "4");
+  PutIniValue(dir_ / "missing" / "zunoria.ini", "Data", "MAX", "4");
+  EXPECT_EQ(ReadBytes(dir_ / "plain"), "not a directory");
+  EXPECT_EQ(EntryNames(dir_.path()), std::vector<std::string>{"plain"});
+}
+
+// The other lines of the file around the three values; the padding makes each write long
+// enough for kills to land inside it.
+std::string Render(const std::string& x, const std::string& y, const std::string& max) {
+  std::string text = "; Zunoria\r\n[Window]\r\nKEEP=yes\r\n[Data]\r\nXPOS=" + x + "\r\nYPOS=" + y +
+                     "\r\nMAX=" + max + "\r\n; \xe6\x9c\x80\xe9\xab\x98\r\n";
+  for (int i = 0; i < 200; ++i) text += "; padding line " + std::to_string(i) + "\r\n";
+  return text;
+}
+
+TEST_F(FailedWriteTest, KilledWriterNeverLeavesATornFile) {
+  WriteBytes(file_, Render("0", "0", "0"));
+  std::mt19937 random(20240601);
+  // A few writes' time at most (each is flushed to disk), so kills land before, inside and
+  // between writes.
+  std::uniform_int_distribution<int> delay_us(0, 10000);
+  std::string last = ReadBytes(file_);
+  int changed = 0;
+  for (int round = 0; round < 100; ++round) {
+    int ready[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      // Counting on from the stored best keeps every round's values new.
+      long n = std::strtol(GetIniValue(file_, "Data", "MAX").c_str(), nullptr, 10);
+      (void)!::write(ready[1], "", 1);
+      for (;;) {
+        ++n;
+        PutIniValue(file_, "Data", "XPOS", std::to_string(n));
+        PutIniValue(file_, "Data", "YPOS", std::to_string(-n));
+        PutIniValue(file_, "Data", "MAX", std::to_string(n));
+      }
+    }
+    ::close(ready[1]);
+    char byte;
+    const bool started = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    ::usleep(static_cast<useconds_t>(delay_us(random)));
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    ASSERT_TRUE(started && WIFSIGNALED(status));
+
+    const std::string x = GetIniValue(file_, "Data", "XPOS");
+    const std::string y = GetIniValue(file_, "Data", "YPOS");
+    const std::string max = GetIniValue(file_, "Data", "MAX");
+    ASSERT_FALSE(x.empty() || y.empty() || max.empty()) << "round " << round;
+    const std::string now = ReadBytes(file_);
+    ASSERT_EQ(now, Render(x, y, max)) << "round " << round;
+    changed += now != last;
+    last = now;
+  }
+  // Otherwise the kills all came before the first write and proved nothing.
+  EXPECT_GE(changed, 10);
+}
+
+}  // namespace
+}  // namespace zunoria

@@ -1,0 +1,131 @@
+// Where the settings file lies: beside the executable, or in the user's configuration folder.
+#include <gtest/gtest.h>
+#include <stdlib.h>
+#include <sys/stat.h>
+
+#include <string>
+
+#include "settings/settings_file.h"
+#include "settings/settings_path.h"
+#include "tests/settings/child_process.h"
+#include "tests/settings/temp_dir.h"
+
+namespace zunoria {
+namespace {
+
+using settings_path::ConfigEnvironment;
+using settings_path::SettingsPathFor;
+using settings_test::ChildResult;
+using settings_test::RunAs;
+using settings_test::RunInChild;
+using settings_test::TempDir;
+
+struct PathCase {
+  const char* name;
+  // "$T" stands for the test's scratch directory, whose "bin" folder exists.
+  std::string executable;
+  std::string xdg_config_home;
+  std::string home;
+  std::string expected;
+};
+
+void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
+
+std::string Expand(std::string text, const std::filesystem::path& root) {
+  if (text.starts_with("$T")) text.replace(0, 2, root.string());
+  return text;
+}
+
+class SettingsPathTest : public ::testing::TestWithParam<PathCase> {
+ protected:
+  TempDir dir_;
+};
+
+TEST_P(SettingsPathTest, ChoosesTheLocation) {
+  std::filesystem::create_directory(dir_ / "bin");
+  const PathCase& c = GetParam();
+  const ConfigEnvironment environment{Expand(c.xdg_config_home, dir_.path()),
+                                      Expand(c.home, dir_.path())};
+  EXPECT_EQ(SettingsPathFor(Expand(c.executable, dir_.path()), environment),
+            std::filesystem::path(Expand(c.expected, dir_.path())));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsPathTest,
+    ::testing::Values(
+        PathCase{"beside_the_executable", "$T/bin/zunoria", "$T/xdg", "$T/home",
+                 "$T/bin/zunoria.ini"},
+        PathCase{"extension_replaced", "$T/bin/zunoria.bin", "$T/xdg", "$T/home",
+                 "$T/bin/zunoria.ini"},
+        PathCase{"renamed_executable", "$T/bin/ten", "$T/xdg", "$T/home", "$T/bin/ten.ini"},
+        PathCase{"executable_replaced_while_running", "$T/bin/zunoria (deleted)", "", "",
+                 "$T/bin/zunoria.ini"},
+        PathCase{"directory_gone_uses_xdg", "$T/gone/zunoria", "$T/xdg", "$T/home",
+                 "$T/xdg/zunoria/zunoria.ini"},
+        PathCase{"xdg_unset_uses_home", "$T/gone/zunoria", "", "$T/home",
+                 "$T/home/.config/zunoria/zunoria.ini"},
+        PathCase{"relative_xdg_ignored", "$T/gone/zunoria", "rel/xdg", "$T/home",
+                 "$T/home/.config/zunoria/zunoria.ini"},
+        PathCase{"unknown_executable_uses_xdg", "", "$T/xdg", "$T/home",
+                 "$T/xdg/zunoria/zunoria.ini"},
+        PathCase{"nowhere_else_stays_beside", "$T/gone/zunoria", "", "", "$T/gone/zunoria.ini"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class ConfigDirectoryTest : public ::testing::Test {
+ protected:
+  TempDir dir_;
+};
+
+// An installed copy in a system directory: root may write anywhere, so this runs as nobody.
+TEST_F(ConfigDirectoryTest, UnwritableExecutableDirectoryUsesXdg) {
+  std::filesystem::create_directory(dir_ / "bin");
+  ASSERT_EQ(::chmod((dir_ / "bin").c_str(), 0555), 0);
+  const ChildResult child = RunInChild(RunAs::kUnprivilegedUser, [&] {
+    return SettingsPathFor(dir_ / "bin" / "zunoria", {(dir_ / "xdg").string(), ""}).string();
+  });
+  if (child.could_not_drop_root) GTEST_SKIP() << "cannot switch from root to nobody here";
+  ASSERT_EQ(child.exit_code, 0);
+  EXPECT_EQ(child.output, (dir_ / "xdg" / "zunoria" / "zunoria.ini").string());
+}
+
+TEST_F(ConfigDirectoryTest, MissingDirectoriesAreCreatedPrivate) {
+  const settings_test::ScopedUmask umask(022);
+  std::filesystem::create_directory(dir_ / "home");
+  ASSERT_EQ(::chmod((dir_ / "home").c_str(), 0751), 0);
+  settings_path::CreateMissingDirectories(dir_ / "home" / ".config" / "zunoria");
+  EXPECT_EQ(settings_test::StatOf(dir_ / "home").st_mode & 07777, 0751u);
+  EXPECT_EQ(settings_test::StatOf(dir_ / "home" / ".config").st_mode & 07777, 0700u);
+  EXPECT_EQ(settings_test::StatOf(dir_ / "home" / ".config" / "zunoria").st_mode & 07777, 0700u);
+}
+
+// The game's own entry points, from the real executable path to the file. Runs only where the
+// test binary's directory is not writable for the child (as root: for nobody), so the real
+// settings path beside it is never touched.
+TEST_F(ConfigDirectoryTest, GameEntryPointsWriteToXdgWhenTheExecutableDirectoryIsLocked) {
+  const std::filesystem::path xdg = dir_ / "xdg";
+  std::filesystem::create_directory(xdg);
+  settings_test::OpenToEveryone(xdg.string());
+  const ChildResult child = RunInChild(RunAs::kUnprivilegedUser, [&]() -> std::string {
+    ::setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
+    const std::filesystem::path path = SettingsFilePath();
+    if (path != xdg / "zunoria" / "zunoria.ini") return "beside:" + path.string();
+    const std::string before = ReadSetting("Data", "MAX");
+    if (std::filesystem::exists(xdg / "zunoria")) return "reading created the directory";
+    WriteSetting("Data", "MAX", "12");
+    PutIniValue("Data", "XPOS", "-15");
+    return before + "|" + ReadSetting("Data", "MAX") + "|" + GetIniValue("Data", "XPOS");
+  });
+  if (child.could_not_drop_root) GTEST_SKIP() << "cannot switch from root to nobody here";
+  ASSERT_EQ(child.exit_code, 0);
+  if (child.output.starts_with("beside:")) {
+    GTEST_SKIP() << "the test binary's directory is writable, the file would go to "
+                 << child.output.substr(7);
+  }
+  EXPECT_EQ(child.output, "|12|-15");
+  EXPECT_EQ(settings_test::ReadBytes(xdg / "zunoria" / "zunoria.ini"),
+            "[Data]\r\nMAX=12\r\nXPOS=-15\r\n");
+  EXPECT_EQ(settings_test::StatOf(xdg / "zunoria").st_mode & 07777, 0700u);
+}
+
+}  // namespace
+}  // namespace zunoria
