@@ -1,0 +1,105 @@
+// Any bytes as an answer to any question: the verdict is always one the game can give, and
+// the same answer is judged the same on a used and on a fresh state.
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+
+#include "game/puzzle_state.h"
+
+namespace {
+
+using namespace zunoria;
+
+void Require(bool condition) {
+  if (!condition) std::abort();
+}
+
+// The decimal form of a value: -?digits with an optional fraction that ends in a non-zero
+// digit, or beyond 10^15 the exponent form d[.ddd]e+NN.
+bool IsDecimalText(std::string_view text) {
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') ++i;
+  const std::size_t digitsStart = i;
+  while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+  if (i == digitsStart) return false;
+  if (text.substr(digitsStart, i - digitsStart).size() > 1 && text[digitsStart] == '0') {
+    return false;
+  }
+  if (i < text.size() && text[i] == '.') {
+    const std::size_t fraction = ++i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == fraction || text[i - 1] == '0') return false;
+  }
+  if (i < text.size() && text[i] == 'e') {
+    ++i;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+    const std::size_t exponent = i;
+    while (i < text.size() && text[i] >= '0' && text[i] <= '9') ++i;
+    if (i == exponent) return false;
+  }
+  return i == text.size() && text != "-0";
+}
+
+bool IsVerdict(const CheckOutcome& outcome) {
+  const std::string& v = outcome.verdict;
+  if (v == kMsgWrongDigits || v == kMsgUnbalancedParens || v == kMsgBadExpression ||
+      v == kMsgRemainder) {
+    return outcome.focus == FocusTarget::Unchanged;
+  }
+  if (v == kVerdictCorrect) return outcome.focus == FocusTarget::NextButton;
+  const std::string_view prefix = kVerdictWrongPrefix;
+  return v.starts_with(prefix) && IsDecimalText(std::string_view(v).substr(prefix.size())) &&
+         outcome.focus == FocusTarget::AnswerBox;
+}
+
+PuzzleState Question(const std::uint8_t* data) {
+  // Two bytes pick one of the 9*8*7*6 ordered questions.
+  unsigned index = (data[0] | data[1] << 8) % 3024;
+  std::string pool = "123456789";
+  PuzzleState state;
+  for (std::size_t k = 0; k < kDigitCount; ++k) {
+    const unsigned pick = index % pool.size();
+    index /= static_cast<unsigned>(pool.size());
+    state.DIGIT[k] = std::string(1, pool[pick]);
+    pool.erase(pick, 1);
+  }
+  return state;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  if (size < 2) return 0;
+  static PuzzleState reused;  // carries whatever the previous inputs left in the table
+  const PuzzleState question = Question(data);
+  reused.DIGIT = question.DIGIT;
+  const std::string answer(reinterpret_cast<const char*>(data) + 2, size - 2);
+
+  const CheckOutcome first = CheckAnswer(reused, answer, true);
+  const std::int32_t counted = reused.OK_CNT;
+  const CheckOutcome second = CheckAnswer(reused, answer, false);
+  PuzzleState fresh = question;
+  const CheckOutcome onFresh = CheckAnswer(fresh, answer, false);
+
+  for (const CheckOutcome* outcome : {&first, &second, &onFresh}) {
+    Require(outcome->verdict == first.verdict && outcome->focus == first.focus &&
+            outcome->shown == first.shown);
+  }
+  Require(first.shown == !answer.empty());
+  if (!first.shown) {
+    Require(first.verdict.empty() && first.focus == FocusTarget::Unchanged);
+  } else {
+    Require(IsVerdict(first));
+  }
+  Require(reused.OK_CNT == counted);
+
+  PuzzleState evaluated = question;
+  const std::string value = Evaluate(evaluated, answer);
+  Require(evaluated.ERR_MSG.empty() == !value.empty());
+  Require(evaluated.DIGIT == question.DIGIT && reused.DIGIT == question.DIGIT);
+  Require(Evaluate(reused, answer) == value && reused.ERR_MSG == evaluated.ERR_MSG);
+  Require(evaluated.TOKEN_CNT >= 0 && evaluated.TOKEN_CNT <= kTokenSlots);
+  return 0;
+}

@@ -1,0 +1,38 @@
+#!/usr/bin/env bash
+# Builds the fuzzers with clang's libFuzzer and runs each for SECONDS (default 60).
+# Usage: scripts/fuzz.sh [SECONDS] [fuzz_check_answer|fuzz_settings ...]
+# A finding stops the run with a non-zero exit; the input that found it lands in fuzz/findings/.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+seconds=${1:-60}
+shift || true
+targets=("$@")
+((${#targets[@]})) || targets=(fuzz_check_answer fuzz_settings)
+
+build=build/fuzz
+flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -g -O1"
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" \
+  -DZUNORIA_BUILD_UI=OFF -DZUNORIA_BUILD_TESTS=OFF -DZUNORIA_BUILD_BENCH=OFF \
+  -DZUNORIA_BUILD_FUZZ=ON >/dev/null
+cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+
+mkdir -p fuzz/findings
+for target in "${targets[@]}"; do
+  name=${target#fuzz_}
+  work=$(mktemp -d)  # new inputs the run finds stay out of the committed seeds
+  echo "== $target for ${seconds}s"
+  log="$build/$target.log"
+  status=0
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$build/fuzz/$target" \
+    -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
+    -dict="fuzz/$name.dict" -artifact_prefix="fuzz/findings/$target-" \
+    -print_final_stats=1 "$work" "fuzz/corpus/$name" >"$log" 2>&1 || status=$?
+  grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" || true
+  if ((status != 0)); then tail -n 60 "$log" >&2; fi
+  rm -rf "$work"
+  if ((status != 0)); then
+    echo "$target: finding (exit $status), see fuzz/findings/" >&2
+    exit 1
+  fi
+done
