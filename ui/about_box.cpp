@@ -1,0 +1,119 @@
+#include "ui/about_box.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+#include "ui/app_icon.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+namespace zunoria {
+
+namespace {
+
+constexpr int kClientWidth = 3945;
+constexpr int kClientHeight = 1125;
+
+// The etched rule: a white line with a two-pixel dark line under it. Its three lines start left
+// of the box and run far past its right edge, so only the part inside the box is kept.
+constexpr int kRuleLeft = -135;
+constexpr int kRuleRight = 10330;
+constexpr int kRuleLightTop = 870;
+constexpr int kRuleDarkTop = 885;
+constexpr int kRuleDarkThickness = 2;
+
+class EtchedRule : public QWidget {
+ public:
+  using QWidget::QWidget;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    const int lightRow = TwipsToPixels(kRuleLightTop) - y();
+    const int darkRow = TwipsToPixels(kRuleDarkTop) - y();
+    painter.fillRect(0, lightRow, width(), 1, Qt::white);
+    painter.fillRect(0, darkRow, width(), kRuleDarkThickness,
+                     palette().color(QPalette::WindowText));
+  }
+};
+
+// The face of the box's own text (the notice and the button): the proportional Gothic the game's
+// windows use, so the "©" and the Latin letters are not spaced out as in a fixed-pitch face.
+QFont BoxFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                    QStringLiteral("TakaoPGothic"), QStringLiteral("Noto Sans CJK JP")});
+  font.setPointSizeF(9);
+  return font;
+}
+
+QLabel* AddLabel(QWidget* box, const char* name, const QString& text, const QRect& geometry) {
+  auto* label = new QLabel(text, box);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setGeometry(geometry);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  return label;
+}
+
+}  // namespace
+
+AboutBox::AboutBox(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
+  setObjectName(QStringLiteral("frm_Version"));
+  setWindowTitle(QStringLiteral("バージョン情報"));
+  setWindowIcon(AppIcon());
+  setAttribute(Qt::WA_DeleteOnClose);
+  setWindowModality(Qt::ApplicationModal);
+  setFixedSize(TwipsSize(kClientWidth, kClientHeight));
+  setFont(BoxFont());
+
+  auto* image = AddLabel(this, "Image1", QString(), TwipsRect(180, 210, 480, 480));
+  image->setPixmap(AppIconPixmap(32, devicePixelRatioF()));
+  image->setAccessibleName(QStringLiteral("Zunoria"));
+
+  AddLabel(this, "Label3", QStringLiteral("Zunoria"), TwipsRect(840, 180, 1935, 285))
+      ->setFont(MinchoFont(12, true));
+  AddLabel(this, "Label2", QStringLiteral("Version 1.0.0"), TwipsRect(1515, 525, 1515, 285))
+      ->setFont(RomanFont(9.75, true));
+  AddLabel(this, "Label1", QStringLiteral("© 2026 The Zunoria Authors"),
+           TwipsRect(780, 930, 2775, 225));
+
+  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  ok->setObjectName(QStringLiteral("Command1"));
+  ok->setGeometry(TwipsRect(3075, 120, 795, 345));
+  ok->setDefault(true);
+  ok->setFocus();
+  connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+  auto* rule = new EtchedRule(this);
+  rule->setObjectName(QStringLiteral("Line1"));
+  const int ruleLeft = qMax(0, TwipsToPixels(kRuleLeft));
+  const int ruleRight = qMin(width(), TwipsToPixels(kRuleRight));
+  const int ruleTop = TwipsToPixels(kRuleLightTop);
+  const int ruleBottom = TwipsToPixels(kRuleDarkTop) + kRuleDarkThickness;
+  rule->setGeometry(ruleLeft, ruleTop, ruleRight - ruleLeft, ruleBottom - ruleTop);
+
+  // Centred on the screen the owner is on, or the primary one. The window manager has not
+  // framed the box yet, so the owner's frame stands in for the size of the box's own.
+  QSize outer = size();
+  QScreen* screen = QGuiApplication::primaryScreen();
+  if (parent != nullptr) {
+    const QWidget* owner = parent->window();
+    outer += owner->frameGeometry().size() - owner->geometry().size();
+    screen = owner->screen();
+  }
+  if (screen != nullptr) {
+    move(
+        QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screen->geometry()).topLeft());
+  }
+}
+
+}  // namespace zunoria

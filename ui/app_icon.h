@@ -1,0 +1,16 @@
+// The program's icon, rendered from its SVG source so every size is drawn, not scaled.
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+
+namespace zunoria {
+
+// Renders of 16, 32, 48 and 64 logical pixels at device pixel ratios 1 and 2, made once and
+// kept until the application object goes away.
+QIcon AppIcon();
+
+// One render of the source, logicalSize square, with devicePixelRatio set on the pixmap.
+QPixmap AppIconPixmap(int logicalSize, qreal devicePixelRatio);
+
+}  // namespace zunoria

@@ -1,0 +1,117 @@
+#include "ui/key_face.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPainter>
+#include <QRect>
+#include <QRectF>
+#include <QtGlobal>
+
+#include "ui/key_glyphs.h"
+
+namespace zunoria {
+
+namespace {
+
+constexpr char16_t kKeyCharacters[] = u"789/456*123-0()+";
+constexpr int kCharacterKeys = 16;
+constexpr int kLeftKey = 16;
+constexpr int kRightKey = 17;
+constexpr int kDeleteKey = 18;
+constexpr int kEqualsKey = 19;
+
+const QColor kFaceColour(212, 208, 200);
+const QColor kHighlight(255, 255, 255);
+const QColor kDarkShadow(0, 0, 0);
+const QColor kBottomShadow(64, 64, 64);
+const QColor kShadow(128, 128, 128);
+
+// The glyph cell sits just inside the frame; pressing moves it one pixel right and down, which
+// is all the movement the face shows.
+constexpr qreal kRaisedCellOrigin = 1;
+constexpr qreal kPressedCellOrigin = 2;
+
+// side and line in device pixels; returns the face colour's area left inside the frame.
+QRect DrawRaisedFrame(QPainter& painter, int side, int line) {
+  const int far = side - line;
+  painter.fillRect(0, 0, far, line, kHighlight);
+  painter.fillRect(0, 0, line, far, kHighlight);
+  painter.fillRect(0, far, far, line, kBottomShadow);
+  painter.fillRect(far, 0, line, side, kDarkShadow);
+  painter.fillRect(line, far - line, far - line, line, kShadow);
+  painter.fillRect(far - line, line, line, far - line, kShadow);
+  return {line, line, side - 3 * line, side - 3 * line};
+}
+
+QRect DrawPressedFrame(QPainter& painter, int side, int line) {
+  painter.fillRect(0, 0, side, side, kDarkShadow);
+  painter.fillRect(line, line, side - 2 * line, side - 2 * line, kShadow);
+  const QRect face(2 * line, 2 * line, side - 4 * line, side - 4 * line);
+  painter.fillRect(face, kFaceColour);
+  return face;
+}
+
+void DrawGlyph(QPainter& painter, int key) {
+  if (const QChar character = KeyCharacter(key); !character.isNull()) {
+    DrawCharacterGlyph(painter, character);
+  } else if (key == kLeftKey || key == kRightKey) {
+    DrawArrowGlyph(painter, key == kLeftKey);
+  } else if (key == kDeleteKey) {
+    DrawDelGlyph(painter);
+  } else if (key == kEqualsKey) {
+    DrawCharacterGlyph(painter, QChar(u'='));
+  }
+}
+
+}  // namespace
+
+QChar KeyCharacter(int key) {
+  if (key < 0 || key >= kCharacterKeys) return {};
+  return QChar(kKeyCharacters[key]);
+}
+
+QString KeyAccessibleName(int key) {
+  if (const QChar character = KeyCharacter(key); !character.isNull()) return QString(character);
+  switch (key) {
+    case kLeftKey:
+      return QStringLiteral("左");
+    case kRightKey:
+      return QStringLiteral("右");
+    case kDeleteKey:
+      return QStringLiteral("削除");
+    case kEqualsKey:
+      return QStringLiteral("=");
+    default:
+      return {};
+  }
+}
+
+QPixmap DrawKeyFace(int key, bool pressed, qreal devicePixelRatio) {
+  const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+  const int side = qMax(kKeyFaceSize, qRound(kKeyFaceSize * ratio));
+  // One logical pixel of frame in whole device pixels, so the lines never blur.
+  const int line = qMax(1, qRound(ratio));
+
+  QImage image(side, side, QImage::Format_RGB32);
+  image.fill(kFaceColour);
+  QRect face;
+  {
+    QPainter painter(&image);
+    face = pressed ? DrawPressedFrame(painter, side, line) : DrawRaisedFrame(painter, side, line);
+  }
+
+  // The glyph is drawn in logical pixels so it is rasterised at the full device resolution.
+  image.setDevicePixelRatio(ratio);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(
+        QRectF(face.x() / ratio, face.y() / ratio, face.width() / ratio, face.height() / ratio));
+    const qreal origin = pressed ? kPressedCellOrigin : kRaisedCellOrigin;
+    painter.translate(origin, origin);
+    DrawGlyph(painter, key);
+  }
+  return QPixmap::fromImage(image);
+}
+
+}  // namespace zunoria

@@ -1,0 +1,27 @@
+// The keypad's twenty keys: what each one types, what a screen reader calls it, and its two
+// faces, drawn in code so they are sharp at any device pixel ratio.
+#pragma once
+
+#include <QChar>
+#include <QPixmap>
+#include <QString>
+
+namespace zunoria {
+
+// Keys in the keypad's table order: 7 8 9 / 4 5 6 * 1 2 3 - 0 ( ) + left right Del =.
+inline constexpr int kKeyCount = 20;
+// Both faces of a key are this many logical pixels square.
+inline constexpr int kKeyFaceSize = 17;
+
+// The character keys 0 to 15 insert; QChar() for the other keys and for numbers out of range.
+QChar KeyCharacter(int key);
+
+// The key's character, or "左", "右", "削除", "=" for keys 16 to 19; empty out of range.
+QString KeyAccessibleName(int key);
+
+// The raised or pressed face of a key, kKeyFaceSize logical pixels square at the given device
+// pixel ratio, which is set on the pixmap. The frame lines are whole device pixels thick. A key
+// number out of range gives a face without a glyph.
+QPixmap DrawKeyFace(int key, bool pressed, qreal devicePixelRatio);
+
+}  // namespace zunoria
