@@ -49,7 +49,12 @@ int PackRange(PuzzleState& state, int s, int e) {
   for (int read = e; read >= s; --read) {
     if (token[read].empty()) continue;
     if (read != write) {
-      token[write] = std::move(token[read]);
+      // Nearly every token is one character; copying that one beats a string move.
+      if (token[read].size() == 1) {
+        token[write].push_back(token[read][0]);
+      } else {
+        token[write] = std::move(token[read]);
+      }
       token[read].clear();
     }
     --write;
@@ -134,10 +139,14 @@ void MulDivPass(PuzzleState& state, int s, int e) {
   }
 }
 
-void AddSubPass(PuzzleState& state, int s, int e) {
+namespace {
+
+// AddSubPass with its opening compaction optional: the recursive call starts right after the
+// result just written, where the range is already packed, so that compaction would move nothing.
+void AddSubRange(PuzzleState& state, int s, int e, bool compactFirst) {
   s = std::max(s, 0);
   e = std::min(e, kLastSlot);
-  CompactRange(state, s, e);
+  if (compactFirst) CompactRange(state, s, e);
   for (int i = s; i <= e; ++i) {
     const std::string& slot = state.TOKEN[i];
     const bool add = Is(slot, '+');
@@ -147,12 +156,16 @@ void AddSubPass(PuzzleState& state, int s, int e) {
       return true;
     });
     if (!folded) return;
-    AddSubPass(state, i + 1, e);
+    AddSubRange(state, i + 1, e, false);
     if (!state.ERR_MSG.empty()) return;
     break;  // as in MulDivPass, the recursion has consumed the rest of the range
   }
   CompactRange(state, s, e);
 }
+
+}  // namespace
+
+void AddSubPass(PuzzleState& state, int s, int e) { AddSubRange(state, s, e, true); }
 
 void ResolveParens(PuzzleState& state) { ResolveAllParens(state); }
 

@@ -81,8 +81,9 @@ void AppendNumberText(std::string& out, double value) {
   const double magnitude = std::fabs(value);
   if (magnitude < kWholeLimit && value == std::trunc(value)) {
     const auto whole = static_cast<std::int64_t>(value);
-    if (whole >= 0 && whole < 10) {  // most results of the evaluator's steps
-      out.push_back(static_cast<char>('0' + whole));
+    if (whole >= 0 && whole < 100) {  // most results of the evaluator's steps
+      if (whole >= 10) out.push_back(static_cast<char>('0' + whole / 10));
+      out.push_back(static_cast<char>('0' + whole % 10));
       return;
     }
     out.append(first, std::to_chars(first, last, whole).ptr);

@@ -8,7 +8,11 @@ struct PuzzleState;
 
 // True for the six characters that cut an answer into tokens: * / + - ( )
 constexpr bool IsOperatorChar(char ch) noexcept {
-  return ch == '*' || ch == '/' || ch == '+' || ch == '-' || ch == '(' || ch == ')';
+  // All six lie in '(' .. '/', so one range test rules out nearly every other character.
+  constexpr unsigned kOperators = 1u << ('*' - '(') | 1u << ('/' - '(') | 1u << ('+' - '(') |
+                                  1u << ('-' - '(') | 1u << 0 | 1u << (')' - '(');
+  const unsigned offset = static_cast<unsigned char>(ch) - static_cast<unsigned>('(');
+  return offset < 8 && (kOperators >> offset & 1u);
 }
 
 // Cuts an answer (spaces already removed) into TOKEN and sets TOKEN_CNT. An answer that needs
