@@ -1,0 +1,12 @@
+// The program's entry: shows the main window and runs until one of the game's windows ends it.
+#include <QApplication>
+
+#include "settings/settings_file.h"
+#include "ui/form1.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  zunoria::Form1 form(zunoria::SettingsFilePath());
+  form.show();
+  return QApplication::exec();
+}

@@ -1,0 +1,237 @@
+// The popup menu, the about box and the orderly shutdown through either window.
+#include <QAction>
+#include <QApplication>
+#include <QDialog>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QTest>
+
+#include "ui/menu_window.h"
+#include "window_test_support.h"
+
+namespace zunoria {
+namespace {
+
+using testing::EndsTheProgram;
+using testing::SettingsFile;
+
+// Counts the close requests that reach a window.
+class CloseCounter : public QObject {
+ public:
+  explicit CloseCounter(QWidget* window) { window->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Close) ++count;
+    return false;
+  }
+};
+
+void ClosePopups() {
+  while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
+}
+
+QStringList LabelTexts(const QWidget* box) {
+  QStringList texts;
+  for (const QLabel* label : box->findChildren<QLabel*>()) {
+    texts.append(label->objectName() + QLatin1Char('=') + label->text());
+  }
+  return texts;
+}
+
+class MenuTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void cleanup();
+  void menuItems();
+  void rightPress_data();
+  void rightPress();
+  void aboutBox_data();
+  void aboutBox();
+  void shutdown_data();
+  void shutdown();
+
+ private:
+  std::unique_ptr<SettingsFile> settings_;
+  std::unique_ptr<Form1> form_;
+};
+
+void MenuTest::init() {
+  settings_ = std::make_unique<SettingsFile>();
+  // Values in a form the closing step does not write, so a write shows.
+  settings_->Put("XPOS", "1500.0");
+  settings_->Put("YPOS", "750.0");
+  settings_->Put("MAX", "3.0");
+  form_ = std::make_unique<Form1>(settings_->Path());
+  form_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+}
+
+void MenuTest::cleanup() {
+  ClosePopups();
+  form_.reset();
+  settings_.reset();
+}
+
+void MenuTest::menuItems() {
+  MenuWindow& menu = form_->Menu();
+  QCOMPARE(menu.objectName(), QStringLiteral("frmMenu"));
+  QVERIFY(menu.isHidden());
+  QCOMPARE(menu.mpop->objectName(), QStringLiteral("mpop"));
+  QCOMPARE(menu.mpop->parentWidget(), &menu);
+
+  QStringList names;
+  QStringList captions;
+  for (const QAction* item : menu.mpop->actions()) {
+    names.append(item->objectName());
+    captions.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+  }
+  QCOMPARE(names, (QStringList{"mTimeA", "tac", "sep002", "mver", "sep001", "mend"}));
+  QCOMPARE(captions,
+           (QStringList{QStringLiteral(u"ﾀｲﾑｱﾀｯｸ開始"), QStringLiteral(u"ﾀｲﾑｱﾀｯｸ時の最大正解数"),
+                        "-", QStringLiteral(u"バージョン情報"), "-", QStringLiteral(u"終了")}));
+  QCOMPARE(menu.tac->objectName(), QStringLiteral("tac"));
+  QCOMPARE(menu.mpop->actions().at(1)->menu(), menu.tac);
+  QCOMPARE(menu.tac->actions(), (QList<QAction*>{menu.t}));
+  QCOMPARE(menu.t->objectName(), QStringLiteral("t"));
+  QCOMPARE(menu.t->text(), QStringLiteral("3"));  // the best count read at start-up
+  for (const QAction* item : menu.mpop->actions()) QVERIFY(item->isEnabled());
+  // The captions come out in a Japanese face, not in a fallback that draws Chinese forms.
+  QVERIFY(QFontInfo(menu.mpop->font()).family().startsWith(QStringLiteral("IPA")));
+}
+
+void MenuTest::rightPress_data() {
+  QTest::addColumn<QString>("target");  // a control's name, or Form1 for the background
+  QTest::addColumn<QPoint>("point");    // in the target's coordinates
+  QTest::addColumn<Qt::MouseButton>("button");
+  QTest::addColumn<bool>("opens");
+  const QPoint background(200, 70);  // right of the answer box, left of the keypad
+  const QPoint inside(5, 5);
+  QTest::newRow("background") << "Form1" << background << Qt::RightButton << true;
+  QTest::newRow("bottom right corner") << "Form1" << QPoint(275, 116) << Qt::RightButton << true;
+  QTest::newRow("Label3") << "Label3" << inside << Qt::RightButton << true;
+  QTest::newRow("background, left button") << "Form1" << background << Qt::LeftButton << false;
+  QTest::newRow("background, middle button") << "Form1" << background << Qt::MiddleButton << false;
+  for (const char* control :
+       {"Label1", "Text1", "Label2", "Text2", "Command1", "Command2", "Picture1"}) {
+    QTest::addRow("%s", control) << control << inside << Qt::RightButton << false;
+  }
+}
+
+void MenuTest::rightPress() {
+  QFETCH(QString, target);
+  QFETCH(QPoint, point);
+  QFETCH(Qt::MouseButton, button);
+  QFETCH(bool, opens);
+  QWidget* widget = target == "Form1" ? form_.get() : form_->findChild<QWidget*>(target);
+  QVERIFY(widget);
+  QMenu* mpop = form_->Menu().mpop;
+
+  QTest::mousePress(widget, button, {}, point);
+  QCOMPARE(mpop->isVisible(), opens);
+  if (opens) {
+    QCOMPARE(QApplication::activePopupWidget(), mpop);
+    QCOMPARE(mpop->pos(), widget->mapToGlobal(point));
+  }
+  ClosePopups();
+  QTest::mouseRelease(widget, button, {}, point);
+  QVERIFY(!form_->Timer1->isActive());  // nothing was chosen on the way
+}
+
+void MenuTest::aboutBox_data() {
+  QTest::addColumn<bool>("byEnter");
+  QTest::newRow("closed with OK") << false;
+  QTest::newRow("closed with Enter") << true;
+}
+
+void MenuTest::aboutBox() {
+  QFETCH(bool, byEnter);
+  const QString question = form_->Text1->text();
+  QStringList firstContent;
+  for (int opening = 0; opening < 2; ++opening) {
+    form_->Menu().mver->trigger();
+    QPointer<QDialog> box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(box->objectName(), QStringLiteral("frm_Version"));
+    QCOMPARE(box->windowTitle(), QStringLiteral(u"バージョン情報"));
+    QVERIFY(box->isModal());
+    const QStringList content = LabelTexts(box);
+    QVERIFY(content.contains(QStringLiteral("Label3=Zunoria")));
+    if (opening == 0) firstContent = content;
+    QCOMPARE(content, firstContent);
+
+    // While the box is open the main window takes no input.
+    QTest::mouseClick(form_->Command2, Qt::LeftButton);
+    QCOMPARE(form_->Text1->text(), question);
+
+    if (byEnter) {
+      QTest::keyClick(box, Qt::Key_Return);
+    } else {
+      auto* ok = box->findChild<QPushButton*>(QStringLiteral("Command1"));
+      QVERIFY(ok);
+      QTest::mouseClick(ok, Qt::LeftButton);
+    }
+    QTRY_VERIFY(box.isNull());
+    QVERIFY(!QApplication::activeModalWidget());
+  }
+  QVERIFY(form_->isVisible());
+  QCOMPARE(settings_->Get("XPOS"), "1500.0");  // OK closes the box and nothing else
+}
+
+void MenuTest::shutdown_data() {
+  QTest::addColumn<QString>("how");
+  QTest::newRow("closing the main window") << "close Form1";
+  QTest::newRow("Exit in the menu") << "Exit";
+  QTest::newRow("closing the menu window") << "close frmMenu";
+  QTest::newRow("closing the main window with the about box open") << "close Form1 over about";
+}
+
+void MenuTest::shutdown() {
+  QFETCH(QString, how);
+  Form1& form = *form_;
+  MenuWindow& menu = form.Menu();
+  CloseCounter formCloses(&form);
+  CloseCounter menuCloses(&menu);
+  QPointer<QWidget> box;
+  if (how.endsWith("about")) {
+    menu.mver->trigger();
+    box = QApplication::activeModalWidget();
+    QVERIFY(box);
+  }
+
+  QVERIFY(EndsTheProgram([&] {
+    if (how == "Exit") {
+      menu.mend->trigger();
+    } else if (how == "close frmMenu") {
+      menu.close();
+    } else {
+      form.close();
+    }
+  }));
+  QCOMPARE(settings_->Get("XPOS"), "1500");
+  QCOMPARE(settings_->Get("YPOS"), "750");
+  QCOMPARE(settings_->Get("MAX"), "3");
+  QCOMPARE(formCloses.count, 1);
+  QCOMPARE(menuCloses.count, 1);
+  QVERIFY(form.isHidden());
+  QTRY_VERIFY(box.isNull());
+
+  // A later close request finds both closing steps done: nothing is written again.
+  settings_->Put("XPOS", "untouched");
+  form.close();
+  menu.close();
+  QCOMPARE(settings_->Get("XPOS"), "untouched");
+}
+
+}  // namespace
+}  // namespace zunoria
+
+QTEST_MAIN(zunoria::MenuTest)
+#include "menu_test.moc"

@@ -1,0 +1,57 @@
+// What the window tests share: a settings file of their own and a main window that reads it.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <QApplication>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "settings/settings_file.h"
+#include "ui/form1.h"
+
+namespace zunoria::testing {
+
+class SettingsFile {
+ public:
+  SettingsFile() : path_(std::filesystem::path(dir_.path().toStdString()) / "zunoria.ini") {}
+
+  const std::filesystem::path& Path() const { return path_; }
+  bool Exists() const { return std::filesystem::exists(path_); }
+  std::string Get(std::string_view key) const { return GetIniValue(path_, "Data", key); }
+  void Put(std::string_view key, std::string_view value) const {
+    PutIniValue(path_, "Data", key, value);
+  }
+
+ private:
+  QTemporaryDir dir_;
+  std::filesystem::path path_;
+};
+
+// The question every check test works with: 7, 2, 3, 1.
+inline void SetQuestion7231(Form1& form) {
+  form.State().DIGIT = {"7", "2", "3", "1"};
+  form.Text1->setText(QStringLiteral("7231"));
+}
+
+// Runs the application's event loop until the program ends itself; false when it has not
+// within the time allowed.
+template <typename Action>
+bool EndsTheProgram(Action action, int timeoutMs = 5000) {
+  bool timedOut = false;
+  QTimer watchdog;
+  watchdog.setSingleShot(true);
+  QObject::connect(&watchdog, &QTimer::timeout, [&timedOut] {
+    timedOut = true;
+    QCoreApplication::exit(1);
+  });
+  watchdog.start(timeoutMs);
+  QTimer::singleShot(0, qApp, action);
+  const int code = QApplication::exec();
+  return !timedOut && code == 0;
+}
+
+}  // namespace zunoria::testing

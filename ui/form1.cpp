@@ -1,0 +1,318 @@
+#include "ui/form1.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPalette>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+#include "settings/settings_file.h"
+#include "settings/settings_path.h"
+#include "ui/app_icon.h"
+#include "ui/control_font.h"
+#include "ui/fonts.h"
+#include "ui/key_face.h"
+#include "ui/menu_window.h"
+#include "ui/twips.h"
+#include "ui/window_placement.h"
+
+namespace zunoria {
+namespace {
+
+constexpr std::string_view kSection = "Data";
+constexpr std::string_view kKeyXpos = "XPOS";
+constexpr std::string_view kKeyYpos = "YPOS";
+constexpr std::string_view kKeyMax = "MAX";
+
+// Before the window manager has framed the window its title bar height is unknown; this is
+// about what common themes draw.
+constexpr int kNominalTitleBarPixels = 24;
+
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+template <typename Widget>
+Widget* Control(QWidget* parent, const char* name, const QRect& geometry) {
+  auto* widget = new Widget(parent);
+  widget->setObjectName(QLatin1StringView(name));
+  widget->setGeometry(geometry);
+  // Only the window's background and the countdown label open the game's menu; a right press
+  // anywhere else must not travel on to the window.
+  widget->setAttribute(Qt::WA_NoMousePropagation);
+  return widget;
+}
+
+QLabel* Label(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
+  QLabel* label = Control<QLabel>(parent, name, geometry);
+  label->setText(text);
+  return label;
+}
+
+QPushButton* Button(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
+  QPushButton* button = Control<QPushButton>(parent, name, geometry);
+  button->setText(text);
+  // Enter presses the button that has the focus, so after a correct answer Enter deals the
+  // next question; neither button is a default button that Enter presses from elsewhere.
+  button->setAutoDefault(true);
+  return button;
+}
+
+QRect KeyGeometry(int key) {
+  const int column = key % 4;
+  const int row = key / 4;
+  return TwipsRect(3120 + 240 * column, 480 + 240 * row, 255, 255);
+}
+
+bool OnWayland() {
+  return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
+}
+
+QList<QRect> ScreenGeometries() {
+  QList<QRect> screens;
+  for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->geometry());
+  return screens;
+}
+
+// The settings may belong in a configuration folder that does not exist before the first write.
+void StoreSetting(const std::filesystem::path& file, std::string_view key, std::string_view value) {
+  settings_path::CreateMissingDirectories(file.parent_path());
+  PutIniValue(file, kSection, key, value);
+}
+
+void SetTextColour(QLabel* label, Rgb colour) {
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
+  label->setPalette(palette);
+}
+
+}  // namespace
+
+Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Label1(Label(this, "Label1", TwipsRect(0, 0, 5055, 255), QString())),
+      Text1(Control<QLineEdit>(this, "Text1", TwipsRect(0, 240, 1095, 270))),
+      Label2(Label(this, "Label2", TwipsRect(0, 600, 615, 255), QStringLiteral(u"解答"))),
+      Label3(Label(this, "Label3", TwipsRect(600, 600, 2295, 375), QString())),
+      Text2(Control<QLineEdit>(this, "Text2", TwipsRect(0, 960, 2895, 270))),
+      Command1(
+          Button(this, "Command1", TwipsRect(0, 1320, 1095, 375), QStringLiteral(u"チェック"))),
+      Command2(Button(this, "Command2", TwipsRect(2040, 1320, 855, 375), QStringLiteral(u"次>"))),
+      Timer1(new QTimer(this)),
+      settingsFile_(std::move(settingsFile)) {
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Zunoria"));
+  setWindowIcon(AppIcon());
+  setFont(ControlFont());
+  setFixedSize(TwipsSize(4155, 1770));
+
+  Text1->setReadOnly(true);
+  // Tab skips the digits box: the player's first key goes straight into the answer.
+  Text1->setFocusPolicy(Qt::ClickFocus);
+
+  // The countdown label is the one control whose right press does reach the window.
+  Label3->setAttribute(Qt::WA_NoMousePropagation, false);
+  Label3->setFont(GothicFont(12, true));
+
+  Text2->setMaxLength(std::numeric_limits<int>::max());
+  // A Japanese input method left switched on would type full-width digits and operators,
+  // which no answer may contain.
+  Text2->setAttribute(Qt::WA_InputMethodEnabled, false);
+
+  const qreal ratio = devicePixelRatioF();
+  for (int face = 0; face < 2 * kKeyCount; ++face) {
+    const int key = face % kKeyCount;
+    auto* image = new QLabel(this);
+    image->setObjectName(QStringLiteral("Picture1"));
+    image->setProperty("Index", face);
+    image->setGeometry(KeyGeometry(key));
+    image->setPixmap(DrawKeyFace(key, face >= kKeyCount, ratio));
+    image->setAccessibleName(KeyAccessibleName(key));
+    image->setContextMenuPolicy(Qt::PreventContextMenu);
+    Picture1[face] = image;
+  }
+  new KeypadPresses(
+      Picture1, [this](int key) { KeypadAction(key); }, this);
+
+  setTabOrder(Text1, Text2);
+  setTabOrder(Text2, Command1);
+  setTabOrder(Command1, Command2);
+  setTabOrder(Command2, Picture1[0]);
+  for (int face = 1; face < 2 * kKeyCount; ++face) setTabOrder(Picture1[face - 1], Picture1[face]);
+
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(1000);
+  // A coarse timer may fire up to 5% late on every tick; the attack must last its 63 seconds.
+  Timer1->setTimerType(Qt::PreciseTimer);
+
+  connect(Command1, &QPushButton::clicked, this, &Form1::Check);
+  connect(Text2, &QLineEdit::returnPressed, this, &Form1::Check);
+  connect(Command2, &QPushButton::clicked, this, &Form1::Next);
+  connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
+
+  Open();
+}
+
+Form1::~Form1() = default;
+
+MenuWindow& Form1::Menu() {
+  if (!menu_) {
+    menu_ = std::make_unique<MenuWindow>(this);
+    connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
+  }
+  return *menu_;
+}
+
+void Form1::Open() {
+  ReseedRandom();
+  Label1->setText(Text(kInstruction));
+  PlaceFromSettings();
+  ShowBestCount();
+  Text1->setText(Text(NewQuestion(state_)));
+  Text2->clear();
+  for (int face = kKeyCount; face < 2 * kKeyCount; ++face) Picture1[face]->hide();
+  Text2->setFocus();
+}
+
+void Form1::PlaceFromSettings() {
+  // A Wayland client can neither place its window nor learn where it is.
+  const bool placeable = !OnWayland();
+  const std::string xpos = GetIniValue(settingsFile_, kSection, kKeyXpos);
+  if (xpos.empty()) {
+    state_.MAX_CNT = 0;
+    if (placeable) {
+      move(CentredPosition());
+      recentreWhenFramed_ = true;
+    }
+    return;
+  }
+  const std::string ypos = GetIniValue(settingsFile_, kSection, kKeyYpos);
+  std::int32_t best = 0;
+  state_.MAX_CNT = LeadingInt32(GetIniValue(settingsFile_, kSection, kKeyMax), best) ? best : 0;
+  if (!placeable) return;
+
+  // A window restored where no screen shows its title bar (a monitor since unplugged, a
+  // hand-edited file) could never be dragged back, so it opens centred instead.
+  const std::optional<QPoint> stored = StoredPosition(xpos, ypos);
+  const int titleBarHeight = frameGeometry().top() < geometry().top()
+                                 ? geometry().top() - frameGeometry().top()
+                                 : kNominalTitleBarPixels;
+  if (stored && TitleBarOnScreen(QRect(*stored, QSize(frameGeometry().width(), titleBarHeight)),
+                                 ScreenGeometries())) {
+    move(*stored);
+  } else {
+    move(CentredPosition());
+    recentreWhenFramed_ = true;
+  }
+}
+
+QPoint Form1::CentredPosition() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (!screen) return pos();
+  const QRect area = screen->geometry();
+  const QSize outer = frameGeometry().size();
+  const int left = CentredEdgeTwips(PixelsToTwips(area.width()), PixelsToTwips(outer.width()));
+  const int top = CentredEdgeTwips(PixelsToTwips(area.height()), PixelsToTwips(outer.height()));
+  return area.topLeft() + TwipsPoint(left, top);
+}
+
+void Form1::ShowBestCount() { Menu().ShowBestCount(Text(NumberText(state_.MAX_CNT))); }
+
+void Form1::Check() {
+  const CheckOutcome outcome = CheckAnswer(state_, Text2->text().toStdString(), Timer1->isActive());
+  if (!outcome.shown) return;
+  Label1->setText(Text(outcome.verdict));
+  switch (outcome.focus) {
+    case FocusTarget::NextButton:
+      Command2->setFocus();
+      break;
+    case FocusTarget::AnswerBox:
+      Text2->setFocus();
+      break;
+    case FocusTarget::Unchanged:
+      break;
+  }
+}
+
+void Form1::Next() {
+  Text1->setText(Text(NewQuestion(state_)));
+  Text2->clear();
+  Label1->setText(Text(kInstruction));
+  Text2->setFocus();
+}
+
+void Form1::KeypadAction(int key) {
+  zunoria::KeypadAction(state_, *Text2, key, [this] { Check(); });
+}
+
+void Form1::StartTimeAttack() {
+  Menu().mTimeA->setEnabled(false);  // one attack per run of the program
+  Apply(zunoria::StartTimeAttack(state_));
+  Timer1->start();
+}
+
+void Form1::TimeAttackTick() { Apply(zunoria::TimeAttackTick(state_)); }
+
+void Form1::Apply(const TimeAttackStep& step) {
+  if (step.clearQuestionAndAnswer) {
+    Text1->clear();
+    Text2->clear();
+  }
+  if (step.question) Text1->setText(Text(*step.question));
+  if (step.colour) SetTextColour(Label3, *step.colour);
+  if (step.label) Label3->setText(Text(*step.label));
+  if (step.stopTimer) Timer1->stop();
+  if (step.newBest) {
+    // Saved at once: a new best must survive even if the program never closes normally.
+    StoreSetting(settingsFile_, kKeyMax, NumberText(*step.newBest));
+    ShowBestCount();
+  }
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  if (closing_.Begin()) {
+    // On Wayland the position is unknown; keep the one stored rather than write 0, 0 over it.
+    if (!OnWayland()) {
+      const auto twips = [](int pixels) {
+        return NumberText(static_cast<float>(PixelsToTwips(pixels)));
+      };
+      StoreSetting(settingsFile_, kKeyXpos, twips(x()));
+      StoreSetting(settingsFile_, kKeyYpos, twips(y()));
+    }
+    StoreSetting(settingsFile_, kKeyMax, NumberText(state_.MAX_CNT));
+    CloseOthers(u"Form1");
+    EndProgram();
+  }
+  event->accept();
+}
+
+void Form1::mousePressEvent(QMouseEvent* event) {
+  if (event->button() == Qt::RightButton) {
+    Menu().Popup(event->globalPosition().toPoint());
+    return;
+  }
+  QWidget::mousePressEvent(event);
+}
+
+void Form1::paintEvent(QPaintEvent* event) {
+  // The frame's size is known only once the window manager has framed the window, which it
+  // has by the first paint; a centred window is centred again with the real outer size.
+  if (recentreWhenFramed_) {
+    recentreWhenFramed_ = false;
+    const QPoint centred = CentredPosition();
+    if (centred != pos()) move(centred);
+  }
+  QWidget::paintEvent(event);
+}
+
+}  // namespace zunoria

@@ -1,0 +1,49 @@
+// frmMenu: a window that is never shown and only owns the game's popup menu.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include "ui/closing.h"
+
+class QAction;
+class QCloseEvent;
+class QMenu;
+
+namespace zunoria {
+
+class MenuWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // owner: the window the menu pops up over; the about box opens in front of it.
+  explicit MenuWindow(QWidget* owner);
+
+  // The popup menu and its items, top to bottom.
+  QMenu* const mpop;
+  QAction* const mTimeA;
+  QMenu* const tac;  // submenu holding t
+  QAction* const t;  // the best count, display only
+  QAction* const sep002;
+  QAction* const mver;
+  QAction* const sep001;
+  QAction* const mend;
+
+  void ShowBestCount(const QString& text);
+  void Popup(const QPoint& globalPos);
+  void OpenAbout();
+  void Exit();
+
+ signals:
+  void timeAttackRequested();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  QPointer<QWidget> owner_;
+  ClosingOnce closing_;
+};
+
+}  // namespace zunoria
