@@ -129,18 +129,17 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
   // which no answer may contain.
   Text2->setAttribute(Qt::WA_InputMethodEnabled, false);
 
-  const qreal ratio = devicePixelRatioF();
   for (int face = 0; face < 2 * kKeyCount; ++face) {
     const int key = face % kKeyCount;
     auto* image = new QLabel(this);
     image->setObjectName(QStringLiteral("Picture1"));
     image->setProperty("Index", face);
     image->setGeometry(KeyGeometry(key));
-    image->setPixmap(DrawKeyFace(key, face >= kKeyCount, ratio));
     image->setAccessibleName(KeyAccessibleName(key));
     image->setContextMenuPolicy(Qt::PreventContextMenu);
     Picture1[face] = image;
   }
+  DrawKeyFaces();
   new KeypadPresses(
       Picture1, [this](int key) { KeypadAction(key); }, this);
 
@@ -171,6 +170,13 @@ MenuWindow& Form1::Menu() {
     connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
   }
   return *menu_;
+}
+
+void Form1::DrawKeyFaces() {
+  facesRatio_ = devicePixelRatioF();
+  for (int face = 0; face < 2 * kKeyCount; ++face) {
+    Picture1[face]->setPixmap(DrawKeyFace(face % kKeyCount, face >= kKeyCount, facesRatio_));
+  }
 }
 
 void Form1::Open() {
@@ -302,6 +308,14 @@ void Form1::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QWidget::mousePressEvent(event);
+}
+
+bool Form1::event(QEvent* event) {
+  // On a screen of another pixel density the faces are drawn again, to stay sharp.
+  if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != facesRatio_) {
+    DrawKeyFaces();
+  }
+  return QWidget::event(event);
 }
 
 void Form1::paintEvent(QPaintEvent* event) {

@@ -54,11 +54,13 @@ class Form1 : public QWidget {
   void TimeAttackTick();
 
  protected:
+  bool event(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void DrawKeyFaces();
   void Open();
   void PlaceFromSettings();
   QPoint CentredPosition() const;
@@ -69,6 +71,7 @@ class Form1 : public QWidget {
   PuzzleState state_;
   std::unique_ptr<MenuWindow> menu_;
   ClosingOnce closing_;
+  qreal facesRatio_ = 0;  // the device pixel ratio the key faces were drawn for
   bool recentreWhenFramed_ = false;
 };
 

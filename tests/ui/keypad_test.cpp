@@ -19,6 +19,7 @@ class KeypadTest : public QObject {
  private slots:
   void init();
   void cleanup();
+  void facesAreDrawnForTheScreen();
   void key_data();
   void key();
   void everyCharacterKeyTypesItsCharacter();
@@ -43,6 +44,14 @@ void KeypadTest::init() {
 void KeypadTest::cleanup() {
   form_.reset();
   settings_.reset();
+}
+
+void KeypadTest::facesAreDrawnForTheScreen() {
+  const qreal ratio = form_->devicePixelRatioF();
+  for (const QLabel* face : form_->Picture1) {
+    QCOMPARE(face->pixmap().devicePixelRatio(), ratio);
+    QCOMPARE(face->pixmap().size(), QSize(17, 17) * ratio);  // one device pixel per pixel
+  }
 }
 
 void KeypadTest::key_data() {
