@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkgconf
   qt6-base-dev libgl-dev
-  qt6-svg-dev
+  qt6-svg-dev librsvg2-bin
   fonts-ipafont-gothic fonts-ipafont-mincho
 )
 if [[ "${1:-}" == "--test" ]]; then
@@ -15,6 +15,7 @@ if [[ "${1:-}" == "--test" ]]; then
     xvfb xauth
     clang libclang-rt-14-dev
     desktop-file-utils appstream
+    dpkg-dev file xdotool
   )
 fi
 
