@@ -19,6 +19,7 @@
 #include "settings/settings_path.h"
 #include "ui/app_icon.h"
 #include "ui/control_font.h"
+#include "ui/example_answer.h"
 #include "ui/fonts.h"
 #include "ui/key_face.h"
 #include "ui/menu_window.h"
@@ -168,6 +169,7 @@ MenuWindow& Form1::Menu() {
   if (!menu_) {
     menu_ = std::make_unique<MenuWindow>(this);
     connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
+    connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
   }
   return *menu_;
 }
@@ -262,12 +264,15 @@ void Form1::KeypadAction(int key) {
 }
 
 void Form1::StartTimeAttack() {
-  Menu().mTimeA->setEnabled(false);  // one attack per run of the program
+  Menu().mTimeA->setEnabled(false);   // one attack per run of the program
+  Menu().mAnswer->setEnabled(false);  // no looking up answers while they count
   Apply(zunoria::StartTimeAttack(state_));
   Timer1->start();
 }
 
 void Form1::TimeAttackTick() { Apply(zunoria::TimeAttackTick(state_)); }
+
+void Form1::ShowExampleAnswer() { zunoria::ShowExampleAnswer(this, state_); }
 
 void Form1::Apply(const TimeAttackStep& step) {
   if (step.clearQuestionAndAnswer) {
@@ -277,7 +282,10 @@ void Form1::Apply(const TimeAttackStep& step) {
   if (step.question) Text1->setText(Text(*step.question));
   if (step.colour) SetTextColour(Label3, *step.colour);
   if (step.label) Label3->setText(Text(*step.label));
-  if (step.stopTimer) Timer1->stop();
+  if (step.stopTimer) {
+    Timer1->stop();
+    Menu().mAnswer->setEnabled(true);
+  }
   if (step.newBest) {
     // Saved at once: a new best must survive even if the program never closes normally.
     StoreSetting(settingsFile_, kKeyMax, NumberText(*step.newBest));

@@ -52,6 +52,7 @@ class Form1 : public QWidget {
   void KeypadAction(int key);
   void StartTimeAttack();
   void TimeAttackTick();
+  void ShowExampleAnswer();
 
  protected:
   bool event(QEvent* event) override;

@@ -28,12 +28,13 @@ QMenu* AddSubmenu(QMenu* parent, const QString& caption, const char* name) {
 
 }  // namespace
 
-// The items are built in menu order; a new game command belongs after tac, above sep002.
+// The items are built in menu order; game commands stand above sep002.
 MenuWindow::MenuWindow(QWidget* owner)
     : mpop(NamedMenu(new QMenu(this), "mpop")),
       mTimeA(Named(mpop->addAction(QStringLiteral(u"ﾀｲﾑｱﾀｯｸ開始")), "mTimeA")),
       tac(AddSubmenu(mpop, QStringLiteral(u"ﾀｲﾑｱﾀｯｸ時の最大正解数"), "tac")),
       t(Named(tac->addAction(QString()), "t")),
+      mAnswer(Named(mpop->addAction(QStringLiteral(u"解答例")), "mAnswer")),
       sep002(Named(mpop->addSeparator(), "sep002")),
       mver(Named(mpop->addAction(QStringLiteral(u"バージョン情報")), "mver")),
       sep001(Named(mpop->addSeparator(), "sep001")),
@@ -43,6 +44,7 @@ MenuWindow::MenuWindow(QWidget* owner)
   mpop->setFont(ControlFont());
   tac->setFont(ControlFont());
   connect(mTimeA, &QAction::triggered, this, &MenuWindow::timeAttackRequested);
+  connect(mAnswer, &QAction::triggered, this, &MenuWindow::answerRequested);
   connect(mver, &QAction::triggered, this, &MenuWindow::OpenAbout);
   connect(mend, &QAction::triggered, this, &MenuWindow::Exit);
 }

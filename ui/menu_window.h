@@ -23,8 +23,9 @@ class MenuWindow : public QWidget {
   // The popup menu and its items, top to bottom.
   QMenu* const mpop;
   QAction* const mTimeA;
-  QMenu* const tac;  // submenu holding t
-  QAction* const t;  // the best count, display only
+  QMenu* const tac;        // submenu holding t
+  QAction* const t;        // the best count, display only
+  QAction* const mAnswer;  // shows an example answer to the current question
   QAction* const sep002;
   QAction* const mver;
   QAction* const sep001;
@@ -37,6 +38,7 @@ class MenuWindow : public QWidget {
 
  signals:
   void timeAttackRequested();
+  void answerRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
