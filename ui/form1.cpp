@@ -295,13 +295,15 @@ void Form1::Apply(const TimeAttackStep& step) {
 
 void Form1::closeEvent(QCloseEvent* event) {
   if (closing_.Begin()) {
-    // On Wayland the position is unknown; keep the one stored rather than write 0, 0 over it.
-    if (!OnWayland()) {
+    const std::optional<QPoint> position =
+        PositionToStore(!OnWayland(), !GetIniValue(settingsFile_, kSection, kKeyXpos).empty(),
+                        pos(), CentredPosition());
+    if (position) {
       const auto twips = [](int pixels) {
         return NumberText(static_cast<float>(PixelsToTwips(pixels)));
       };
-      StoreSetting(settingsFile_, kKeyXpos, twips(x()));
-      StoreSetting(settingsFile_, kKeyYpos, twips(y()));
+      StoreSetting(settingsFile_, kKeyXpos, twips(position->x()));
+      StoreSetting(settingsFile_, kKeyYpos, twips(position->y()));
     }
     StoreSetting(settingsFile_, kKeyMax, NumberText(state_.MAX_CNT));
     CloseOthers(u"Form1");

@@ -41,4 +41,11 @@ bool TitleBarOnScreen(const QRect& titleBar, const QList<QRect>& screens) {
   return false;
 }
 
+std::optional<QPoint> PositionToStore(bool platformKnowsPosition, bool positionStored,
+                                      const QPoint& actual, const QPoint& centred) {
+  if (platformKnowsPosition) return actual;
+  if (positionStored) return std::nullopt;
+  return centred;
+}
+
 }  // namespace zunoria

@@ -23,4 +23,11 @@ std::optional<QPoint> StoredPosition(std::string_view xposText, std::string_view
 // is nowhere on screen cannot be dragged back by the player.
 bool TitleBarOnScreen(const QRect& titleBar, const QList<QRect>& screens);
 
+// The frame position the closing step stores: the window's own where the platform tells it;
+// elsewhere (Wayland) none when one is stored already, so a good one is never replaced by a
+// meaningless 0, 0, else the centred one, since the best count is read back only beside a
+// position.
+std::optional<QPoint> PositionToStore(bool platformKnowsPosition, bool positionStored,
+                                      const QPoint& actual, const QPoint& centred);
+
 }  // namespace zunoria

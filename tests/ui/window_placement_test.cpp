@@ -17,6 +17,8 @@ class WindowPlacementTest : public QObject {
   void storedPosition();
   void titleBarOnScreen_data();
   void titleBarOnScreen();
+  void positionToStore_data();
+  void positionToStore();
 };
 
 void WindowPlacementTest::centredEdge_data() {
@@ -82,6 +84,26 @@ void WindowPlacementTest::titleBarOnScreen() {
   QFETCH(bool, onScreen);
   const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 300, 1280, 800)};
   QCOMPARE(TitleBarOnScreen(titleBar, screens), onScreen);
+}
+
+void WindowPlacementTest::positionToStore_data() {
+  QTest::addColumn<bool>("knowsPosition");
+  QTest::addColumn<bool>("stored");
+  QTest::addColumn<QPoint>("expected");  // (-1, -1): nothing is stored
+  const QPoint actual(100, 80);
+  QTest::newRow("X11, first run") << true << false << actual;
+  QTest::newRow("X11, later run") << true << true << actual;
+  QTest::newRow("Wayland keeps a stored position") << false << true << QPoint(-1, -1);
+  QTest::newRow("Wayland, first run: centred") << false << false << QPoint(500, 330);
+}
+
+void WindowPlacementTest::positionToStore() {
+  QFETCH(bool, knowsPosition);
+  QFETCH(bool, stored);
+  QFETCH(QPoint, expected);
+  const std::optional<QPoint> position =
+      PositionToStore(knowsPosition, stored, QPoint(100, 80), QPoint(500, 330));
+  QCOMPARE(position.value_or(QPoint(-1, -1)), expected);
 }
 
 }  // namespace
