@@ -1,0 +1,24 @@
+// The game's start-up, timed: its entry exactly as the game has it, with a first-frame probe on
+// the main window. The settings file comes from the command line so the measurement never
+// touches a player's settings.
+// Usage: zunoria_startup_probe SETTINGS_FILE
+#include <cstdio>
+
+#include <QApplication>
+
+#include "bench/first_frame_probe.h"
+#include "packaging/app_id.h"
+#include "ui/form1.h"
+
+int main(int argc, char* argv[]) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: %s SETTINGS_FILE\n", argv[0]);
+    return 2;
+  }
+  QApplication app(argc, argv);
+  QGuiApplication::setDesktopFileName(QString::fromLatin1(zunoria::kAppId));
+  zunoria::Form1 form(argv[1]);
+  new zunoria::bench::FirstFrameProbe(&form);
+  form.show();
+  return QApplication::exec();
+}
