@@ -1,4 +1,4 @@
-// The game's start-up, timed: its entry exactly as the game has it, with a first-frame probe on
+// The game's start-up, timed: its entry exactly as app/main.cpp has it, with a first-frame probe on
 // the main window. The settings file comes from the command line so the measurement never
 // touches a player's settings.
 // Usage: zunoria_startup_probe SETTINGS_FILE
@@ -7,7 +7,7 @@
 #include <QApplication>
 
 #include "bench/first_frame_probe.h"
-#include "packaging/app_id.h"
+#include "ui/application.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
@@ -16,7 +16,7 @@ int main(int argc, char* argv[]) {
     return 2;
   }
   QApplication app(argc, argv);
-  QGuiApplication::setDesktopFileName(QString::fromLatin1(zunoria::kAppId));
+  zunoria::SetUpApplication();
   zunoria::Form1 form(argv[1]);
   new zunoria::bench::FirstFrameProbe(&form);
   form.show();

@@ -1,0 +1,12 @@
+// What the program sets on its application object before it shows the main window.
+#pragma once
+
+namespace zunoria {
+
+// Announces the desktop entry and makes the control face the application's default. Text
+// boxes lay out their text once in the default face while they are being built, before they
+// take their window's face; with the game's own face as the default, that first layout loads
+// no face the game never shows.
+void SetUpApplication();
+
+}  // namespace zunoria
