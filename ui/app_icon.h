@@ -6,8 +6,8 @@
 
 namespace zunoria {
 
-// Renders of 16, 32, 48 and 64 logical pixels at device pixel ratios 1 and 2, made once and
-// kept until the application object goes away.
+// Offers 16, 32, 48 and 64 logical pixels; each size is rendered from the source when first
+// asked for, at the density asked for, and kept until the application object goes away.
 QIcon AppIcon();
 
 // One render of the source, logicalSize square, with devicePixelRatio set on the pixmap.
