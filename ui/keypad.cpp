@@ -3,11 +3,32 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTextBoundaryFinder>
 
 #include "game/puzzle_state.h"
 #include "ui/key_face.h"
 
 namespace zunoria {
+namespace {
+
+// The arrows and Del step over one character as the player sees it, a grapheme cluster, the
+// way the answer box's own arrow and Delete keys do: a step of one UTF-16 unit would cut an
+// emoji or a CJK character beyond the BMP in half, and leave an accent without its letter.
+int NextCharacter(const QString& text, int position) {
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  finder.setPosition(position);
+  const qsizetype next = finder.toNextBoundary();
+  return next < 0 ? int(text.size()) : int(next);
+}
+
+int PreviousCharacter(const QString& text, int position) {
+  QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+  finder.setPosition(position);
+  const qsizetype previous = finder.toPreviousBoundary();
+  return previous < 0 ? 0 : int(previous);
+}
+
+}  // namespace
 
 int AnswerCaret(const QLineEdit& answer) {
   return answer.hasSelectedText() ? answer.selectionStart() : answer.cursorPosition();
@@ -31,20 +52,21 @@ void KeypadAction(PuzzleState& state, QLineEdit& answer, int key,
   switch (key) {
     case kKeyLeft:
       answer.setFocus();
-      if (caret > 0) answer.setCursorPosition(caret - 1);
+      if (caret > 0) answer.setCursorPosition(PreviousCharacter(text, caret));
       break;
     case kKeyRight:
       answer.setFocus();
-      if (caret < text.size()) answer.setCursorPosition(caret + 1);
+      if (caret < text.size()) answer.setCursorPosition(NextCharacter(text, caret));
       break;
     case kKeyDelete:
       answer.setFocus();
       if (caret < text.size()) {
-        answer.setText(left + right.mid(1));
+        answer.setText(left + text.mid(NextCharacter(text, caret)));
         answer.setCursorPosition(caret);
       } else if (!text.isEmpty()) {
-        answer.setText(text.chopped(1));
-        answer.setCursorPosition(text.size() - 1);
+        const int last = PreviousCharacter(text, caret);
+        answer.setText(text.left(last));
+        answer.setCursorPosition(last);
       }
       break;
     case kKeyCheck:
