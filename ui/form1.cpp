@@ -18,6 +18,7 @@
 #include "settings/settings_file.h"
 #include "settings/settings_path.h"
 #include "ui/app_icon.h"
+#include "ui/caret_rest.h"
 #include "ui/control_font.h"
 #include "ui/example_answer.h"
 #include "ui/fonts.h"
@@ -159,6 +160,7 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
   connect(Text2, &QLineEdit::returnPressed, this, &Form1::Check);
   connect(Command2, &QPushButton::clicked, this, &Form1::Next);
   connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
+  new CaretRest(this);
 
   Open();
 }
