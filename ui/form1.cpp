@@ -140,6 +140,7 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
     image->setAccessibleName(KeyAccessibleName(key));
     image->setContextMenuPolicy(Qt::PreventContextMenu);
     Picture1[face] = image;
+    if (face >= kKeyCount) image->installEventFilter(this);
   }
   DrawKeyFaces();
   new KeypadPresses(
@@ -178,9 +179,30 @@ MenuWindow& Form1::Menu() {
 
 void Form1::DrawKeyFaces() {
   facesRatio_ = devicePixelRatioF();
-  for (int face = 0; face < 2 * kKeyCount; ++face) {
-    Picture1[face]->setPixmap(DrawKeyFace(face % kKeyCount, face >= kKeyCount, facesRatio_));
+  for (int key = 0; key < kKeyCount; ++key) {
+    Picture1[key]->setPixmap(DrawKeyFace(key, false, facesRatio_));
+    // A pressed face shows only while its key is held, so it is drawn when it next shows.
+    QLabel* pressed = Picture1[key + kKeyCount];
+    if (pressed->isVisible()) {
+      DrawPressedFace(key);
+    } else {
+      pressed->clear();
+    }
   }
+}
+
+void Form1::DrawPressedFace(int key) {
+  Picture1[key + kKeyCount]->setPixmap(DrawKeyFace(key, true, facesRatio_));
+}
+
+bool Form1::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show) {
+    for (int key = 0; key < kKeyCount; ++key) {
+      QLabel* pressed = Picture1[key + kKeyCount];
+      if (pressed == watched && pressed->pixmap().isNull()) DrawPressedFace(key);
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void Form1::Open() {

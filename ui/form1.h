@@ -56,12 +56,14 @@ class Form1 : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   void DrawKeyFaces();
+  void DrawPressedFace(int key);
   void Open();
   void PlaceFromSettings();
   QPoint CentredPosition() const;

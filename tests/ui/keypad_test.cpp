@@ -48,9 +48,17 @@ void KeypadTest::cleanup() {
 
 void KeypadTest::facesAreDrawnForTheScreen() {
   const qreal ratio = form_->devicePixelRatioF();
-  for (const QLabel* face : form_->Picture1) {
+  const auto drawnForTheScreen = [ratio](const QLabel* face, int key, bool pressed) {
     QCOMPARE(face->pixmap().devicePixelRatio(), ratio);
     QCOMPARE(face->pixmap().size(), QSize(17, 17) * ratio);  // one device pixel per pixel
+    QCOMPARE(face->pixmap().toImage(), DrawKeyFace(key, pressed, ratio).toImage());
+  };
+  for (int key = 0; key < kKeyCount; ++key) {
+    drawnForTheScreen(form_->Picture1[key], key, false);
+    // A pressed face is drawn when its key first goes down.
+    QTest::mousePress(form_->Picture1[key], Qt::LeftButton);
+    drawnForTheScreen(form_->Picture1[key + kKeyCount], key, true);
+    QTest::mouseRelease(form_->Picture1[key + kKeyCount], Qt::LeftButton);
   }
 }
 
