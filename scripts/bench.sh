@@ -1,0 +1,225 @@
+#!/usr/bin/env bash
+# Measures the game against its performance targets and prints one table, each figure next to
+# its target: start-up to the first painted frame and peak memory against a floor program (a
+# bare Qt window of the same size with the instruction line in the same face), the answer
+# check's speed, and the CPU the game uses while it sits idle and while a time attack runs.
+# Everything that needs a screen runs under its own Xvfb, and the game runs from a copy in a
+# temporary folder, so no settings file of a player is read or written.
+# Usage: scripts/bench.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+readonly startup_runs=20
+readonly idle_settle=15   # seconds: the caret blinks for ten after start-up, then rests
+readonly idle_seconds=60
+readonly attack_settle=15 # seconds after the menu click, which sets the caret blinking again
+readonly attack_seconds=30
+readonly attack_trace_seconds=10
+# A point of the main window's background in window pixels, between Check and Next.
+readonly background_x=105 background_y=100
+
+say() { echo "bench: $*" >&2; }
+fail() {
+  echo "bench: FAILED: $*" >&2
+  exit 1
+}
+
+build_dir=$(realpath -m "${1:-build/release}")
+for tool in cmake Xvfb xdotool strace timeout perl; do
+  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh --test)"
+done
+
+# --- Build -------------------------------------------------------------------------------
+if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
+  [[ "$build_dir" == "$PWD/build/release" ]] || fail "$build_dir is not a configured build"
+  cmake --preset release >/dev/null
+fi
+say "building in $build_dir"
+cmake --build "$build_dir" -j "$(nproc)" --target zunoria zunoria_startup_probe \
+  zunoria_startup_floor zunoria_startup_runner zunoria_bench_evaluator >/dev/null
+bench_bin=$build_dir/bench
+
+work=$(mktemp -d /tmp/zunoria-bench.XXXXXX)
+xvfb_pid=""
+game_pid=""
+floor_pid=""
+cleanup() {
+  set +e
+  for pid in "$game_pid" "$floor_pid" "$xvfb_pid"; do
+    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# --- Evaluator ---------------------------------------------------------------------------
+say "timing the answer check"
+"$bench_bin/zunoria_bench_evaluator" --benchmark_format=csv >"$work/evaluator.csv" 2>/dev/null
+evaluator() { # evaluator NAME COLUMN: a column of the benchmark's CSV row
+  awk -F, -v name="\"$1\"" -v column="$2" '$1 == name { print $column }' "$work/evaluator.csv"
+}
+typical_per_second=$(evaluator BM_CheckAnswerTypical 7)
+worst_us=$(evaluator BM_CheckAnswerWorstFit 4)
+megabyte_ms=$(evaluator BM_CheckAnswerMegabyte 4)
+
+# --- A screen of its own -----------------------------------------------------------------
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [[ -s "$work/display" ]] && break
+  sleep 0.1
+done
+[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_RUNTIME_DIR=$work/runtime
+install -d -m 700 "$XDG_RUNTIME_DIR"
+# No session bus: without one Qt would try to launch one, and with one whatever services it
+# starts would take part in the figures; both programs are measured alike either way.
+export DBUS_SESSION_BUS_ADDRESS=unix:path=$work/no-session-bus
+unset QT_QPA_PLATFORM
+
+# --- Start-up and peak memory ------------------------------------------------------------
+# A returning player's settings: the opening step reads all three values.
+printf '[Data]\r\nXPOS=1500\r\nYPOS=1200\r\nMAX=7\r\n' >"$work/probe.ini"
+say "starting the floor and the game $startup_runs times each, alternating"
+"$bench_bin/zunoria_startup_runner" "$startup_runs" "$bench_bin/zunoria_startup_floor" \
+  "$bench_bin/zunoria_startup_probe" "$work/probe.ini" >"$work/startup.txt" 2>"$work/startup.log" ||
+  fail "the start-up runs failed: $(cat "$work/startup.log")"
+startup() { sed -n "s/^$1=//p" "$work/startup.txt"; }
+
+# --- Idle --------------------------------------------------------------------------------
+# counters PID: one line per thread: id, name, context switches, nanoseconds on the CPU.
+counters() {
+  local task
+  for task in /proc/"$1"/task/*; do
+    echo "${task##*/} $(cat "$task/comm" | tr ' ' _)" \
+      "$(awk '/ctxt_switches/ { n += $2 } END { print n }' "$task/status")" \
+      "$(cut -d' ' -f1 "$task/schedstat")"
+  done
+}
+# difference BEFORE AFTER: per thread "name:switches", then the totals "SWITCHES CPU_MS".
+difference() {
+  join "$1" "$2" | awk '{ s = $6 - $3; t += s; c += $7 - $4; names = names " " $2 ":" s }
+    END { printf "%d %.2f%s\n", t, c / 1e6, names }'
+}
+peak_kib() { awk '/VmHWM/ { print $2 }' "/proc/$1/status"; }
+wait_for_window() { # wait_for_window PID: prints the window id of the process's visible window
+  local window
+  for _ in $(seq 100); do
+    window=$(xdotool search --onlyvisible --pid "$1" 2>/dev/null | head -n1)
+    [[ -n "$window" ]] && echo "$window" && return 0
+    kill -0 "$1" 2>/dev/null || return 1
+    sleep 0.1
+  done
+  return 1
+}
+
+mkdir "$work/game"
+cp "$build_dir/app/zunoria" "$work/game/zunoria"
+"$work/game/zunoria" >"$work/game.log" 2>&1 &
+game_pid=$!
+"$bench_bin/zunoria_startup_floor" --stay >"$work/floor.log" 2>&1 &
+floor_pid=$!
+game_window=$(wait_for_window "$game_pid") || fail "the game showed no window: $(cat "$work/game.log")"
+wait_for_window "$floor_pid" >/dev/null || fail "the floor showed no window"
+# The window has the focus, as after a player's click, so the answer box's caret shows.
+xdotool windowfocus --sync "$game_window"
+say "idle: settling for $idle_settle s, then counting for $idle_seconds s"
+sleep "$idle_settle"
+counters "$game_pid" | sort >"$work/idle.before"
+counters "$floor_pid" | sort >"$work/floor.before"
+sleep "$idle_seconds"
+counters "$game_pid" | sort >"$work/idle.after"
+counters "$floor_pid" | sort >"$work/floor.after"
+read -r idle_switches idle_cpu idle_threads < <(difference "$work/idle.before" "$work/idle.after")
+read -r floor_switches floor_cpu _ < <(difference "$work/floor.before" "$work/floor.after")
+game_running_kib=$(peak_kib "$game_pid")
+floor_running_kib=$(peak_kib "$floor_pid")
+kill "$floor_pid"
+wait "$floor_pid" 2>/dev/null || true
+floor_pid=""
+
+# --- Time attack -------------------------------------------------------------------------
+say "time attack: starting it from the popup menu"
+visible_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l; }
+xdotool mousemove --window "$game_window" "$background_x" "$background_y" click 3
+for _ in $(seq 50); do
+  (($(visible_windows) > 1)) && break
+  sleep 0.1
+done
+(($(visible_windows) > 1)) || fail "the popup menu did not open"
+# From no selection, Down selects the first item, ﾀｲﾑｱﾀｯｸ開始.
+xdotool key Down Return
+sleep "$attack_settle"
+counters "$game_pid" | sort >"$work/attack.before"
+sleep "$attack_seconds"
+counters "$game_pid" | sort >"$work/attack.after"
+read -r attack_switches attack_cpu attack_threads < <(difference "$work/attack.before" "$work/attack.after")
+# Which wake-ups are the game's own: a blocking poll for input that ends by its timeout is a
+# timer of the program's; one that ends with something to read was woken from outside (the X
+# server's messages, or the reader thread passing them on). Polls to write are no wake-ups.
+timeout -s INT "$attack_trace_seconds" strace -f -qq -e trace=poll,ppoll -p "$game_pid" \
+  -o "$work/attack.strace" 2>/dev/null || true
+read -r attack_timers attack_woken < <(perl -ne '
+  next unless /^(\d+)\s+(.*)$/;
+  my ($tid, $call) = ($1, $2);
+  if ($call =~ /^p?poll\((\[.*?\]), \d+, ([^,)<]+)/) {
+    my ($fds, $timeout) = ($1, $2);
+    $waits{$tid} = $fds !~ /POLLOUT/ && $timeout !~ /^0\s*$|^\{tv_sec=0, tv_nsec=0\}/;
+  }
+  next unless $waits{$tid} && $call =~ /\) = (\d+)/;
+  if ($1 == 0) { $timers++ } else { $woken++ }
+  $waits{$tid} = 0;
+  END { printf "%d %d\n", $timers, $woken }' "$work/attack.strace")
+kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the time attack: $(cat "$work/game.log")"
+
+# --- The table ---------------------------------------------------------------------------
+verdict() { awk "BEGIN { exit !($1) }" && echo "met" || echo "NOT MET"; }
+startup_ratio=$(startup startup_ratio)
+rss_ratio=$(startup peak_rss_ratio)
+running_ratio=$(awk -v g="$game_running_kib" -v f="$floor_running_kib" 'BEGIN { printf "%.3f", g / f }')
+per_second() { awk -v n="$1" -v s="$2" 'BEGIN { printf "%.2f", n / s }'; }
+attack_switch_rate=$(per_second "$attack_switches" "$attack_seconds")
+attack_timer_rate=$(per_second "$attack_timers" "$attack_trace_seconds")
+attack_woken_rate=$(per_second "$attack_woken" "$attack_trace_seconds")
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
+
+echo
+echo "Zunoria benchmarks, $(date -u +%Y-%m-%d), $(nproc) cores, Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo 6), $build_dir"
+echo
+printf '| %-52s | %-50s | %-22s | %-7s |\n' "what" "measured" "target" ""
+printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..54})" "$(printf -- '-%.0s' {1..52})" \
+  "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..9})"
+row() { printf '| %-52s | %-50s | %-22s | %-7s |\n' "$1" "$2" "$3" "$4"; }
+row "start-up to the first painted frame, median of $startup_runs" \
+  "$(startup startup_game_ms) ms, floor $(startup startup_floor_ms) ms: ${startup_ratio}x" \
+  "<= 1.15x the floor" "$(verdict "$startup_ratio <= 1.15")"
+row "  CPU time of those start-ups, median" \
+  "$(startup startup_cpu_game_ms) ms, floor $(startup startup_cpu_floor_ms) ms" "(for reference)" ""
+row "peak RSS at the first frame, median of $startup_runs" \
+  "$(mib "$(startup peak_rss_game_kib)"), floor $(mib "$(startup peak_rss_floor_kib)"): ${rss_ratio}x" \
+  "<= 1.20x the floor" "$(verdict "$rss_ratio <= 1.20")"
+row "peak RSS of the running game after ${idle_seconds} s idle" \
+  "$(mib "$game_running_kib"), floor $(mib "$floor_running_kib"): ${running_ratio}x" \
+  "<= 1.20x the floor" "$(verdict "$running_ratio <= 1.20")"
+row "CheckAnswer, typical answers (one core)" \
+  "$(awk -v n="$typical_per_second" 'BEGIN { printf "%.2f M checks/s", n / 1e6 }')" \
+  ">= 3.00 M checks/s" "$(verdict "$typical_per_second >= 3000000")"
+row "CheckAnswer, worst answer of 99 slots" "$(printf '%.2f us' "$worst_us")" "<= 20 us" \
+  "$(verdict "$worst_us <= 20")"
+row "CheckAnswer, 1 MB answer (refused)" "$(printf '%.2f ms' "$megabyte_ms")" "<= 5 ms" \
+  "$(verdict "$megabyte_ms <= 5")"
+row "idle ${idle_seconds} s: wake-ups, all threads" \
+  "$idle_switches (floor $floor_switches)" "0 timer wake-ups" "$(verdict "$idle_switches == 0")"
+row "idle ${idle_seconds} s: CPU, all threads" "$idle_cpu ms (floor $floor_cpu ms)" "< 20 ms" \
+  "$(verdict "$idle_cpu < 20")"
+row "time attack: timer wake-ups per second" "$attack_timer_rate (strace, ${attack_trace_seconds} s)" \
+  "1 per second" "$(verdict "$attack_timer_rate >= 0.9 && $attack_timer_rate <= 1.1")"
+row "time attack: woken from outside per second" "$attack_woken_rate (X server messages)" \
+  "(nothing of its own)" ""
+row "time attack: wake-ups per second, all threads" \
+  "$attack_switch_rate; CPU $(per_second "$attack_cpu" "$attack_seconds") ms/s" "(for reference)" ""
+echo
+echo "Wake-ups are context switches from /proc/PID/task/*/status; CPU from .../schedstat."
+echo "idle, by thread:$idle_threads"
+echo "time attack, by thread:$attack_threads"
