@@ -158,8 +158,8 @@ read -r attack_switches attack_cpu attack_threads < <(difference "$work/attack.b
 # Which wake-ups are the game's own: a blocking poll for input that ends by its timeout is a
 # timer of the program's; one that ends with something to read was woken from outside (the X
 # server's messages, or the reader thread passing them on). Polls to write are no wake-ups.
-timeout -s INT "$attack_trace_seconds" strace -f -qq -e trace=poll,ppoll -p "$game_pid" \
-  -o "$work/attack.strace" 2>/dev/null || true
+timeout -s INT "$attack_trace_seconds" strace -f -qq -e trace=poll,ppoll,restart_syscall \
+  -p "$game_pid" -o "$work/attack.strace" 2>/dev/null || true
 read -r attack_timers attack_woken < <(perl -ne '
   next unless /^(\d+)\s+(.*)$/;
   my ($tid, $call) = ($1, $2);
@@ -167,7 +167,9 @@ read -r attack_timers attack_woken < <(perl -ne '
     my ($fds, $timeout) = ($1, $2);
     $waits{$tid} = $fds !~ /POLLOUT/ && $timeout !~ /^0\s*$|^\{tv_sec=0, tv_nsec=0\}/;
   }
-  next unless $waits{$tid} && $call =~ /\) = (\d+)/;
+  # A wait that strace caught under way goes on as restart_syscall.
+  $waits{$tid} = 1 if $call =~ /^restart_syscall\(/;
+  next unless $waits{$tid} && $call =~ /\)\s+=\s+(\d+)/;
   if ($1 == 0) { $timers++ } else { $woken++ }
   $waits{$tid} = 0;
   END { printf "%d %d\n", $timers, $woken }' "$work/attack.strace")
