@@ -102,6 +102,7 @@ difference() {
   join "$1" "$2" | awk '{ s = $6 - $3; t += s; c += $7 - $4; names = names " " $2 ":" s }
     END { printf "%d %.2f%s\n", t, c / 1e6, names }'
 }
+total_switches() { cat /proc/"$1"/task/*/status | awk '/ctxt_switches/ { n += $2 } END { print n }'; }
 peak_kib() { awk '/VmHWM/ { print $2 }' "/proc/$1/status"; }
 wait_for_window() { # wait_for_window PID: prints the window id of the process's visible window
   local window
@@ -118,6 +119,7 @@ mkdir "$work/game"
 cp "$build_dir/app/zunoria" "$work/game/zunoria"
 "$work/game/zunoria" >"$work/game.log" 2>&1 &
 game_pid=$!
+game_started=$SECONDS
 "$bench_bin/zunoria_startup_floor" --stay >"$work/floor.log" 2>&1 &
 floor_pid=$!
 game_window=$(wait_for_window "$game_pid") || fail "the game showed no window: $(cat "$work/game.log")"
@@ -128,7 +130,15 @@ say "idle: settling for $idle_settle s, then counting for $idle_seconds s"
 sleep "$idle_settle"
 counters "$game_pid" | sort >"$work/idle.before"
 counters "$floor_pid" | sort >"$work/floor.before"
-sleep "$idle_seconds"
+# Sampled every second, which the game does not notice, to tell when any wake-up came.
+idle_moments=""
+last=$(total_switches "$game_pid")
+for ((second = 1; second <= idle_seconds; second++)); do
+  sleep 1
+  now=$(total_switches "$game_pid")
+  ((now == last)) || idle_moments+=" $((SECONDS - game_started))s"
+  last=$now
+done
 counters "$game_pid" | sort >"$work/idle.after"
 counters "$floor_pid" | sort >"$work/floor.after"
 read -r idle_switches idle_cpu idle_threads < <(difference "$work/idle.before" "$work/idle.after")
@@ -189,10 +199,10 @@ mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
 echo
 echo "Zunoria benchmarks, $(date -u +%Y-%m-%d), $(nproc) cores, Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo 6), $build_dir"
 echo
-printf '| %-52s | %-50s | %-22s | %-7s |\n' "what" "measured" "target" ""
-printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..54})" "$(printf -- '-%.0s' {1..52})" \
+printf '| %-52s | %-58s | %-22s | %-7s |\n' "what" "measured" "target" ""
+printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..54})" "$(printf -- '-%.0s' {1..60})" \
   "$(printf -- '-%.0s' {1..24})" "$(printf -- '-%.0s' {1..9})"
-row() { printf '| %-52s | %-50s | %-22s | %-7s |\n' "$1" "$2" "$3" "$4"; }
+row() { printf '| %-52s | %-58s | %-22s | %-7s |\n' "$1" "$2" "$3" "$4"; }
 row "start-up to the first painted frame, median of $startup_runs" \
   "$(startup startup_game_ms) ms, floor $(startup startup_floor_ms) ms: ${startup_ratio}x" \
   "<= 1.15x the floor" "$(verdict "$startup_ratio <= 1.15")"
@@ -212,7 +222,8 @@ row "CheckAnswer, worst answer of 99 slots" "$(printf '%.2f us' "$worst_us")" "<
 row "CheckAnswer, 1 MB answer (refused)" "$(printf '%.2f ms' "$megabyte_ms")" "<= 5 ms" \
   "$(verdict "$megabyte_ms <= 5")"
 row "idle ${idle_seconds} s: wake-ups, all threads" \
-  "$idle_switches (floor $floor_switches)" "0 timer wake-ups" "$(verdict "$idle_switches == 0")"
+  "$idle_switches (floor $floor_switches)${idle_moments:+; after start-up:$idle_moments}" \
+  "0 timer wake-ups" "$(verdict "$idle_switches == 0")"
 row "idle ${idle_seconds} s: CPU, all threads" "$idle_cpu ms (floor $floor_cpu ms)" "< 20 ms" \
   "$(verdict "$idle_cpu < 20")"
 row "time attack: timer wake-ups per second" "$attack_timer_rate (strace, ${attack_trace_seconds} s)" \
