@@ -1,0 +1,105 @@
+#include "tests/ui/monkey_invariants.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpression>
+
+#include "game/puzzle_state.h"
+#include "ui/form1.h"
+#include "ui/menu_window.h"
+
+namespace zunoria::testing {
+namespace {
+
+QString Text(std::string_view utf8) {
+  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+bool IsQuestion(const QString& text) {
+  if (text.size() != 4) return false;
+  for (int i = 0; i < 4; ++i) {
+    if (text[i] < QLatin1Char('1') || text[i] > QLatin1Char('9')) return false;
+    if (text.indexOf(text[i]) != i) return false;
+  }
+  return true;
+}
+
+// A value's decimal text: a plain number below 10^15, beyond that the shortest exact form.
+bool IsNumberText(const QString& text) {
+  static const QRegularExpression number(
+      QStringLiteral("^-?(0|[1-9][0-9]*)(\\.[0-9]*[1-9])?$|^-?[1-9](\\.[0-9]*[1-9])?e\\+[0-9]+$"));
+  return number.match(text).hasMatch();
+}
+
+// The instruction, a verdict or one of the evaluator's messages.
+bool IsGameLine(const QString& line) {
+  for (std::string_view text : {kInstruction, kVerdictCorrect, kMsgWrongDigits,
+                                kMsgUnbalancedParens, kMsgBadExpression, kMsgRemainder}) {
+    if (line == Text(text)) return true;
+  }
+  const QString wrong = Text(kVerdictWrongPrefix);
+  return line.startsWith(wrong) && IsNumberText(line.mid(wrong.size())) &&
+         line.mid(wrong.size()) != QStringLiteral("10");
+}
+
+// Empty, the lead-in's 3 to 1, the minute's 60 to 1, or the result.
+bool IsTimeAttackLine(const QString& line) {
+  if (line.isEmpty()) return true;
+  bool whole = false;
+  const int n = line.toInt(&whole);
+  if (whole) return n >= 1 && n <= 60 && line == QString::number(n);
+  const QString suffix = Text(kTimeAttackResultSuffix);
+  return line.endsWith(suffix) && line.size() > suffix.size() &&
+         QString::number(line.chopped(suffix.size()).toInt()) == line.chopped(suffix.size());
+}
+
+}  // namespace
+
+bool IsGameDialog(const QString& objectName) {
+  return objectName == QStringLiteral("frm_Version") || objectName == QStringLiteral("frmAnswer");
+}
+
+QString BrokenInvariant(Form1& form, int heldKey) {
+  const PuzzleState& state = form.State();
+  const QString digits = form.Text1->text();
+  if (!digits.isEmpty()) {
+    if (!IsQuestion(digits)) return "Text1 holds \"" + digits + "\"";
+    const std::string question = state.DIGIT[0] + state.DIGIT[1] + state.DIGIT[2] + state.DIGIT[3];
+    if (digits != Text(question)) return "Text1 shows " + digits + ", not the question";
+  }
+  if (!IsGameLine(form.Label1->text())) return "Label1 holds \"" + form.Label1->text() + "\"";
+  if (!IsTimeAttackLine(form.Label3->text())) {
+    return "Label3 holds \"" + form.Label3->text() + "\"";
+  }
+  if (state.OK_CNT < 0) return "OK_CNT is " + QString::number(state.OK_CNT);
+  if (state.MAX_CNT < 0) return "MAX_CNT is " + QString::number(state.MAX_CNT);
+  if (form.Menu().t->text() != QString::number(state.MAX_CNT)) {
+    return "the menu shows the best count " + form.Menu().t->text() + ", not " +
+           QString::number(state.MAX_CNT);
+  }
+  for (int key = 0; key < 20; ++key) {
+    const bool held = key == heldKey;
+    if (form.Picture1[key]->isHidden() != held || form.Picture1[key + 20]->isHidden() == held) {
+      return QStringLiteral("key %1 shows its %2 face while %3")
+          .arg(key)
+          .arg(form.Picture1[key + 20]->isHidden() ? "raised" : "pressed")
+          .arg(held ? "held" : "not held");
+    }
+  }
+  int dialogs = 0;
+  for (const QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible() || window == &form) continue;
+    if (!IsGameDialog(window->objectName())) {
+      return QStringLiteral("a window is open: %1 \"%2\" (%3)")
+          .arg(window->metaObject()->className(), window->objectName(), window->windowTitle());
+    }
+    ++dialogs;
+  }
+  if (dialogs > 1) return QStringLiteral("%1 dialogs are open at once").arg(dialogs);
+  if (!form.isVisible()) return QStringLiteral("the main window has gone");
+  return {};
+}
+
+}  // namespace zunoria::testing
