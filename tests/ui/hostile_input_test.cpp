@@ -22,11 +22,11 @@ using testing::SettingsFile;
 
 constexpr qsizetype kMegabyte = qsizetype{1} << 20;
 
-// What one answer may cost between Enter and the verdict. The sanitizers slow every step of a
-// debug build several times over, so there only a hang is caught.
-// What any other step may cost with a megabyte in the answer box: the toolkit lays so long a
-// line out anew on every change, which takes a few hundred milliseconds of its own; a step
-// that went over the megabyte again and again would take minutes.
+// kAnswerMs: what one answer may cost between Enter and the verdict. kResponsiveMs: what any
+// other step may cost with a megabyte in the answer box; the toolkit lays so long a line out
+// anew on every change, which takes a few hundred milliseconds of its own, while a step that
+// went over the megabyte again and again would take minutes. The sanitizers slow a debug build
+// several times over, so there only a hang is caught.
 #ifdef NDEBUG
 constexpr qint64 kAnswerMs = 50;
 constexpr qint64 kResponsiveMs = 2000;
