@@ -54,3 +54,17 @@ BENCHMARK(BM_CheckAnswerMegabyte)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zunoria
+
+namespace zunoria {
+namespace {
+
+// A megabyte of blanks around a correct answer: every blank has to go before the answer counts.
+void BM_CheckAnswerMegabyteOfBlanks(benchmark::State& bench) {
+  PuzzleState state = Question("7231");
+  const std::string answer = std::string(1 << 19, ' ') + "7+3*(2-1)" + std::string(1 << 19, ' ');
+  for (auto _ : bench) benchmark::DoNotOptimize(CheckAnswer(state, answer, false));
+}
+BENCHMARK(BM_CheckAnswerMegabyteOfBlanks)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace zunoria

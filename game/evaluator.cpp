@@ -170,18 +170,18 @@ void AddSubPass(PuzzleState& state, int s, int e) { AddSubRange(state, s, e, tru
 void ResolveParens(PuzzleState& state) { ResolveAllParens(state); }
 
 std::string Evaluate(PuzzleState& state, std::string_view text) {
-  // Blanks are dropped in whole runs between them; most answers have none and are not copied.
+  // Most answers have no blank and are not copied; otherwise one branch-free pass drops them,
+  // as fast for a pasted megabyte of blanks as for a single one.
   std::string withoutBlanks;
   std::string_view answer = text;
-  if (std::size_t blank = text.find(' '); blank != std::string_view::npos) {
-    withoutBlanks.reserve(text.size());
-    std::size_t from = 0;
-    do {
-      withoutBlanks.append(text, from, blank - from);
-      from = blank + 1;
-      blank = text.find(' ', from);
-    } while (blank != std::string_view::npos);
-    withoutBlanks.append(text, from);
+  if (text.find(' ') != std::string_view::npos) {
+    withoutBlanks.resize(text.size());
+    char* out = withoutBlanks.data();
+    for (const char ch : text) {
+      *out = ch;
+      out += ch != ' ';
+    }
+    withoutBlanks.resize(static_cast<std::size_t>(out - withoutBlanks.data()));
     answer = withoutBlanks;
   }
   state.ERR_MSG.clear();
