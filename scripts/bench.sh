@@ -54,9 +54,12 @@ trap cleanup EXIT
 
 # --- Evaluator ---------------------------------------------------------------------------
 say "timing the answer check"
-"$bench_bin/zunoria_bench_evaluator" --benchmark_format=csv >"$work/evaluator.csv" 2>/dev/null
-evaluator() { # evaluator NAME COLUMN: a column of the benchmark's CSV row
-  awk -F, -v name="\"$1\"" -v column="$2" '$1 == name { print $column }' "$work/evaluator.csv"
+# The median of five runs of each, so that a neighbour's burst on a shared machine does not
+# decide the figure.
+"$bench_bin/zunoria_bench_evaluator" --benchmark_format=csv --benchmark_repetitions=5 \
+  --benchmark_report_aggregates_only=true >"$work/evaluator.csv" 2>/dev/null
+evaluator() { # evaluator NAME COLUMN: a column of the benchmark's median row
+  awk -F, -v name="\"$1_median\"" -v column="$2" '$1 == name { print $column }' "$work/evaluator.csv"
 }
 typical_per_second=$(evaluator BM_CheckAnswerTypical 7)
 worst_us=$(evaluator BM_CheckAnswerWorstFit 4)
@@ -214,7 +217,7 @@ row "peak RSS at the first frame, median of $startup_runs" \
 row "peak RSS of the running game after ${idle_seconds} s idle" \
   "$(mib "$game_running_kib"), floor $(mib "$floor_running_kib"): ${running_ratio}x" \
   "<= 1.20x the floor" "$(verdict "$running_ratio <= 1.20")"
-row "CheckAnswer, typical answers (one core)" \
+row "CheckAnswer, typical answers (one core, median of 5)" \
   "$(awk -v n="$typical_per_second" 'BEGIN { printf "%.2f M checks/s", n / 1e6 }')" \
   ">= 3.00 M checks/s" "$(verdict "$typical_per_second >= 3000000")"
 row "CheckAnswer, worst answer of 99 slots" "$(printf '%.2f us' "$worst_us")" "<= 20 us" \
