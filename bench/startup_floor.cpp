@@ -11,7 +11,7 @@
 
 #include "bench/first_frame_probe.h"
 #include "game/messages.h"
-#include "ui/control_font.h"
+#include "ui/fonts.h"
 #include "ui/twips.h"
 
 int main(int argc, char* argv[]) {

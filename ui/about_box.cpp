@@ -43,16 +43,6 @@ class EtchedRule : public QWidget {
   }
 };
 
-// The face of the box's own text (the notice and the button): the proportional Gothic the game's
-// windows use, so the "©" and the Latin letters are not spaced out as in a fixed-pitch face.
-QFont BoxFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
-                    QStringLiteral("TakaoPGothic"), QStringLiteral("Noto Sans CJK JP")});
-  font.setPointSizeF(9);
-  return font;
-}
-
 QLabel* AddLabel(QWidget* box, const char* name, const QString& text, const QRect& geometry) {
   auto* label = new QLabel(text, box);
   label->setObjectName(QString::fromLatin1(name));
@@ -73,7 +63,9 @@ AboutBox::AboutBox(QWidget* parent)
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::ApplicationModal);
   setFixedSize(TwipsSize(kClientWidth, kClientHeight));
-  setFont(BoxFont());
+  // The proportional Gothic of the game's windows: in a fixed-pitch face the "©" and the
+  // Latin letters of the notice would stand spaced out.
+  setFont(ControlFont());
 
   auto* image = AddLabel(this, "Image1", QString(), TwipsRect(180, 210, 480, 480));
   image->setPixmap(AppIconPixmap(32, devicePixelRatioF()));

@@ -4,7 +4,7 @@
 #include <QString>
 
 #include "packaging/app_id.h"
-#include "ui/control_font.h"
+#include "ui/fonts.h"
 
 namespace zunoria {
 

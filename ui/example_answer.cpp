@@ -3,7 +3,7 @@
 #include <QMessageBox>
 
 #include "game/solver.h"
-#include "ui/control_font.h"
+#include "ui/fonts.h"
 
 namespace zunoria {
 

@@ -1,5 +1,6 @@
 // The Windows fonts the game was laid out for do not exist here, and fontconfig maps their
-// names to Latin faces; these give the nearest faces that do have the Japanese glyphs.
+// names to Latin faces, or draws Han characters in a Chinese fallback face; these name the
+// nearest faces outright, each with the Japanese glyphs where it needs them.
 #pragma once
 
 #include <QFont>
@@ -7,34 +8,41 @@
 
 namespace zunoria {
 
-// "ＭＳ ゴシック": IPAGothic has the same character widths.
-inline QFont GothicFont(qreal pointSize, bool bold) {
+inline QFont NamedFont(const QStringList& families, qreal pointSize, bool bold) {
   QFont font;
-  font.setFamilies({QStringLiteral("IPAGothic"),
-                    QStringLiteral("TakaoGothic"), QStringLiteral("Noto Sans CJK JP")});
+  font.setFamilies(families);
   font.setPointSizeF(pointSize);
   font.setBold(bold);
   return font;
+}
+
+// "ＭＳ ゴシック": IPAGothic has the same character widths.
+inline QFont GothicFont(qreal pointSize, bool bold) {
+  return NamedFont({QStringLiteral("IPAGothic"), QStringLiteral("TakaoGothic"),
+                    QStringLiteral("Noto Sans CJK JP")},
+                   pointSize, bold);
 }
 
 // "ＭＳ Ｐ明朝", proportional Mincho.
 inline QFont MinchoFont(qreal pointSize, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("IPAPMincho"),
-                    QStringLiteral("TakaoPMincho"), QStringLiteral("Noto Serif CJK JP")});
-  font.setPointSizeF(pointSize);
-  font.setBold(bold);
-  return font;
+  return NamedFont({QStringLiteral("IPAPMincho"), QStringLiteral("TakaoPMincho"),
+                    QStringLiteral("Noto Serif CJK JP")},
+                   pointSize, bold);
 }
 
 // "Times New Roman".
 inline QFont RomanFont(qreal pointSize, bool bold) {
-  QFont font;
-  font.setFamilies({QStringLiteral("Liberation Serif"),
-                    QStringLiteral("Nimbus Roman"), QStringLiteral("DejaVu Serif")});
-  font.setPointSizeF(pointSize);
-  font.setBold(bold);
-  return font;
+  return NamedFont({QStringLiteral("Liberation Serif"), QStringLiteral("Nimbus Roman"),
+                    QStringLiteral("DejaVu Serif")},
+                   pointSize, bold);
+}
+
+// The face of the game's own controls, menus and boxes: a proportional Gothic at the 9 points
+// of a Japanese desktop.
+inline QFont ControlFont() {
+  return NamedFont({QStringLiteral("IPAPGothic"), QStringLiteral("IPAGothic"),
+                    QStringLiteral("TakaoPGothic"), QStringLiteral("Noto Sans CJK JP")},
+                   9, false);
 }
 
 }  // namespace zunoria

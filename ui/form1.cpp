@@ -19,7 +19,6 @@
 #include "settings/settings_path.h"
 #include "ui/app_icon.h"
 #include "ui/caret_rest.h"
-#include "ui/control_font.h"
 #include "ui/example_answer.h"
 #include "ui/fonts.h"
 #include "ui/key_face.h"

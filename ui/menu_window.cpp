@@ -5,7 +5,7 @@
 #include <QMenu>
 
 #include "ui/about_box.h"
-#include "ui/control_font.h"
+#include "ui/fonts.h"
 
 namespace zunoria {
 namespace {
