@@ -31,15 +31,6 @@ void ReportNumber(const char* name, long long value) { std::printf("%s=%lld\n", 
 
 void ReportFlag(const char* name, bool value) { ReportNumber(name, value ? 1 : 0); }
 
-bool IsQuestion(const QString& text) {
-  if (text.size() != 4) return false;
-  for (int i = 0; i < 4; ++i) {
-    if (text[i] < QLatin1Char('1') || text[i] > QLatin1Char('9')) return false;
-    if (text.indexOf(text[i]) != i) return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 int PlayOneRound(int argc, char* argv[]) {

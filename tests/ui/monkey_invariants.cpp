@@ -9,21 +9,13 @@
 #include "game/puzzle_state.h"
 #include "ui/form1.h"
 #include "ui/menu_window.h"
+#include "window_test_support.h"
 
 namespace zunoria::testing {
 namespace {
 
 QString Text(std::string_view utf8) {
   return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
-bool IsQuestion(const QString& text) {
-  if (text.size() != 4) return false;
-  for (int i = 0; i < 4; ++i) {
-    if (text[i] < QLatin1Char('1') || text[i] > QLatin1Char('9')) return false;
-    if (text.indexOf(text[i]) != i) return false;
-  }
-  return true;
 }
 
 // A value's decimal text: a plain number below 10^15, beyond that the shortest exact form.

@@ -31,6 +31,16 @@ class SettingsFile {
   std::filesystem::path path_;
 };
 
+// True for what the digits box may show once a question is dealt: four different digits 1-9.
+inline bool IsQuestion(const QString& text) {
+  if (text.size() != 4) return false;
+  for (int i = 0; i < 4; ++i) {
+    if (text[i] < QLatin1Char('1') || text[i] > QLatin1Char('9')) return false;
+    if (text.indexOf(text[i]) != i) return false;
+  }
+  return true;
+}
+
 // The question every check test works with: 7, 2, 3, 1.
 inline void SetQuestion7231(Form1& form) {
   form.State().DIGIT = {"7", "2", "3", "1"};
