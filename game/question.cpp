@@ -20,7 +20,7 @@ std::mt19937& Generator() {
 float UniformFloat() { return static_cast<float>(Generator()() >> 8) * (1.0f / 16777216.0f); }
 
 std::string DrawDigit() {
-  // The product is taken in double: in float, 9 * 0.99999994f rounds up to 9.
+  // The product is taken in double, where it is exact: no rounding can carry it up to 9.
   const int digit = static_cast<int>(std::floor(static_cast<double>(UniformFloat()) * 9.0)) + 1;
   return std::string(1, static_cast<char>('0' + digit));
 }
