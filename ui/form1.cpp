@@ -318,9 +318,12 @@ void Form1::Apply(const TimeAttackStep& step) {
 
 void Form1::closeEvent(QCloseEvent* event) {
   if (closing_.Begin()) {
+    // Only where the platform hides the position does it matter whether one is stored.
+    const bool knowsPosition = !OnWayland();
+    const bool positionStored =
+        !knowsPosition && !GetIniValue(settingsFile_, kSection, kKeyXpos).empty();
     const std::optional<QPoint> position =
-        PositionToStore(!OnWayland(), !GetIniValue(settingsFile_, kSection, kKeyXpos).empty(),
-                        pos(), CentredPosition());
+        PositionToStore(knowsPosition, positionStored, pos(), CentredPosition());
     if (position) {
       const auto twips = [](int pixels) {
         return NumberText(static_cast<float>(PixelsToTwips(pixels)));
