@@ -22,6 +22,7 @@
 #include "ui/example_answer.h"
 #include "ui/fonts.h"
 #include "ui/key_face.h"
+#include "ui/menu_keys.h"
 #include "ui/menu_window.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
@@ -161,6 +162,7 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
   connect(Command2, &QPushButton::clicked, this, &Form1::Next);
   connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
   new CaretRest(this);
+  new MenuKeys(this, {Label3}, [this](const QPoint& at) { Menu().Popup(at); });
 
   Open();
 }
