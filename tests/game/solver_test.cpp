@@ -133,7 +133,9 @@ void Collect(const Node& n, int level, bool flipped, std::vector<std::string>& o
     Collect(*n.right, level, flipped != inverse, out);
     return;
   }
-  out.push_back((flipped ? "~" : "") + Form(n));
+  // Appended, not prepended: "~" + Form(n) trips GCC 12's -Wrestrict false positive.
+  std::string item = flipped ? "~" : "";
+  out.push_back(item.append(Form(n)));
 }
 
 std::string Form(const Node& n) {
