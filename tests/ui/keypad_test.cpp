@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 #include "ui/key_button.h"
@@ -25,6 +26,7 @@ class KeypadTest : public QObject {
   void init();
   void cleanup();
   void facesAreDrawnForTheScreen();
+  void facesFollowTheScreen();
   void keysAreButtons();
   void key_data();
   void key();
@@ -61,16 +63,35 @@ QImage Face(int key, bool pressed, qreal ratio) {
   return DrawKeyFace(key, pressed, ratio).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-void KeypadTest::facesAreDrawnForTheScreen() {
-  const qreal ratio = form_->devicePixelRatioF();
+// Both faces of every key as the screen shows them: one device pixel to a pixel of the face.
+void CheckFaces(Form1& form, qreal ratio) {
   for (int key = 0; key < kKeyCount; ++key) {
-    KeyButton* button = form_->Picture1(key);
+    KeyButton* button = form.Picture1(key);
     QCOMPARE(Shown(button).size(), QSize(17, 17) * ratio);
     QCOMPARE(Shown(button), Face(key, false, ratio));
     QTest::mousePress(button, Qt::LeftButton);
     QCOMPARE(Shown(button), Face(key, true, ratio));
     QTest::mouseRelease(button, Qt::LeftButton);
     QCOMPARE(Shown(button), Face(key, false, ratio));
+  }
+}
+
+void KeypadTest::facesAreDrawnForTheScreen() { CheckFaces(*form_, form_->devicePixelRatioF()); }
+
+// Moved to a screen of another density, the window shows faces drawn for it, not scaled ones.
+void KeypadTest::facesFollowTheScreen() {
+  QScreen* plain = nullptr;
+  QScreen* dense = nullptr;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    (screen->devicePixelRatio() > 1 ? dense : plain) = screen;
+  }
+  if (!plain || !dense) QSKIP("needs screens of two densities, as keypad_test_two_screens has");
+  for (QScreen* screen : {dense, plain, dense}) {
+    form_->move(screen->geometry().topLeft() + QPoint(100, 100));
+    QTRY_COMPARE(form_->screen(), screen);
+    QCOMPARE(form_->devicePixelRatioF(), screen->devicePixelRatio());
+    CheckFaces(*form_, screen->devicePixelRatio());
+    if (QTest::currentTestFailed()) return;
   }
 }
 
