@@ -22,9 +22,11 @@
 #include "ui/caret_rest.h"
 #include "ui/example_answer.h"
 #include "ui/fonts.h"
+#include "ui/hint_box.h"
 #include "ui/key_button.h"
 #include "ui/key_face.h"
 #include "ui/keypad.h"
+#include "ui/menu_keys.h"
 #include "ui/menu_window.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
@@ -147,6 +149,7 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
   connect(keypad_, &Keypad::keyReleased, this, &Form1::KeypadAction);
   connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
   new CaretRest(this);
+  new MenuKeys(this, {Label3}, [this](const QPoint& at) { Menu().Popup(at); });
 
   Open();
 }
@@ -158,6 +161,7 @@ MenuWindow& Form1::Menu() {
     menu_ = std::make_unique<MenuWindow>(this);
     connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
     connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
+    connect(menu_.get(), &MenuWindow::hintRequested, this, [this] { ShowHint(this, state_); });
   }
   return *menu_;
 }
@@ -253,6 +257,7 @@ void Form1::KeypadAction(int key) {
 void Form1::StartTimeAttack() {
   Menu().mTimeA->setEnabled(false);   // one attack per run of the program
   Menu().mAnswer->setEnabled(false);  // no looking up answers while they count
+  Menu().mHint->setEnabled(false);
   Apply(zunoria::StartTimeAttack(state_));
   Timer1->start();
 }
@@ -272,6 +277,7 @@ void Form1::Apply(const TimeAttackStep& step) {
   if (step.stopTimer) {
     Timer1->stop();
     Menu().mAnswer->setEnabled(true);
+    Menu().mHint->setEnabled(true);
   }
   if (step.newBest) {
     // Saved at once: a new best must survive even if the program never closes normally.

@@ -51,7 +51,8 @@ bool IsTimeAttackLine(const QString& line) {
 }  // namespace
 
 bool IsGameDialog(const QString& objectName) {
-  return objectName == QStringLiteral("frm_Version") || objectName == QStringLiteral("frmAnswer");
+  return objectName == QStringLiteral("frm_Version") || objectName == QStringLiteral("frmAnswer") ||
+         objectName == QStringLiteral("frmHint");
 }
 
 QString BrokenInvariant(Form1& form, int heldKey) {

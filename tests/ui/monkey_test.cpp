@@ -373,7 +373,8 @@ void Monkey::ChooseFromMenu() {
   // The menu opens only on a right press in the main window, which a dialog blocks.
   if (OpenDialog()) return CloseDialog();
   MenuWindow& menu = form_.Menu();
-  QAction* item = Pick(std::vector<QAction*>{menu.mTimeA, menu.t, menu.mAnswer, menu.mver});
+  QAction* item =
+      Pick(std::vector<QAction*>{menu.mTimeA, menu.t, menu.mHint, menu.mAnswer, menu.mver});
   if (!item->isEnabled()) return Type();
   item->trigger();
   Note(OpenDialog() ? "menu, dialog opened" : "menu", item->objectName());
