@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -9,14 +10,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
-#include "settings/settings_file.h"
-#include "settings/settings_path.h"
+#include "settings/settings_record.h"
 #include "ui/answer_edit.h"
 #include "ui/app_icon.h"
 #include "ui/caret_rest.h"
@@ -33,11 +34,6 @@
 
 namespace zunoria {
 namespace {
-
-constexpr std::string_view kSection = "Data";
-constexpr std::string_view kKeyXpos = "XPOS";
-constexpr std::string_view kKeyYpos = "YPOS";
-constexpr std::string_view kKeyMax = "MAX";
 
 // Before the window manager has framed the window its title bar height is unknown; this is
 // about what common themes draw.
@@ -81,12 +77,6 @@ QList<QRect> ScreenGeometries() {
   QList<QRect> screens;
   for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->geometry());
   return screens;
-}
-
-// The settings may belong in a configuration folder that does not exist before the first write.
-void StoreSetting(const std::filesystem::path& file, std::string_view key, std::string_view value) {
-  settings_path::CreateMissingDirectories(file.parent_path());
-  PutIniValue(file, kSection, key, value);
 }
 
 void SetTextColour(QLabel* label, Rgb colour) {
@@ -150,6 +140,11 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
   connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
   new CaretRest(this);
   new MenuKeys(this, {Label3}, [this](const QPoint& at) { Menu().Popup(at); });
+#if QT_CONFIG(sessionmanager)
+  // Before a logout the session manager asks for everything worth keeping; the logout may
+  // still be cancelled, so the game goes on.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::WriteSettings);
+#endif
 
   Open();
 }
@@ -162,6 +157,8 @@ MenuWindow& Form1::Menu() {
     connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
     connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
     connect(menu_.get(), &MenuWindow::hintRequested, this, [this] { ShowHint(this, state_); });
+    // Another copy of the game may have stored a better count since this one started.
+    connect(menu_->mpop, &QMenu::aboutToShow, this, &Form1::RefreshBestCount);
   }
   return *menu_;
 }
@@ -181,8 +178,8 @@ void Form1::Open() {
 void Form1::PlaceFromSettings() {
   // A Wayland client can neither place its window nor learn where it is.
   const bool placeable = !OnWayland();
-  const std::string xpos = GetIniValue(settingsFile_, kSection, kKeyXpos);
-  if (xpos.empty()) {
+  const SettingsRecord stored = LoadSettings(settingsFile_);
+  if (stored.xpos.empty()) {
     state_.MAX_CNT = 0;
     if (placeable) {
       move(CentredPosition());
@@ -190,20 +187,18 @@ void Form1::PlaceFromSettings() {
     }
     return;
   }
-  const std::string ypos = GetIniValue(settingsFile_, kSection, kKeyYpos);
-  std::int32_t best = 0;
-  state_.MAX_CNT = LeadingInt32(GetIniValue(settingsFile_, kSection, kKeyMax), best) ? best : 0;
+  state_.MAX_CNT = stored.max;
   if (!placeable) return;
 
   // A window restored where no screen shows its title bar (a monitor since unplugged, a
   // hand-edited file) could never be dragged back, so it opens centred instead.
-  const std::optional<QPoint> stored = StoredPosition(xpos, ypos);
+  const std::optional<QPoint> position = StoredPosition(stored.xpos, stored.ypos);
   const int titleBarHeight = frameGeometry().top() < geometry().top()
                                  ? geometry().top() - frameGeometry().top()
                                  : kNominalTitleBarPixels;
-  if (stored && TitleBarOnScreen(QRect(*stored, QSize(frameGeometry().width(), titleBarHeight)),
-                                 ScreenGeometries())) {
-    move(*stored);
+  if (position && TitleBarOnScreen(QRect(*position, QSize(frameGeometry().width(), titleBarHeight)),
+                                   ScreenGeometries())) {
+    move(*position);
   } else {
     move(CentredPosition());
     recentreWhenFramed_ = true;
@@ -221,6 +216,29 @@ QPoint Form1::CentredPosition() const {
 }
 
 void Form1::ShowBestCount() { Menu().ShowBestCount(Text(NumberText(state_.MAX_CNT))); }
+
+void Form1::RefreshBestCount() {
+  state_.MAX_CNT = std::max(state_.MAX_CNT, LoadSettings(settingsFile_).max);
+  ShowBestCount();
+}
+
+void Form1::WriteSettings() {
+  // Only where the platform hides the position does it matter whether one is stored.
+  const bool knowsPosition = !OnWayland();
+  const bool positionStored = !knowsPosition && !LoadSettings(settingsFile_).xpos.empty();
+  const std::optional<QPoint> position =
+      PositionToStore(knowsPosition, positionStored, pos(), CentredPosition());
+  SettingsRecord record;
+  if (position) {
+    const auto twips = [](int pixels) {
+      return NumberText(static_cast<float>(PixelsToTwips(pixels)));
+    };
+    record.xpos = twips(position->x());
+    record.ypos = twips(position->y());
+  }
+  record.max = state_.MAX_CNT;
+  state_.MAX_CNT = SaveSettings(settingsFile_, record);
+}
 
 void Form1::Check() {
   const CheckOutcome outcome = CheckAnswer(state_, Text2->text().toStdString(), Timer1->isActive());
@@ -280,28 +298,16 @@ void Form1::Apply(const TimeAttackStep& step) {
     Menu().mHint->setEnabled(true);
   }
   if (step.newBest) {
-    // Saved at once: a new best must survive even if the program never closes normally.
-    StoreSetting(settingsFile_, kKeyMax, NumberText(*step.newBest));
+    // Saved at once: a new best must survive even if the program never closes normally. It is
+    // new only if no other copy of the game has stored a better one; then that one is kept.
+    state_.MAX_CNT = SaveBestCount(settingsFile_, *step.newBest);
     ShowBestCount();
   }
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
   if (closing_.Begin()) {
-    // Only where the platform hides the position does it matter whether one is stored.
-    const bool knowsPosition = !OnWayland();
-    const bool positionStored =
-        !knowsPosition && !GetIniValue(settingsFile_, kSection, kKeyXpos).empty();
-    const std::optional<QPoint> position =
-        PositionToStore(knowsPosition, positionStored, pos(), CentredPosition());
-    if (position) {
-      const auto twips = [](int pixels) {
-        return NumberText(static_cast<float>(PixelsToTwips(pixels)));
-      };
-      StoreSetting(settingsFile_, kKeyXpos, twips(position->x()));
-      StoreSetting(settingsFile_, kKeyYpos, twips(position->y()));
-    }
-    StoreSetting(settingsFile_, kKeyMax, NumberText(state_.MAX_CNT));
+    WriteSettings();
     CloseOthers(u"Form1");
     EndProgram();
   }

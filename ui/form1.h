@@ -56,6 +56,9 @@ class Form1 : public QWidget {
   void StartTimeAttack();
   void TimeAttackTick();
   void ShowExampleAnswer();
+  // Stores the window's position and the best count, as the closing step does first; a best
+  // count another copy of the game stored meanwhile is kept, and remembered from then on.
+  void WriteSettings();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -67,6 +70,7 @@ class Form1 : public QWidget {
   void PlaceFromSettings();
   QPoint CentredPosition() const;
   void ShowBestCount();
+  void RefreshBestCount();
   void Apply(const TimeAttackStep& step);
 
   Keypad* const keypad_;
