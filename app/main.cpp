@@ -4,11 +4,15 @@
 #include "settings/settings_file.h"
 #include "ui/application.h"
 #include "ui/form1.h"
+#include "ui/quit_signals.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   zunoria::SetUpApplication();
   zunoria::Form1 form(zunoria::SettingsFilePath());
+  // A logout or Ctrl+C ends the game as closing its window does.
+  zunoria::QuitSignals quitSignals;
+  QObject::connect(&quitSignals, &zunoria::QuitSignals::quitRequested, &form, &QWidget::close);
   form.show();
   return QApplication::exec();
 }
