@@ -98,7 +98,7 @@ void SetTextColour(QLabel* label, Rgb colour) {
 
 }  // namespace
 
-Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
+Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Label1(Label(this, "Label1", TwipsRect(0, 0, 5055, 255), QString())),
@@ -111,7 +111,9 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
       Command2(Button(this, "Command2", TwipsRect(2040, 1320, 855, 375), QStringLiteral(u"次>"))),
       Timer1(new QTimer(this)),
       keypad_(new Keypad(this)),
-      settingsFile_(std::move(settingsFile)) {
+      settingsFile_(std::move(settingsFile)),
+      dealer_(std::move(dealer)),
+      menu_(std::make_unique<MenuWindow>(this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zunoria"));
   setWindowIcon(AppIcon());
@@ -149,6 +151,10 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
   connect(Command2, &QPushButton::clicked, this, &Form1::Next);
   connect(keypad_, &Keypad::keyReleased, this, &Form1::KeypadAction);
   connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
+  connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
+  connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
+  connect(menu_.get(), &MenuWindow::hintRequested, this, [this] { ShowHint(this, state_); });
+  connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
   new CaretRest(this);
   new MenuKeys(this, {Label3}, [this](const QPoint& at) { Menu().Popup(at); });
 
@@ -157,25 +163,13 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
 
 Form1::~Form1() = default;
 
-MenuWindow& Form1::Menu() {
-  if (!menu_) {
-    menu_ = std::make_unique<MenuWindow>(this);
-    connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
-    connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
-    connect(menu_.get(), &MenuWindow::hintRequested, this, [this] { ShowHint(this, state_); });
-    connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
-  }
-  return *menu_;
-}
-
 KeyButton* Form1::Picture1(int index) const { return keypad_->Key(index); }
 
 void Form1::Open() {
-  ReseedRandom();
   Label1->setText(Text(kInstruction));
   PlaceFromSettings();
   ShowBestCount();
-  Text1->setText(Text(NewQuestion(state_)));
+  Text1->setText(Text(NewQuestion(state_, dealer_)));
   Text2->clear();
   Text2->setFocus();
 }
@@ -225,7 +219,8 @@ QPoint Form1::CentredPosition() const {
 void Form1::ShowBestCount() { Menu().ShowBestCount(Text(NumberText(state_.MAX_CNT))); }
 
 void Form1::Check() {
-  const CheckOutcome outcome = CheckAnswer(state_, Text2->text().toStdString(), Timer1->isActive());
+  const CheckOutcome outcome =
+      CheckAnswer(state_, Text2->text().toStdString(), TimeAttackRunning(state_));
   if (!outcome.shown) return;
   Label1->setText(Text(outcome.verdict));
   switch (outcome.focus) {
@@ -241,7 +236,7 @@ void Form1::Check() {
 }
 
 void Form1::Next() {
-  Text1->setText(Text(NewQuestion(state_)));
+  Text1->setText(Text(NewQuestion(state_, dealer_)));
   Text2->clear();
   Label1->setText(Text(kInstruction));
   Text2->setFocus();
@@ -260,13 +255,13 @@ void Form1::StartTimeAttack() {
   Menu().mTimeA->setEnabled(false);   // one attack per run of the program
   Menu().mAnswer->setEnabled(false);  // no looking up answers while they count
   Menu().mHint->setEnabled(false);
-  Apply(zunoria::StartTimeAttack(state_));
+  Apply(BeginTimeAttack(state_));
   Timer1->start();
 }
 
-void Form1::TimeAttackTick() { Apply(zunoria::TimeAttackTick(state_)); }
+void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
 
-void Form1::ShowExampleAnswer() { zunoria::ShowExampleAnswer(this, state_); }
+void Form1::ShowExampleAnswer() { OpenExampleAnswer(this, state_); }
 
 void Form1::Apply(const TimeAttackStep& step) {
   if (step.clearQuestionAndAnswer) {

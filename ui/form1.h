@@ -5,9 +5,11 @@
 #include <filesystem>
 #include <memory>
 
+#include <QPoint>
 #include <QWidget>
 
 #include "game/puzzle_state.h"
+#include "game/question.h"
 #include "game/time_attack.h"
 
 class QCloseEvent;
@@ -29,7 +31,9 @@ class Form1 : public QWidget {
 
  public:
   // settingsFile: where the window position and the best count are read and written.
-  explicit Form1(std::filesystem::path settingsFile, QWidget* parent = nullptr);
+  // dealer: where the questions come from; the game's own deal follows the clock.
+  explicit Form1(std::filesystem::path settingsFile, QuestionDealer dealer = QuestionDealer(),
+                 QWidget* parent = nullptr);
   ~Form1() override;
 
   QLabel* const Label1;         // instruction line and verdicts
@@ -45,9 +49,10 @@ class Form1 : public QWidget {
   KeyButton* Picture1(int index) const;
 
   PuzzleState& State() { return state_; }
+  const PuzzleState& State() const { return state_; }
 
-  // frmMenu, created on first use.
-  MenuWindow& Menu();
+  // frmMenu, made with this window and hidden all its life.
+  MenuWindow& Menu() const { return *menu_; }
 
   void Check();
   void Next();
@@ -77,7 +82,8 @@ class Form1 : public QWidget {
   Keypad* const keypad_;
   std::filesystem::path settingsFile_;
   PuzzleState state_;
-  std::unique_ptr<MenuWindow> menu_;
+  QuestionDealer dealer_;
+  const std::unique_ptr<MenuWindow> menu_;
   bool closing_ = false;
   bool recentreWhenFramed_ = false;
 };

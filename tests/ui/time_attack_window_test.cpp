@@ -31,6 +31,7 @@ class TimeAttackWindowTest : public QObject {
   void cleanup();
   void wholeAttack();
   void checksCountWhileTheTimerRuns();
+  void countingFollowsTheAttackNotTheTimer();
   void result_data();
   void result();
   void closingDuringAnAttackKeepsTheBest();
@@ -134,6 +135,22 @@ void TimeAttackWindowTest::checksCountWhileTheTimerRuns() {
   SolveTimes(2);
   QCOMPARE(form.State().OK_CNT, 4);  // after the end nothing counts
   QCOMPARE(form.Label3->text(), QStringLiteral(u"4問正解しました"));
+}
+
+// Whether a check counts is the game's own decision: a timer held up or running on past the end
+// changes nothing.
+void TimeAttackWindowTest::countingFollowsTheAttackNotTheTimer() {
+  Form1& form = *form_;
+  form.Menu().mTimeA->trigger();
+  TickTo(60);
+  form.Timer1->stop();
+  SolveTimes(2);
+  QCOMPARE(form.State().OK_CNT, 2);
+  TickTo(0);
+  form.Timer1->start();
+  SolveTimes(1);
+  QCOMPARE(form.State().OK_CNT, 2);
+  form.Timer1->stop();
 }
 
 void TimeAttackWindowTest::result_data() {
