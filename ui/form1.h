@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <QWidget>
 
@@ -57,6 +58,7 @@ class Form1 : public QWidget {
  protected:
   bool event(QEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -69,6 +71,7 @@ class Form1 : public QWidget {
   QPoint CentredPosition() const;
   void ShowBestCount();
   void Apply(const TimeAttackStep& step);
+  void ShowLabel3Colour();
 
   std::filesystem::path settingsFile_;
   PuzzleState state_;
@@ -76,6 +79,7 @@ class Form1 : public QWidget {
   ClosingOnce closing_;
   qreal facesRatio_ = 0;  // the device pixel ratio the key faces were drawn for
   bool recentreWhenFramed_ = false;
+  std::optional<Rgb> label3Colour_;  // the colour the time attack means for its label
 };
 
 }  // namespace zunoria
