@@ -5,6 +5,9 @@
 #include <set>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
+
+#include "game/normal_form.h"
 
 namespace zunoria {
 namespace {
@@ -81,34 +84,9 @@ bool Accepted(PuzzleState& scratch, std::string_view answer) {
   return CheckAnswer(scratch, answer, false).focus == FocusTarget::NextButton;
 }
 
-// Drops every pair of parentheses the game does not need, as in a+(b+c) -> a+b+c,
-// while keeping those that change what the game computes, as in 8*(6/3), which 8*6/3 is not.
-std::string WithoutRedundantParens(PuzzleState& scratch, std::string text) {
-  for (bool removed = true; removed;) {
-    removed = false;
-    for (std::size_t open = text.find('('); open != std::string::npos && !removed;
-         open = text.find('(', open + 1)) {
-      int depth = 0;
-      std::size_t close = open;
-      for (; close < text.size(); ++close) {
-        if (text[close] == '(') ++depth;
-        if (text[close] == ')' && --depth == 0) break;
-      }
-      std::string candidate = text;
-      candidate.erase(close, 1);
-      candidate.erase(open, 1);
-      if (Accepted(scratch, candidate)) {
-        text = std::move(candidate);
-        removed = true;
-      }
-    }
-  }
-  return text;
-}
-
-}  // namespace
-
-std::vector<std::string> FindAnswers(const PuzzleState& state) {
+// Every text that makes 10, simplest first: the texts are written with only the parentheses the
+// game's order of operations needs, so no other way of writing the same expression is simpler.
+std::vector<std::string> SimplestFirst(const PuzzleState& state) {
   std::vector<Term> terms;
   for (const std::string& digit : state.DIGIT) {
     if (digit.size() != 1 || digit[0] < '1' || digit[0] > '9') return {};
@@ -116,22 +94,41 @@ std::vector<std::string> FindAnswers(const PuzzleState& state) {
   }
   std::set<std::string> found;
   Search(terms, found);
-
-  PuzzleState scratch;
-  scratch.DIGIT = state.DIGIT;
-  std::set<std::string> distinct;
-  for (const std::string& text : found) {
-    std::string simplest = WithoutRedundantParens(scratch, text);
-    if (Accepted(scratch, simplest)) distinct.insert(std::move(simplest));
-  }
-  std::vector<std::string> answers(distinct.begin(), distinct.end());
+  std::vector<std::string> texts(found.begin(), found.end());
   const auto key = [](const std::string& text) {
     return std::make_tuple(std::count(text.begin(), text.end(), '('), text.size(),
                            std::string_view(text));
   };
-  std::sort(answers.begin(), answers.end(),
+  std::sort(texts.begin(), texts.end(),
             [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
+  return texts;
+}
+
+}  // namespace
+
+std::vector<std::string> FindAnswers(const PuzzleState& state) {
+  PuzzleState scratch;
+  scratch.DIGIT = state.DIGIT;
+  std::vector<std::string> answers;
+  std::unordered_set<std::string> forms;
+  // Taken simplest first, the first text of each normal form is the one its class shows, and
+  // the classes come out in the order of those texts.
+  for (std::string& text : SimplestFirst(state)) {
+    std::string form = NormalForm(text);
+    if (forms.contains(form) || !Accepted(scratch, text)) continue;
+    forms.insert(std::move(form));
+    answers.push_back(std::move(text));
+  }
   return answers;
+}
+
+std::string SimplestAnswer(const PuzzleState& state) {
+  PuzzleState scratch;
+  scratch.DIGIT = state.DIGIT;
+  for (std::string& text : SimplestFirst(state)) {
+    if (Accepted(scratch, text)) return std::move(text);
+  }
+  return {};
 }
 
 }  // namespace zunoria

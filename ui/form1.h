@@ -11,7 +11,6 @@
 #include "game/puzzle_state.h"
 #include "game/time_attack.h"
 #include "ui/closing.h"
-#include "ui/keypad.h"
 
 class QCloseEvent;
 class QLabel;
@@ -23,6 +22,8 @@ class QTimer;
 
 namespace zunoria {
 
+class KeyButton;
+class Keypad;
 class MenuWindow;
 
 class Form1 : public QWidget {
@@ -40,8 +41,10 @@ class Form1 : public QWidget {
   QLineEdit* const Text2;       // the answer
   QPushButton* const Command1;  // Check
   QPushButton* const Command2;  // Next
-  KeyFaces Picture1;            // the keypad: raised faces 0-19, pressed faces 20-39 over them
   QTimer* const Timer1;         // the time attack's one-second clock
+
+  // Key 0 to 19 of the keypad, each a button named Picture1 whose Index is its key number.
+  KeyButton* Picture1(int index) const;
 
   PuzzleState& State() { return state_; }
 
@@ -56,16 +59,12 @@ class Form1 : public QWidget {
   void ShowExampleAnswer();
 
  protected:
-  bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void DrawKeyFaces();
-  void DrawPressedFace(int key);
   void Open();
   void PlaceFromSettings();
   QPoint CentredPosition() const;
@@ -73,11 +72,11 @@ class Form1 : public QWidget {
   void Apply(const TimeAttackStep& step);
   void ShowLabel3Colour();
 
+  Keypad* const keypad_;
   std::filesystem::path settingsFile_;
   PuzzleState state_;
   std::unique_ptr<MenuWindow> menu_;
   ClosingOnce closing_;
-  qreal facesRatio_ = 0;  // the device pixel ratio the key faces were drawn for
   bool recentreWhenFramed_ = false;
   std::optional<Rgb> label3Colour_;  // the colour the time attack means for its label
 };

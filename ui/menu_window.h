@@ -25,6 +25,7 @@ class MenuWindow : public QWidget {
   QAction* const mTimeA;
   QMenu* const tac;        // submenu holding t
   QAction* const t;        // the best count, display only
+  QAction* const mHint;    // shows the first step of the simplest answer
   QAction* const mAnswer;  // shows an example answer to the current question
   QAction* const sep002;
   QAction* const mver;
@@ -38,6 +39,7 @@ class MenuWindow : public QWidget {
 
  signals:
   void timeAttackRequested();
+  void hintRequested();
   void answerRequested();
 
  protected:

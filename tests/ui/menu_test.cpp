@@ -100,11 +100,12 @@ void MenuTest::menuItems() {
     names.append(item->objectName());
     captions.append(item->isSeparator() ? QStringLiteral("-") : item->text());
   }
-  QCOMPARE(names, (QStringList{"mTimeA", "tac", "mAnswer", "sep002", "mver", "sep001", "mend"}));
+  QCOMPARE(names,
+           (QStringList{"mTimeA", "tac", "mHint", "mAnswer", "sep002", "mver", "sep001", "mend"}));
   QCOMPARE(captions,
            (QStringList{QStringLiteral(u"ﾀｲﾑｱﾀｯｸ開始"), QStringLiteral(u"ﾀｲﾑｱﾀｯｸ時の最大正解数"),
-                        QStringLiteral(u"解答例"), "-", QStringLiteral(u"バージョン情報"), "-",
-                        QStringLiteral(u"終了")}));
+                        QStringLiteral(u"ヒント"), QStringLiteral(u"解答例"), "-",
+                        QStringLiteral(u"バージョン情報"), "-", QStringLiteral(u"終了")}));
   QCOMPARE(menu.tac->objectName(), QStringLiteral("tac"));
   QCOMPARE(menu.mpop->actions().at(1)->menu(), menu.tac);
   QCOMPARE(menu.tac->actions(), (QList<QAction*>{menu.t}));
