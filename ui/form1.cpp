@@ -20,6 +20,7 @@
 #include "ui/answer_edit.h"
 #include "ui/app_icon.h"
 #include "ui/caret_rest.h"
+#include "ui/closing.h"
 #include "ui/example_answer.h"
 #include "ui/fonts.h"
 #include "ui/hint_box.h"
@@ -163,6 +164,7 @@ MenuWindow& Form1::Menu() {
     connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
     connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
     connect(menu_.get(), &MenuWindow::hintRequested, this, [this] { ShowHint(this, state_); });
+    connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
   }
   return *menu_;
 }
@@ -303,25 +305,33 @@ void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
-  if (closing_.Begin()) {
-    // Only where the platform hides the position does it matter whether one is stored.
-    const bool knowsPosition = !OnWayland();
-    const bool positionStored =
-        !knowsPosition && !GetIniValue(settingsFile_, kSection, kKeyXpos).empty();
-    const std::optional<QPoint> position =
-        PositionToStore(knowsPosition, positionStored, pos(), CentredPosition());
-    if (position) {
-      const auto twips = [](int pixels) {
-        return NumberText(static_cast<float>(PixelsToTwips(pixels)));
-      };
-      StoreSetting(settingsFile_, kKeyXpos, twips(position->x()));
-      StoreSetting(settingsFile_, kKeyYpos, twips(position->y()));
-    }
-    StoreSetting(settingsFile_, kKeyMax, NumberText(state_.MAX_CNT));
-    CloseOthers(u"Form1");
-    EndProgram();
+void Form1::Shutdown() {
+  if (closing_) return;
+  closing_ = true;
+  SaveSettings();
+  CloseOthers(u"Form1");
+  EndProgram();
+}
+
+void Form1::SaveSettings() {
+  // Only where the platform hides the position does it matter whether one is stored.
+  const bool knowsPosition = !OnWayland();
+  const bool positionStored =
+      !knowsPosition && !GetIniValue(settingsFile_, kSection, kKeyXpos).empty();
+  const std::optional<QPoint> position =
+      PositionToStore(knowsPosition, positionStored, pos(), CentredPosition());
+  if (position) {
+    const auto twips = [](int pixels) {
+      return NumberText(static_cast<float>(PixelsToTwips(pixels)));
+    };
+    StoreSetting(settingsFile_, kKeyXpos, twips(position->x()));
+    StoreSetting(settingsFile_, kKeyYpos, twips(position->y()));
   }
+  StoreSetting(settingsFile_, kKeyMax, NumberText(state_.MAX_CNT));
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  Shutdown();
   event->accept();
 }
 

@@ -10,7 +10,6 @@
 
 #include "game/puzzle_state.h"
 #include "game/time_attack.h"
-#include "ui/closing.h"
 
 class QCloseEvent;
 class QLabel;
@@ -58,6 +57,11 @@ class Form1 : public QWidget {
   void TimeAttackTick();
   void ShowExampleAnswer();
 
+  // The closing step, the one way the game ends: writes the settings, closes the other windows
+  // and ends the program. It runs once; a later call does nothing. Closing this window, closing
+  // frmMenu and Exit in the menu all lead here.
+  void Shutdown();
+
  protected:
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
@@ -71,12 +75,13 @@ class Form1 : public QWidget {
   void ShowBestCount();
   void Apply(const TimeAttackStep& step);
   void ShowLabel3Colour();
+  void SaveSettings();
 
   Keypad* const keypad_;
   std::filesystem::path settingsFile_;
   PuzzleState state_;
   std::unique_ptr<MenuWindow> menu_;
-  ClosingOnce closing_;
+  bool closing_ = false;
   bool recentreWhenFramed_ = false;
   std::optional<Rgb> label3Colour_;  // the colour the time attack means for its label
 };

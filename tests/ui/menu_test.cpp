@@ -281,6 +281,8 @@ void MenuTest::shutdown_data() {
   QTest::newRow("Exit in the menu") << "Exit";
   QTest::newRow("closing the menu window") << "close frmMenu";
   QTest::newRow("closing the main window with the about box open") << "close Form1 over about";
+  // As a signal or the session manager ends the game.
+  QTest::newRow("the closing step called directly") << "Shutdown";
 }
 
 void MenuTest::shutdown() {
@@ -299,6 +301,8 @@ void MenuTest::shutdown() {
   QVERIFY(EndsTheProgram([&] {
     if (how == "Exit") {
       menu.mend->trigger();
+    } else if (how == "Shutdown") {
+      form.Shutdown();
     } else if (how == "close frmMenu") {
       menu.close();
     } else {
