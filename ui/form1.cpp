@@ -29,6 +29,7 @@
 #include "ui/keypad.h"
 #include "ui/menu_keys.h"
 #include "ui/menu_window.h"
+#include "ui/text_colour.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
 
@@ -90,9 +91,9 @@ void StoreSetting(const std::filesystem::path& file, std::string_view key, std::
   PutIniValue(file, kSection, key, value);
 }
 
-void SetTextColour(QLabel* label, Rgb colour) {
+void SetTextColour(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
+  palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
 }
 
@@ -269,7 +270,10 @@ void Form1::Apply(const TimeAttackStep& step) {
     Text2->clear();
   }
   if (step.question) Text1->setText(Text(*step.question));
-  if (step.colour) SetTextColour(Label3, *step.colour);
+  if (step.colour) {
+    label3Colour_ = *step.colour;
+    ShowLabel3Colour();
+  }
   if (step.label) Label3->setText(Text(*step.label));
   if (step.stopTimer) {
     Timer1->stop();
@@ -281,6 +285,19 @@ void Form1::Apply(const TimeAttackStep& step) {
     StoreSetting(settingsFile_, kKeyMax, NumberText(*step.newBest));
     ShowBestCount();
   }
+}
+
+void Form1::ShowLabel3Colour() {
+  if (!label3Colour_) return;
+  const QPalette& own = palette();
+  SetTextColour(Label3, TextColourOn(*label3Colour_, own.color(QPalette::Window),
+                                     own.color(QPalette::WindowText)));
+}
+
+void Form1::changeEvent(QEvent* event) {
+  // The desktop may switch between a light and a dark palette while the game runs.
+  if (event->type() == QEvent::PaletteChange) ShowLabel3Colour();
+  QWidget::changeEvent(event);
 }
 
 void Form1::Shutdown() {

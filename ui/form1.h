@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
 #include <QPoint>
 #include <QWidget>
@@ -67,6 +68,7 @@ class Form1 : public QWidget {
   void Shutdown();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -77,6 +79,7 @@ class Form1 : public QWidget {
   QPoint CentredPosition() const;
   void ShowBestCount();
   void Apply(const TimeAttackStep& step);
+  void ShowLabel3Colour();
   void SaveSettings();
 
   Keypad* const keypad_;
@@ -86,6 +89,7 @@ class Form1 : public QWidget {
   const std::unique_ptr<MenuWindow> menu_;
   bool closing_ = false;
   bool recentreWhenFramed_ = false;
+  std::optional<Rgb> label3Colour_;  // the colour the time attack means for its label
 };
 
 }  // namespace zunoria

@@ -155,12 +155,13 @@ void Form1Test::tabOrder() {
   } while (widget != form.Text1);
   QCOMPARE(chain, expected);
 
-  // Tab skips the read-only digits and the keypad: it goes round the answer and the buttons.
+  // Tab skips the read-only digits: it goes round the answer, the buttons and the keys.
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   QCOMPARE(QApplication::focusWidget(), form.Text2);
-  for (QWidget* next : {static_cast<QWidget*>(form.Command1), static_cast<QWidget*>(form.Command2),
-                        static_cast<QWidget*>(form.Text2)}) {
+  QList<QWidget*> round = expected.mid(2);
+  round.append(form.Text2);
+  for (QWidget* next : round) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
   }
