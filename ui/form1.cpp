@@ -79,9 +79,12 @@ bool OnWayland() {
   return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
 }
 
-QList<QRect> ScreenGeometries() {
+// The screens less their panels and docks, where a window is wholly visible.
+QList<QRect> ScreenAreas() {
   QList<QRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->geometry());
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    screens.append(screen->availableGeometry());
+  }
   return screens;
 }
 
@@ -192,19 +195,27 @@ void Form1::PlaceFromSettings() {
   state_.MAX_CNT = LeadingInt32(GetIniValue(settingsFile_, kSection, kKeyMax), best) ? best : 0;
   if (!placeable) return;
 
-  // A window restored where no screen shows its title bar (a monitor since unplugged, a
-  // hand-edited file) could never be dragged back, so it opens centred instead.
-  const std::optional<QPoint> stored = StoredPosition(xpos, ypos);
-  const int titleBarHeight = frameGeometry().top() < geometry().top()
-                                 ? geometry().top() - frameGeometry().top()
-                                 : kNominalTitleBarPixels;
-  if (stored && TitleBarOnScreen(QRect(*stored, QSize(frameGeometry().width(), titleBarHeight)),
-                                 ScreenGeometries())) {
-    move(*stored);
+  // A stored position may leave the window partly or wholly off screen (a monitor since
+  // unplugged, a larger display scale, a hand-edited file); only a whole window on screen can be
+  // used and dragged about.
+  restoredAt_ = StoredPosition(xpos, ypos);
+  if (restoredAt_) {
+    move(RestoredPosition());
   } else {
     move(CentredPosition());
     recentreWhenFramed_ = true;
   }
+}
+
+QPoint Form1::RestoredPosition() const {
+  const std::optional<QPoint> onScreen =
+      OnScreenPosition(QRect(*restoredAt_, FrameSize()), ScreenAreas());
+  return onScreen ? *onScreen : CentredPosition();
+}
+
+QSize Form1::FrameSize() const {
+  if (frameGeometry().top() < geometry().top()) return frameGeometry().size();
+  return size() + QSize(0, kNominalTitleBarPixels);
 }
 
 QPoint Form1::CentredPosition() const {
@@ -345,6 +356,12 @@ void Form1::paintEvent(QPaintEvent* event) {
     recentreWhenFramed_ = false;
     const QPoint centred = CentredPosition();
     if (centred != pos()) move(centred);
+  }
+  // A restored window is placed again from its stored position with the real outer size.
+  if (restoredAt_) {
+    const QPoint restored = RestoredPosition();
+    restoredAt_.reset();
+    if (restored != pos()) move(restored);
   }
   QWidget::paintEvent(event);
 }

@@ -77,6 +77,8 @@ class Form1 : public QWidget {
   void Open();
   void PlaceFromSettings();
   QPoint CentredPosition() const;
+  QSize FrameSize() const;          // the outer size, estimated before the window is framed
+  QPoint RestoredPosition() const;  // from restoredAt_, wholly on screen or centred
   void ShowBestCount();
   void Apply(const TimeAttackStep& step);
   void ShowLabel3Colour();
@@ -89,7 +91,8 @@ class Form1 : public QWidget {
   const std::unique_ptr<MenuWindow> menu_;
   bool closing_ = false;
   bool recentreWhenFramed_ = false;
-  std::optional<Rgb> label3Colour_;  // the colour the time attack means for its label
+  std::optional<QPoint> restoredAt_;  // the stored position, until the window is framed
+  std::optional<Rgb> label3Colour_;   // the colour the time attack means for its label
 };
 
 }  // namespace zunoria
