@@ -10,9 +10,10 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   zunoria::SetUpApplication();
   zunoria::Form1 form(zunoria::SettingsFilePath());
-  // A logout or Ctrl+C ends the game as closing its window does.
+  // A logout, a service stop or Ctrl+C runs the same closing step as closing the window.
   zunoria::QuitSignals quitSignals;
-  QObject::connect(&quitSignals, &zunoria::QuitSignals::quitRequested, &form, &QWidget::close);
+  QObject::connect(&quitSignals, &zunoria::QuitSignals::quitRequested, &form,
+                   &zunoria::Form1::Shutdown);
   form.show();
   return QApplication::exec();
 }

@@ -61,16 +61,10 @@ void MenuWindow::OpenAbout() {
   box->show();
 }
 
-void MenuWindow::Exit() {
-  close();
-  EndProgram();
-}
+void MenuWindow::Exit() { close(); }
 
 void MenuWindow::closeEvent(QCloseEvent* event) {
-  if (closing_.Begin()) {
-    CloseOthers(u"frmMenu");
-    EndProgram();
-  }
+  emit closeRequested();
   event->accept();
 }
 
