@@ -14,10 +14,10 @@ readonly cache=/var/cache/zunoria
 readonly template=$cache/fresh-bookworm
 readonly plain_path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
 # From ./run.sh to the window: package installs and the first build take about 40 s here.
-readonly window_limit=240
+readonly window_limit=180
 readonly close_limit=5
-# ./test.sh installs the test tools and builds everything: about 2 minutes here.
-readonly test_limit=1800
+# ./test.sh installs the test tools, builds everything and runs the suite: about 40 s here.
+readonly test_limit=900
 readonly logs=$PWD/build/fresh-machine-test
 
 say() { echo "fresh-machine-test: $*"; }
@@ -30,7 +30,7 @@ skip() {
   exit "$skip_status"
 }
 now() { date +%s.%N; }
-seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.1f", b - a }'; }
+seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
 show_log() {
   echo "--- last lines of $1:" >&2
   tail -n 40 "$1" >&2
