@@ -58,7 +58,8 @@ Line Classify(std::string_view text, Line line) {
     const std::size_t close = trimmed.rfind(']');
     if (close != std::string_view::npos) {
       line.kind = Kind::kSection;
-      line.name = trimmed.substr(1, close - 1);
+      // A hand-edited "[ Data ]" names the section Data, as the profile functions read it.
+      line.name = TrimBlanks(trimmed.substr(1, close - 1));
     }
     return line;
   }
@@ -141,6 +142,7 @@ std::string_view LineEndOf(std::string_view text) {
 }  // namespace
 
 std::string FindValue(std::string_view text, std::string_view section, std::string_view key) {
+  section = TrimBlanks(section);
   if (section.empty() || key.empty()) return {};
   const std::vector<Line> lines = Parse(text);
   const Match match = Find(lines, section, key);
@@ -158,6 +160,7 @@ std::string FindValue(std::string_view text, std::string_view section, std::stri
 
 std::optional<std::string> StoreValue(std::string_view text, std::string_view section,
                                       std::string_view key, std::string_view value) {
+  section = TrimBlanks(section);
   if (!IsStorableSection(section) || !IsStorableKey(key) || HasAny(value, kLineBreaksAndNul)) {
     return std::nullopt;
   }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "game/solver.h"
+#include "tests/game/reference_evaluator.h"
 #include "tests/game/test_support.h"
 
 namespace zunoria {
@@ -65,6 +66,35 @@ TEST(HintTest, FirstStepOfTheSimplestAnswerForEveryQuestion) {
           EXPECT_NE(step[0], step[2]) << digits << ": " << step;
           EXPECT_NE(std::string_view("+-*/").find(step[1]), std::string_view::npos) << step;
           EXPECT_NE(answers.front().find(step), std::string::npos) << digits << ": " << step;
+        }
+      }
+    }
+  }
+}
+
+// The operations the rules carry out, for as long as it lives.
+struct FoldLog {
+  FoldLog() { reference::foldLog = &folds; }
+  ~FoldLog() { reference::foldLog = nullptr; }
+  std::vector<std::string> folds;
+};
+
+// For every answer to every question, the step is the first one the game's rules carry out.
+TEST(HintTest, FirstStepIsTheFirstOperationOfTheRules) {
+  FoldLog log;
+  std::vector<std::string>& folds = log.folds;
+  for (char a = '1'; a <= '9'; ++a) {
+    for (char b = a + 1; b <= '9'; ++b) {
+      for (char c = b + 1; c <= '9'; ++c) {
+        for (char d = c + 1; d <= '9'; ++d) {
+          const PuzzleState state = WithQuestion(std::string{a, b, c, d});
+          for (const std::string& answer : FindAnswers(state)) {
+            folds.clear();
+            PuzzleState scratch = state;
+            EXPECT_EQ(reference::Evaluate(scratch, answer), "10") << answer;
+            ASSERT_FALSE(folds.empty()) << answer;
+            EXPECT_EQ(FirstStep(answer), folds.front()) << answer;
+          }
         }
       }
     }

@@ -100,11 +100,12 @@ void MenuTest::menuItems() {
     names.append(item->objectName());
     captions.append(item->isSeparator() ? QStringLiteral("-") : item->text());
   }
-  QCOMPARE(names, (QStringList{"mTimeA", "tac", "mAnswer", "sep002", "mver", "sep001", "mend"}));
+  QCOMPARE(names,
+           (QStringList{"mTimeA", "tac", "mHint", "mAnswer", "sep002", "mver", "sep001", "mend"}));
   QCOMPARE(captions,
            (QStringList{QStringLiteral(u"ﾀｲﾑｱﾀｯｸ開始"), QStringLiteral(u"ﾀｲﾑｱﾀｯｸ時の最大正解数"),
-                        QStringLiteral(u"解答例"), "-", QStringLiteral(u"バージョン情報"), "-",
-                        QStringLiteral(u"終了")}));
+                        QStringLiteral(u"ヒント"), QStringLiteral(u"解答例"), "-",
+                        QStringLiteral(u"バージョン情報"), "-", QStringLiteral(u"終了")}));
   QCOMPARE(menu.tac->objectName(), QStringLiteral("tac"));
   QCOMPARE(menu.mpop->actions().at(1)->menu(), menu.tac);
   QCOMPARE(menu.tac->actions(), (QList<QAction*>{menu.t}));
@@ -279,6 +280,8 @@ void MenuTest::shutdown_data() {
   QTest::newRow("Exit in the menu") << "Exit";
   QTest::newRow("closing the menu window") << "close frmMenu";
   QTest::newRow("closing the main window with the about box open") << "close Form1 over about";
+  // As a signal or the session manager ends the game.
+  QTest::newRow("the closing step called directly") << "Shutdown";
 }
 
 void MenuTest::shutdown() {
@@ -297,6 +300,8 @@ void MenuTest::shutdown() {
   QVERIFY(EndsTheProgram([&] {
     if (how == "Exit") {
       menu.mend->trigger();
+    } else if (how == "Shutdown") {
+      form.Shutdown();
     } else if (how == "close frmMenu") {
       menu.close();
     } else {
