@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   qt6-svg-dev librsvg2-bin
   fonts-ipafont-gothic fonts-ipafont-mincho
+  qt6-translations-l10n
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(

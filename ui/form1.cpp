@@ -29,6 +29,7 @@
 #include "ui/keypad.h"
 #include "ui/menu_keys.h"
 #include "ui/menu_window.h"
+#include "ui/text_colour.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
 
@@ -78,9 +79,12 @@ bool OnWayland() {
   return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
 }
 
-QList<QRect> ScreenGeometries() {
+// The screens less their panels and docks, where a window is wholly visible.
+QList<QRect> ScreenAreas() {
   QList<QRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->geometry());
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    screens.append(screen->availableGeometry());
+  }
   return screens;
 }
 
@@ -90,15 +94,15 @@ void StoreSetting(const std::filesystem::path& file, std::string_view key, std::
   PutIniValue(file, kSection, key, value);
 }
 
-void SetTextColour(QLabel* label, Rgb colour) {
+void SetTextColour(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
+  palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
 }
 
 }  // namespace
 
-Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
+Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Label1(Label(this, "Label1", TwipsRect(0, 0, 5055, 255), QString())),
@@ -111,7 +115,9 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
       Command2(Button(this, "Command2", TwipsRect(2040, 1320, 855, 375), QStringLiteral(u"次>"))),
       Timer1(new QTimer(this)),
       keypad_(new Keypad(this)),
-      settingsFile_(std::move(settingsFile)) {
+      settingsFile_(std::move(settingsFile)),
+      dealer_(std::move(dealer)),
+      menu_(std::make_unique<MenuWindow>(this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zunoria"));
   setWindowIcon(AppIcon());
@@ -149,6 +155,10 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
   connect(Command2, &QPushButton::clicked, this, &Form1::Next);
   connect(keypad_, &Keypad::keyReleased, this, &Form1::KeypadAction);
   connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
+  connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
+  connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
+  connect(menu_.get(), &MenuWindow::hintRequested, this, [this] { ShowHint(this, state_); });
+  connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
   new CaretRest(this);
   new MenuKeys(this, {Label3}, [this](const QPoint& at) { Menu().Popup(at); });
 
@@ -157,25 +167,13 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
 
 Form1::~Form1() = default;
 
-MenuWindow& Form1::Menu() {
-  if (!menu_) {
-    menu_ = std::make_unique<MenuWindow>(this);
-    connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
-    connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
-    connect(menu_.get(), &MenuWindow::hintRequested, this, [this] { ShowHint(this, state_); });
-    connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
-  }
-  return *menu_;
-}
-
 KeyButton* Form1::Picture1(int index) const { return keypad_->Key(index); }
 
 void Form1::Open() {
-  ReseedRandom();
   Label1->setText(Text(kInstruction));
   PlaceFromSettings();
   ShowBestCount();
-  Text1->setText(Text(NewQuestion(state_)));
+  Text1->setText(Text(NewQuestion(state_, dealer_)));
   Text2->clear();
   Text2->setFocus();
 }
@@ -197,19 +195,27 @@ void Form1::PlaceFromSettings() {
   state_.MAX_CNT = LeadingInt32(GetIniValue(settingsFile_, kSection, kKeyMax), best) ? best : 0;
   if (!placeable) return;
 
-  // A window restored where no screen shows its title bar (a monitor since unplugged, a
-  // hand-edited file) could never be dragged back, so it opens centred instead.
-  const std::optional<QPoint> stored = StoredPosition(xpos, ypos);
-  const int titleBarHeight = frameGeometry().top() < geometry().top()
-                                 ? geometry().top() - frameGeometry().top()
-                                 : kNominalTitleBarPixels;
-  if (stored && TitleBarOnScreen(QRect(*stored, QSize(frameGeometry().width(), titleBarHeight)),
-                                 ScreenGeometries())) {
-    move(*stored);
+  // A stored position may leave the window partly or wholly off screen (a monitor since
+  // unplugged, a larger display scale, a hand-edited file); only a whole window on screen can be
+  // used and dragged about.
+  restoredAt_ = StoredPosition(xpos, ypos);
+  if (restoredAt_) {
+    move(RestoredPosition());
   } else {
     move(CentredPosition());
     recentreWhenFramed_ = true;
   }
+}
+
+QPoint Form1::RestoredPosition() const {
+  const std::optional<QPoint> onScreen =
+      OnScreenPosition(QRect(*restoredAt_, FrameSize()), ScreenAreas());
+  return onScreen ? *onScreen : CentredPosition();
+}
+
+QSize Form1::FrameSize() const {
+  if (frameGeometry().top() < geometry().top()) return frameGeometry().size();
+  return size() + QSize(0, kNominalTitleBarPixels);
 }
 
 QPoint Form1::CentredPosition() const {
@@ -225,7 +231,8 @@ QPoint Form1::CentredPosition() const {
 void Form1::ShowBestCount() { Menu().ShowBestCount(Text(NumberText(state_.MAX_CNT))); }
 
 void Form1::Check() {
-  const CheckOutcome outcome = CheckAnswer(state_, Text2->text().toStdString(), Timer1->isActive());
+  const CheckOutcome outcome =
+      CheckAnswer(state_, Text2->text().toStdString(), TimeAttackRunning(state_));
   if (!outcome.shown) return;
   Label1->setText(Text(outcome.verdict));
   switch (outcome.focus) {
@@ -241,7 +248,7 @@ void Form1::Check() {
 }
 
 void Form1::Next() {
-  Text1->setText(Text(NewQuestion(state_)));
+  Text1->setText(Text(NewQuestion(state_, dealer_)));
   Text2->clear();
   Label1->setText(Text(kInstruction));
   Text2->setFocus();
@@ -260,13 +267,13 @@ void Form1::StartTimeAttack() {
   Menu().mTimeA->setEnabled(false);   // one attack per run of the program
   Menu().mAnswer->setEnabled(false);  // no looking up answers while they count
   Menu().mHint->setEnabled(false);
-  Apply(zunoria::StartTimeAttack(state_));
+  Apply(BeginTimeAttack(state_));
   Timer1->start();
 }
 
-void Form1::TimeAttackTick() { Apply(zunoria::TimeAttackTick(state_)); }
+void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
 
-void Form1::ShowExampleAnswer() { zunoria::ShowExampleAnswer(this, state_); }
+void Form1::ShowExampleAnswer() { OpenExampleAnswer(this, state_); }
 
 void Form1::Apply(const TimeAttackStep& step) {
   if (step.clearQuestionAndAnswer) {
@@ -274,7 +281,10 @@ void Form1::Apply(const TimeAttackStep& step) {
     Text2->clear();
   }
   if (step.question) Text1->setText(Text(*step.question));
-  if (step.colour) SetTextColour(Label3, *step.colour);
+  if (step.colour) {
+    label3Colour_ = *step.colour;
+    ShowLabel3Colour();
+  }
   if (step.label) Label3->setText(Text(*step.label));
   if (step.stopTimer) {
     Timer1->stop();
@@ -286,6 +296,19 @@ void Form1::Apply(const TimeAttackStep& step) {
     StoreSetting(settingsFile_, kKeyMax, NumberText(*step.newBest));
     ShowBestCount();
   }
+}
+
+void Form1::ShowLabel3Colour() {
+  if (!label3Colour_) return;
+  const QPalette& own = palette();
+  SetTextColour(Label3, TextColourOn(*label3Colour_, own.color(QPalette::Window),
+                                     own.color(QPalette::WindowText)));
+}
+
+void Form1::changeEvent(QEvent* event) {
+  // The desktop may switch between a light and a dark palette while the game runs.
+  if (event->type() == QEvent::PaletteChange) ShowLabel3Colour();
+  QWidget::changeEvent(event);
 }
 
 void Form1::Shutdown() {
@@ -333,6 +356,12 @@ void Form1::paintEvent(QPaintEvent* event) {
     recentreWhenFramed_ = false;
     const QPoint centred = CentredPosition();
     if (centred != pos()) move(centred);
+  }
+  // A restored window is placed again from its stored position with the real outer size.
+  if (restoredAt_) {
+    const QPoint restored = RestoredPosition();
+    restoredAt_.reset();
+    if (restored != pos()) move(restored);
   }
   QWidget::paintEvent(event);
 }

@@ -155,12 +155,13 @@ void Form1Test::tabOrder() {
   } while (widget != form.Text1);
   QCOMPARE(chain, expected);
 
-  // Tab skips the read-only digits and the keypad: it goes round the answer and the buttons.
+  // Tab skips the read-only digits: it goes round the answer, the buttons and the keys.
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   QCOMPARE(QApplication::focusWidget(), form.Text2);
-  for (QWidget* next : {static_cast<QWidget*>(form.Command1), static_cast<QWidget*>(form.Command2),
-                        static_cast<QWidget*>(form.Text2)}) {
+  QList<QWidget*> round = expected.mid(2);
+  round.append(form.Text2);
+  for (QWidget* next : round) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
   }
@@ -208,14 +209,21 @@ void Form1Test::startUpFromSettings_data() {
                                       << QByteArray("2147483648") << QPoint(100, 50) << 0;
   QTest::newRow("MAX not a number")
       << QByteArray("1500") << QByteArray("750") << QByteArray("many") << QPoint(100, 50) << 0;
-  QTest::newRow("partly off screen is kept")
-      << QByteArray("-3000") << QByteArray("8400") << none << QPoint(-200, 560) << 0;
+  // The window's frame is 281 x 122 pixels on the 800 x 800 screen.
+  QTest::newRow("partly left of the screen, moved right")
+      << QByteArray("-3000") << QByteArray("8400") << none << QPoint(0, 560) << 0;
+  QTest::newRow("partly past the right edge, moved left")
+      << QByteArray("10500") << QByteArray("750") << none << QPoint(519, 50) << 0;
+  QTest::newRow("partly below the screen, moved up")
+      << QByteArray("1500") << QByteArray("11000") << none << QPoint(100, 678) << 0;
   QTest::newRow("right of the screen")
       << QByteArray("12000") << QByteArray("750") << none << kCentred << 0;
   QTest::newRow("below the screen")
       << QByteArray("1500") << QByteArray("12000") << none << kCentred << 0;
-  QTest::newRow("title bar above the screen")
-      << QByteArray("1500") << QByteArray("-400") << none << kCentred << 0;
+  QTest::newRow("title bar above the screen, moved down")
+      << QByteArray("1500") << QByteArray("-400") << none << QPoint(100, 0) << 0;
+  QTest::newRow("whole frame above the screen")
+      << QByteArray("1500") << QByteArray("-1830") << none << kCentred << 0;
   QTest::newRow("too large for a window position")
       << QByteArray("99999999999999999999") << QByteArray("750") << none << kCentred << 0;
 }
@@ -251,6 +259,10 @@ void Form1Test::closingWritesSettings_data() {
                              << QByteArray("0");
   QTest::newRow("stored position written back")
       << QByteArray("1500") << QByteArray("4") << QByteArray("1500") << QByteArray("750")
+      << QByteArray("4");
+  // Stored at 700, 50 pixels, the window opens moved onto the screen at 519, 50.
+  QTest::newRow("moved onto the screen: written where it is")
+      << QByteArray("10500") << QByteArray("4") << QByteArray("7785") << QByteArray("750")
       << QByteArray("4");
   QTest::newRow("MAX without XPOS is replaced by 0")
       << none << QByteArray("9") << QByteArray("3885") << QByteArray("5085") << QByteArray("0");
