@@ -17,6 +17,7 @@ if [[ "${1:-}" == "--test" ]]; then
     clang libclang-rt-14-dev
     desktop-file-utils appstream
     dpkg-dev file xdotool strace
+    debootstrap python3-xlib
   )
 fi
 
