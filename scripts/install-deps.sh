@@ -18,6 +18,7 @@ if [[ "${1:-}" == "--test" ]]; then
     desktop-file-utils appstream
     dpkg-dev file xdotool strace
     debootstrap python3-xlib
+    at-spi2-core python3-pyatspi dbus-daemon openbox
   )
 fi
 

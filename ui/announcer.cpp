@@ -1,24 +1,13 @@
 #include "ui/announcer.h"
 
 #include <QAccessible>
-#include <QAccessibleWidget>
+
+#include "ui/accessible_roles.h"
 
 namespace zunoria {
-namespace {
-
-QAccessibleInterface* NotificationInterface(const QString&, QObject* object) {
-  auto* announcer = qobject_cast<Announcer*>(object);
-  return announcer ? new QAccessibleWidget(announcer, QAccessible::Notification) : nullptr;
-}
-
-}  // namespace
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-  static const bool registered = [] {
-    QAccessible::installFactory(NotificationInterface);
-    return true;
-  }();
-  (void)registered;
+  InstallAccessibleRoles();
   setObjectName(QStringLiteral("Announcer"));
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -7,10 +7,11 @@
 
 namespace zunoria {
 
-// A notification without a face. Screen readers on the Linux desktop speak a notification when
-// it shows, whichever control has the focus; they leave alone the text changes of a label the
-// player is not on, and Qt passes no alert or announcement on to them. So each announcement
-// takes the text as the notification's accessible name and shows it afresh.
+// A notification without a face (its role comes from InstallAccessibleRoles). Screen readers on the
+// Linux desktop speak a notification when it shows, whichever control has the focus; they leave
+// alone the text changes of a label the player is not on, and Qt passes no alert or announcement on
+// to them. So each announcement takes the text as the notification's accessible name and shows it
+// afresh.
 class Announcer : public QWidget {
   Q_OBJECT
 

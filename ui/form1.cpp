@@ -18,6 +18,7 @@
 #include <QTimer>
 
 #include "settings/settings_record.h"
+#include "ui/accessible_roles.h"
 #include "ui/announcer.h"
 #include "ui/answer_edit.h"
 #include "ui/app_icon.h"
@@ -111,6 +112,7 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       dealer_(std::move(dealer)),
       menu_(std::make_unique<MenuWindow>(this)) {
   setObjectName(QStringLiteral("Form1"));
+  InstallAccessibleRoles();
   setWindowTitle(QStringLiteral("Zunoria"));
   setWindowIcon(AppIcon());
   setFont(ControlFont());
