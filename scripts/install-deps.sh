@@ -16,6 +16,7 @@ if [[ "${1:-}" == "--test" ]]; then
     clang libclang-rt-14-dev
     desktop-file-utils appstream
     dpkg-dev file xdotool strace
+    sway wtype grim qt6-wayland dbus-daemon at-spi2-core python3-pyatspi
   )
 fi
 
