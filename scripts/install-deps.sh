@@ -38,5 +38,18 @@ else
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${apt_get[@]}" update -qq
+# Another apt on the machine (an upgrade, a second build) holds its locks for a while: install
+# waits for dpkg's lock itself, but update gives up on the package lists' lock at once, so a busy
+# lock is waited out here.
+apt_get+=(-o DPkg::Lock::Timeout=600)
+for ((waited = 0; ; waited += 5)); do
+  status=0
+  errors=$("${apt_get[@]}" update -qq 2>&1 >/dev/null) || status=$?
+  if ((status == 0)) || [[ "$errors" != *"Could not get lock"* ]] || ((waited >= 600)); then
+    [[ -z "$errors" ]] || echo "$errors" >&2
+    ((status == 0)) || exit "$status"
+    break
+  fi
+  sleep 5
+done
 "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -9,7 +9,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 readonly package=zunoria
-readonly app_id=org.zunoria.Zunoria
 readonly player=zunoria-player
 readonly icon_sizes=(16 32 48 64 128 256)
 # A point of the main window's background in window pixels: in the button row, between the
@@ -90,7 +89,11 @@ depends=$(dpkg-deb --field "$deb" Depends)
 for needed in fonts-ipafont-gothic fonts-ipafont-mincho libqt6widgets6 libqt6gui6 libqt6core6; do
   [[ ",$depends," =~ [,\ ]${needed}[,\ ] ]] || fail "Depends lacks $needed: $depends"
 done
-say "built $(basename "$deb"); Depends: $depends"
+# The application id is the one the build wrote into the package: the desktop entry's name.
+mapfile -t entries < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./usr/share/applications/\(.*\)\.desktop$|\1|p')
+[[ ${#entries[@]} -eq 1 ]] || fail "expected one desktop entry in the package, got: ${entries[*]}"
+app_id=${entries[0]}
+say "built $(basename "$deb") for $app_id; Depends: $depends"
 
 # --- Install -----------------------------------------------------------------------------
 package_touched=1
@@ -105,7 +108,11 @@ done)
 
 desktop_entry=/usr/share/applications/$app_id.desktop
 [[ -f "$desktop_entry" ]] || fail "no desktop entry at $desktop_entry"
-[[ -f /usr/share/metainfo/$app_id.metainfo.xml ]] || fail "no AppStream metadata installed"
+metainfo=/usr/share/metainfo/$app_id.metainfo.xml
+[[ -f "$metainfo" ]] || fail "no AppStream metadata at $metainfo"
+grep -q "<id>$app_id</id>" "$metainfo" || fail "$metainfo does not carry the id $app_id"
+grep -q '<launchable type="desktop-id">'"$app_id"'.desktop</launchable>' "$metainfo" ||
+  fail "$metainfo does not launch $app_id.desktop"
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop_entry")
 [[ $(command -v "$exec_name") == /usr/bin/zunoria ]] ||
   fail "the desktop entry's Exec=$exec_name does not find /usr/bin/zunoria on the PATH"

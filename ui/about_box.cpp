@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 
+#include "packaging/app_info.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -73,7 +74,8 @@ AboutBox::AboutBox(QWidget* parent)
 
   AddLabel(this, "Label3", QStringLiteral("Zunoria"), TwipsRect(840, 180, 1935, 285))
       ->setFont(MinchoFont(12, true));
-  AddLabel(this, "Label2", QStringLiteral("Version 1.0.0"), TwipsRect(1515, 525, 1515, 285))
+  AddLabel(this, "Label2", QStringLiteral("Version ") + QString::fromLatin1(kVersion),
+           TwipsRect(1515, 525, 1515, 285))
       ->setFont(RomanFont(9.75, true));
   AddLabel(this, "Label1", QStringLiteral("© 2026 The Zunoria Authors"),
            TwipsRect(780, 930, 2775, 225));

@@ -4,7 +4,7 @@
 #include <QPixmapCache>
 #include <QString>
 
-#include "packaging/app_id.h"
+#include "packaging/app_info.h"
 #include "ui/fonts.h"
 
 namespace zunoria {

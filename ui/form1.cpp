@@ -17,11 +17,17 @@
 
 #include "settings/settings_file.h"
 #include "settings/settings_path.h"
+#include "ui/answer_edit.h"
 #include "ui/app_icon.h"
 #include "ui/caret_rest.h"
+#include "ui/closing.h"
 #include "ui/example_answer.h"
 #include "ui/fonts.h"
+#include "ui/hint_box.h"
+#include "ui/key_button.h"
 #include "ui/key_face.h"
+#include "ui/keypad.h"
+#include "ui/menu_keys.h"
 #include "ui/menu_window.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
@@ -68,12 +74,6 @@ QPushButton* Button(QWidget* parent, const char* name, const QRect& geometry, co
   return button;
 }
 
-QRect KeyGeometry(int key) {
-  const int column = key % 4;
-  const int row = key / 4;
-  return TwipsRect(3120 + 240 * column, 480 + 240 * row, 255, 255);
-}
-
 bool OnWayland() {
   return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
 }
@@ -110,6 +110,7 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
           Button(this, "Command1", TwipsRect(0, 1320, 1095, 375), QStringLiteral(u"チェック"))),
       Command2(Button(this, "Command2", TwipsRect(2040, 1320, 855, 375), QStringLiteral(u"次>"))),
       Timer1(new QTimer(this)),
+      keypad_(new Keypad(this)),
       settingsFile_(std::move(settingsFile)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zunoria"));
@@ -130,26 +131,13 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
   // which no answer may contain.
   Text2->setAttribute(Qt::WA_InputMethodEnabled, false);
 
-  for (int face = 0; face < 2 * kKeyCount; ++face) {
-    const int key = face % kKeyCount;
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Picture1"));
-    image->setProperty("Index", face);
-    image->setGeometry(KeyGeometry(key));
-    image->setAccessibleName(KeyAccessibleName(key));
-    image->setContextMenuPolicy(Qt::PreventContextMenu);
-    Picture1[face] = image;
-    if (face >= kKeyCount) image->installEventFilter(this);
-  }
-  DrawKeyFaces();
-  new KeypadPresses(
-      Picture1, [this](int key) { KeypadAction(key); }, this);
+  keypad_->move(TwipsPoint(3120, 480));
 
   setTabOrder(Text1, Text2);
   setTabOrder(Text2, Command1);
   setTabOrder(Command1, Command2);
-  setTabOrder(Command2, Picture1[0]);
-  for (int face = 1; face < 2 * kKeyCount; ++face) setTabOrder(Picture1[face - 1], Picture1[face]);
+  setTabOrder(Command2, Picture1(0));
+  for (int key = 1; key < kKeyCount; ++key) setTabOrder(Picture1(key - 1), Picture1(key));
 
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
@@ -159,8 +147,10 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
   connect(Command1, &QPushButton::clicked, this, &Form1::Check);
   connect(Text2, &QLineEdit::returnPressed, this, &Form1::Check);
   connect(Command2, &QPushButton::clicked, this, &Form1::Next);
+  connect(keypad_, &Keypad::keyReleased, this, &Form1::KeypadAction);
   connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
   new CaretRest(this);
+  new MenuKeys(this, {Label3}, [this](const QPoint& at) { Menu().Popup(at); });
 
   Open();
 }
@@ -172,37 +162,13 @@ MenuWindow& Form1::Menu() {
     menu_ = std::make_unique<MenuWindow>(this);
     connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
     connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
+    connect(menu_.get(), &MenuWindow::hintRequested, this, [this] { ShowHint(this, state_); });
+    connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
   }
   return *menu_;
 }
 
-void Form1::DrawKeyFaces() {
-  facesRatio_ = devicePixelRatioF();
-  for (int key = 0; key < kKeyCount; ++key) {
-    Picture1[key]->setPixmap(DrawKeyFace(key, false, facesRatio_));
-    // A pressed face shows only while its key is held, so it is drawn when it next shows.
-    QLabel* pressed = Picture1[key + kKeyCount];
-    if (pressed->isVisible()) {
-      DrawPressedFace(key);
-    } else {
-      pressed->clear();
-    }
-  }
-}
-
-void Form1::DrawPressedFace(int key) {
-  Picture1[key + kKeyCount]->setPixmap(DrawKeyFace(key, true, facesRatio_));
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show) {
-    for (int key = 0; key < kKeyCount; ++key) {
-      QLabel* pressed = Picture1[key + kKeyCount];
-      if (pressed == watched && pressed->pixmap().isNull()) DrawPressedFace(key);
-    }
-  }
-  return QWidget::eventFilter(watched, event);
-}
+KeyButton* Form1::Picture1(int index) const { return keypad_->Key(index); }
 
 void Form1::Open() {
   ReseedRandom();
@@ -211,7 +177,6 @@ void Form1::Open() {
   ShowBestCount();
   Text1->setText(Text(NewQuestion(state_)));
   Text2->clear();
-  for (int face = kKeyCount; face < 2 * kKeyCount; ++face) Picture1[face]->hide();
   Text2->setFocus();
 }
 
@@ -283,12 +248,18 @@ void Form1::Next() {
 }
 
 void Form1::KeypadAction(int key) {
-  zunoria::KeypadAction(state_, *Text2, key, [this] { Check(); });
+  state_.C_POS = AnswerCaret(*Text2);
+  if (key == kKeyCheck) {
+    Check();
+  } else {
+    EditAnswer(*Text2, key);
+  }
 }
 
 void Form1::StartTimeAttack() {
   Menu().mTimeA->setEnabled(false);   // one attack per run of the program
   Menu().mAnswer->setEnabled(false);  // no looking up answers while they count
+  Menu().mHint->setEnabled(false);
   Apply(zunoria::StartTimeAttack(state_));
   Timer1->start();
 }
@@ -308,6 +279,7 @@ void Form1::Apply(const TimeAttackStep& step) {
   if (step.stopTimer) {
     Timer1->stop();
     Menu().mAnswer->setEnabled(true);
+    Menu().mHint->setEnabled(true);
   }
   if (step.newBest) {
     // Saved at once: a new best must survive even if the program never closes normally.
@@ -316,25 +288,33 @@ void Form1::Apply(const TimeAttackStep& step) {
   }
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
-  if (closing_.Begin()) {
-    // Only where the platform hides the position does it matter whether one is stored.
-    const bool knowsPosition = !OnWayland();
-    const bool positionStored =
-        !knowsPosition && !GetIniValue(settingsFile_, kSection, kKeyXpos).empty();
-    const std::optional<QPoint> position =
-        PositionToStore(knowsPosition, positionStored, pos(), CentredPosition());
-    if (position) {
-      const auto twips = [](int pixels) {
-        return NumberText(static_cast<float>(PixelsToTwips(pixels)));
-      };
-      StoreSetting(settingsFile_, kKeyXpos, twips(position->x()));
-      StoreSetting(settingsFile_, kKeyYpos, twips(position->y()));
-    }
-    StoreSetting(settingsFile_, kKeyMax, NumberText(state_.MAX_CNT));
-    CloseOthers(u"Form1");
-    EndProgram();
+void Form1::Shutdown() {
+  if (closing_) return;
+  closing_ = true;
+  SaveSettings();
+  CloseOthers(u"Form1");
+  EndProgram();
+}
+
+void Form1::SaveSettings() {
+  // Only where the platform hides the position does it matter whether one is stored.
+  const bool knowsPosition = !OnWayland();
+  const bool positionStored =
+      !knowsPosition && !GetIniValue(settingsFile_, kSection, kKeyXpos).empty();
+  const std::optional<QPoint> position =
+      PositionToStore(knowsPosition, positionStored, pos(), CentredPosition());
+  if (position) {
+    const auto twips = [](int pixels) {
+      return NumberText(static_cast<float>(PixelsToTwips(pixels)));
+    };
+    StoreSetting(settingsFile_, kKeyXpos, twips(position->x()));
+    StoreSetting(settingsFile_, kKeyYpos, twips(position->y()));
   }
+  StoreSetting(settingsFile_, kKeyMax, NumberText(state_.MAX_CNT));
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  Shutdown();
   event->accept();
 }
 
@@ -344,14 +324,6 @@ void Form1::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QWidget::mousePressEvent(event);
-}
-
-bool Form1::event(QEvent* event) {
-  // On a screen of another pixel density the faces are drawn again, to stay sharp.
-  if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != facesRatio_) {
-    DrawKeyFaces();
-  }
-  return QWidget::event(event);
 }
 
 void Form1::paintEvent(QPaintEvent* event) {

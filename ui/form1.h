@@ -9,8 +9,6 @@
 
 #include "game/puzzle_state.h"
 #include "game/time_attack.h"
-#include "ui/closing.h"
-#include "ui/keypad.h"
 
 class QCloseEvent;
 class QLabel;
@@ -22,6 +20,8 @@ class QTimer;
 
 namespace zunoria {
 
+class KeyButton;
+class Keypad;
 class MenuWindow;
 
 class Form1 : public QWidget {
@@ -39,8 +39,10 @@ class Form1 : public QWidget {
   QLineEdit* const Text2;       // the answer
   QPushButton* const Command1;  // Check
   QPushButton* const Command2;  // Next
-  KeyFaces Picture1;            // the keypad: raised faces 0-19, pressed faces 20-39 over them
   QTimer* const Timer1;         // the time attack's one-second clock
+
+  // Key 0 to 19 of the keypad, each a button named Picture1 whose Index is its key number.
+  KeyButton* Picture1(int index) const;
 
   PuzzleState& State() { return state_; }
 
@@ -54,27 +56,29 @@ class Form1 : public QWidget {
   void TimeAttackTick();
   void ShowExampleAnswer();
 
+  // The closing step, the one way the game ends: writes the settings, closes the other windows
+  // and ends the program. It runs once; a later call does nothing. Closing this window, closing
+  // frmMenu and Exit in the menu all lead here.
+  void Shutdown();
+
  protected:
-  bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void DrawKeyFaces();
-  void DrawPressedFace(int key);
   void Open();
   void PlaceFromSettings();
   QPoint CentredPosition() const;
   void ShowBestCount();
   void Apply(const TimeAttackStep& step);
+  void SaveSettings();
 
+  Keypad* const keypad_;
   std::filesystem::path settingsFile_;
   PuzzleState state_;
   std::unique_ptr<MenuWindow> menu_;
-  ClosingOnce closing_;
-  qreal facesRatio_ = 0;  // the device pixel ratio the key faces were drawn for
+  bool closing_ = false;
   bool recentreWhenFramed_ = false;
 };
 

@@ -52,7 +52,9 @@ TEST(TimeAttackTest, SixtyThreeTicksFromLeadInToResult) {
       EXPECT_EQ(state.OK_CNT, 0);
       EXPECT_EQ(*step.question, state.DIGIT[0] + state.DIGIT[1] + state.DIGIT[2] + state.DIGIT[3]);
     }
-    if (ta != 0) EXPECT_FALSE(step.newBest);
+    if (ta != 0) {
+      EXPECT_FALSE(step.newBest);
+    }
   }
   EXPECT_EQ(state.MAX_CNT, 5);
   const TimeAttackStep after = TimeAttackTick(state);  // a stray tick once it is over

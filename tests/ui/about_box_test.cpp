@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "packaging/app_info.h"
 #include "tests/ui/parts_tests.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
@@ -88,7 +89,9 @@ class AboutBoxTest : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::newRow("Label3") << "Label3" << QStringLiteral("Zunoria");
-    QTest::newRow("Label2") << "Label2" << QStringLiteral("Version 1.0.0");
+    // The project's version, so that a new release changes the box with it.
+    QTest::newRow("Label2") << "Label2"
+                            << QStringLiteral("Version ") + QString::fromLatin1(zunoria::kVersion);
     QTest::newRow("Label1") << "Label1" << QStringLiteral("© 2026 The Zunoria Authors");
   }
   void texts() {

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ui/key_button.h"
+#include "ui/key_face.h"
 #include "ui/menu_window.h"
 #include "window_test_support.h"
 
@@ -107,12 +109,11 @@ void Form1Test::keyFaceGeometry() {
   Form1 form(settings.Path());
   for (int key = 0; key < 20; ++key) {
     const QRect expected(twips[key][0] / 15, twips[key][1] / 15, 17, 17);
-    QCOMPARE(form.Picture1[key]->geometry(), expected);
-    QCOMPARE(form.Picture1[key + 20]->geometry(), expected);  // the pressed face lies over it
-    QCOMPARE(form.Picture1[key]->objectName(), QStringLiteral("Picture1"));
-    QCOMPARE(form.Picture1[key + 20]->property("Index").toInt(), key + 20);
-    QVERIFY(!form.Picture1[key]->accessibleName().isEmpty());
-    QCOMPARE(form.Picture1[key + 20]->accessibleName(), form.Picture1[key]->accessibleName());
+    const KeyButton* button = form.Picture1(key);
+    QCOMPARE(QRect(button->mapTo(&form, QPoint(0, 0)), button->size()), expected);
+    QCOMPARE(button->objectName(), QStringLiteral("Picture1"));
+    QCOMPARE(button->property("Index").toInt(), key);
+    QCOMPARE(button->accessibleName(), KeyAccessibleName(key));
   }
 }
 
@@ -145,7 +146,7 @@ void Form1Test::tabOrder() {
   SettingsFile settings;
   Form1 form(settings.Path());
   QList<QWidget*> expected = {form.Text1, form.Text2, form.Command1, form.Command2};
-  for (QLabel* face : form.Picture1) expected.append(face);
+  for (int key = 0; key < kKeyCount; ++key) expected.append(form.Picture1(key));
   QList<QWidget*> chain;
   QWidget* widget = form.Text1;
   do {
@@ -179,8 +180,8 @@ void Form1Test::openingStep() {
   QVERIFY(form.Text2->text().isEmpty());
   QVERIFY(form.Label3->text().isEmpty());
   for (int key = 0; key < 20; ++key) {
-    QVERIFY(form.Picture1[key]->isVisible());
-    QVERIFY(!form.Picture1[key + 20]->isVisible());
+    QVERIFY(form.Picture1(key)->isVisible());
+    QVERIFY(!form.Picture1(key)->isDown());
   }
   QCOMPARE(form.focusWidget(), form.Text2);
   QCOMPARE(form.Menu().objectName(), QStringLiteral("frmMenu"));
@@ -322,7 +323,7 @@ void Form1Test::check() {
   } else if (via == "enter") {
     QTest::keyClick(form.Text2, Qt::Key_Return);
   } else {
-    QTest::mouseClick(form.Picture1[19], Qt::LeftButton);
+    QTest::mouseClick(form.Picture1(kKeyCheck), Qt::LeftButton);
   }
   QCOMPARE(form.Label1->text(), verdict);
   QCOMPARE(form.focusWidget()->objectName(), focus);

@@ -24,6 +24,7 @@
 
 #include "game/solver.h"
 #include "tests/ui/monkey_invariants.h"
+#include "ui/key_button.h"
 #include "ui/menu_window.h"
 #include "window_test_support.h"
 
@@ -197,7 +198,7 @@ std::pair<QWidget*, QPoint> Monkey::Target() {
   }
   std::vector<QWidget*> controls = {&form_,       form_.Label1, form_.Text1,    form_.Label2,
                                     form_.Label3, form_.Text2,  form_.Command1, form_.Command2};
-  for (int key = 0; key < 20; ++key) controls.push_back(form_.Picture1[key]);
+  for (int key = 0; key < 20; ++key) controls.push_back(form_.Picture1(key));
   QWidget* control = Pick(controls);
   return {control, PointIn(control)};
 }
@@ -284,28 +285,27 @@ void Monkey::PressKey() {
   const int aimed = Uniform(20);
   const Qt::MouseButton button = Pick(std::vector<Qt::MouseButton>{
       Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
-  const QPoint point = PointIn(form_.Picture1[aimed]);
+  const QPoint point = PointIn(form_.Picture1(aimed));
   // Neighbouring keys overlap by a pixel, where the later key lies on top.
-  const QWidget* under = form_.childAt(form_.Picture1[aimed]->mapTo(&form_, point));
+  const QWidget* under = form_.childAt(form_.Picture1(aimed)->mapTo(&form_, point));
   const int key = under ? under->property("Index").toInt() : aimed;
   const bool blocked = OpenDialog() != nullptr;
-  QTest::mousePress(form_.Picture1[aimed], button, {}, point);
+  QTest::mousePress(form_.Picture1(aimed), button, {}, point);
   if (!blocked) {
     held_ = key;
     heldButton_ = button;
   } else {
     // Nothing took the press; the button goes up at once.
-    QTest::mouseRelease(form_.Picture1[aimed], button, {}, point);
+    QTest::mouseRelease(form_.Picture1(aimed), button, {}, point);
   }
   Note("key press", QStringLiteral("key %1%2").arg(key).arg(blocked ? " (blocked)" : ""));
 }
 
 void Monkey::ReleaseKey() {
   // The release belongs to the held key wherever the pointer has gone.
-  std::vector<QWidget*> places = {form_.Picture1[held_ + 20], form_.Text2, form_.Command1, &form_};
-  for (int key = 0; key < 20; ++key) places.push_back(form_.Picture1[key]);
+  std::vector<QWidget*> places = {form_.Picture1(held_), form_.Text2, form_.Command1, &form_};
+  for (int key = 0; key < 20; ++key) places.push_back(form_.Picture1(key));
   QWidget* place = Pick(places);
-  if (place->isHidden()) place = form_.Picture1[held_ + 20];
   QTest::mouseRelease(place, heldButton_, {}, PointIn(place));
   Note("key release", QStringLiteral("key %1 over %2").arg(held_).arg(place->objectName()));
   held_ = -1;
@@ -373,7 +373,8 @@ void Monkey::ChooseFromMenu() {
   // The menu opens only on a right press in the main window, which a dialog blocks.
   if (OpenDialog()) return CloseDialog();
   MenuWindow& menu = form_.Menu();
-  QAction* item = Pick(std::vector<QAction*>{menu.mTimeA, menu.t, menu.mAnswer, menu.mver});
+  QAction* item =
+      Pick(std::vector<QAction*>{menu.mTimeA, menu.t, menu.mHint, menu.mAnswer, menu.mver});
   if (!item->isEnabled()) return Type();
   item->trigger();
   Note(OpenDialog() ? "menu, dialog opened" : "menu", item->objectName());
