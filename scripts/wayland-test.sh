@@ -2,9 +2,9 @@
 # The game as a native Wayland client under a real compositor: sway's headless back end, run as
 # an ordinary user (sway refuses root) with a session bus of its own, so the game's controls can
 # be read through AT-SPI. It plays through what a Wayland player does, from a copy of the build:
-# the window, an answer typed on the virtual keyboard, closing from the compositor and the
-# stored position, and it reads the game's standard error for the warnings Qt gives when a
-# popup cannot be placed.
+# the window, an answer typed on the virtual keyboard, the menu from F10, the time attack, the
+# about box, closing from the compositor and the stored position, and it reads the game's
+# standard error for the warnings Qt gives when a popup cannot be placed.
 # Needs root (it creates a user); without root it says so and exits with status 77 (skipped).
 # Usage: scripts/wayland-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
 set -euo pipefail
@@ -29,7 +29,7 @@ fail() {
 
 if [[ $(id -u) -ne 0 ]]; then
   say "SKIPPED: needs root, as it runs sway as a user of its own that it creates" \
-    "(run it as root: sudo flock /tmp/zunoria-system.lock $0 ${*})"
+    "(run it as root: sudo flock /tmp/zunoria-system.lock $0${*:+ $*})"
   exit "$skipped"
 fi
 
@@ -255,6 +255,77 @@ next_digits=$(field digits)
 [[ $next_digits =~ ^[1-9]{4}$ && $(field answer) == "" ]] ||
   fail "Enter after 正解 left the question '$next_digits' and the answer '$(field answer)'"
 pass "typed: $digits → $answer gives 正解; Enter deals the next question $next_digits"
+
+# popup_shown NAME: takes screenshot NAME and compares it with the one before the popup; true
+# once anything changed, leaving the verdict in placement and placement_status.
+popup_shown() {
+  screenshot "$1" || return 1
+  placement_status=0
+  placement=$("$python" "$work/wayland_probe.py" popup "$work/shots/before-$1.ppm" \
+    "$work/shots/$1.ppm" "$win_x" "$win_y" "$win_w" "$win_h") || placement_status=$?
+  ((placement_status != 2))
+}
+
+# open_menu NAME: F10, then waits for the menu to show (screenshots NAME).
+open_menu() {
+  main_view
+  screenshot "before-$1"
+  keys -k F10
+  wait_until 10 "the menu to open after F10" popup_shown "$1"
+  # One more look once the menu has surely finished drawing.
+  sleep 0.5
+  popup_shown "$1"
+}
+
+open_menu menu
+((placement_status == 0)) || fail "F10: the menu is not attached to the window: $placement"
+pass "F10 opens the menu attached to the window: $placement"
+
+keys -k Down -k Return
+countdown_seen=()
+countdown_last=""
+digits_in_lead_in=""
+# record_countdown: notes every new value of the countdown; true once the minute is under way.
+record_countdown() {
+  local now digits_now
+  now=$(field countdown)
+  digits_now=$(field digits)
+  if [[ -n $now && $now != "$countdown_last" ]]; then
+    countdown_seen+=("$now")
+    countdown_last=$now
+    [[ $now =~ ^[123]$ ]] && digits_in_lead_in+=$digits_now
+  fi
+  [[ $now == 59 ]]
+}
+wait_until 10 "the time attack's countdown to reach 59" record_countdown
+[[ ${countdown_seen[*]} =~ 2\ 1\ 60\ 59$ ]] ||
+  fail "the countdown showed ${countdown_seen[*]}, not 3 2 1 60 59"
+[[ -z $digits_in_lead_in ]] || fail "the digits showed during the lead-in: $digits_in_lead_in"
+attack_digits=$(field digits)
+[[ $attack_digits =~ ^[1-9]{4}$ ]] || fail "no question at 60: '$attack_digits'"
+pass "Down Return starts the time attack: countdown ${countdown_seen[*]}, digits hidden in the" \
+  "lead-in, question $attack_digits at 60"
+
+# The about box: the menu's item two above its bottom (バージョン情報, then 終了).
+about_view() { views | grep -m1 '^title="バージョン情報" '; }
+about_closed() { ! about_view >/dev/null; }
+open_menu about-menu
+keys -k Up -k Up -k Return
+wait_until 10 "the about box" about_view >/dev/null
+about=$(about_view)
+about_x=$(view_field "$about" x) about_y=$(view_field "$about" y)
+about_w=$(view_field "$about" w) about_h=$(view_field "$about" h)
+main_view
+centre_x=$((about_x + about_w / 2)) centre_y=$((about_y + about_h / 2))
+((centre_x >= win_x && centre_x < win_x + win_w && centre_y >= win_y && centre_y < win_y + win_h)) ||
+  fail "the about box ${about_w}×${about_h} at $about_x,$about_y is not over the main window" \
+    "${win_w}×${win_h} at $win_x,$win_y"
+[[ $(view_field "$about" focused) == 1 ]] || fail "the about box does not have the focus: $about"
+keys -k Return
+wait_until 10 "the about box to close after Return" about_closed
+main_view || fail "the main window went with the about box"
+pass "about box: ${about_w}×${about_h} at $about_x,$about_y over the main window at" \
+  "$win_x,$win_y, focused; Return closes it"
 
 close_game
 settings=$(settings_file) || fail "closing the window wrote no settings file"

@@ -187,7 +187,7 @@ def popup(before_path, after_path, x, y, w, h):
         ol, ot, orr, ob = out
         apart = ol > x + w + margin or orr < x - margin or ot > y + h + margin or ob < y - margin
         if apart:
-            print(f"changed {area}, apart from the window's {w}×{h} at {x},{y}")
+            print(f"{orr - ol}×{ob - ot} at {ol},{ot}, apart from the window's {w}×{h} at {x},{y}")
             return 1
     if right - left < 40 or bottom - top < 40:
         print(f"only {area} changed, too little for a menu")
