@@ -43,7 +43,7 @@ for tool in debootstrap chroot mount umount setsid Xvfb xdotool git "$python"; d
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh --test)"
 done
 "$python" -c 'import Xlib' 2>/dev/null || fail "python3-xlib is missing (scripts/install-deps.sh --test)"
-"$python" - "$mirror" <<'EOF' || skip "the Debian archive ($mirror) is out of reach"
+"$python" - "$mirror" 2>/dev/null <<'EOF' || skip "the Debian archive ($mirror) is out of reach"
 import sys, urllib.request
 urllib.request.urlopen(sys.argv[1] + "/dists/bookworm/Release", timeout=20).read(1)
 EOF
