@@ -4,11 +4,16 @@
 #include "settings/settings_file.h"
 #include "ui/application.h"
 #include "ui/form1.h"
+#include "ui/quit_signals.h"
 
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   zunoria::SetUpApplication();
   zunoria::Form1 form(zunoria::SettingsFilePath());
+  // A logout, a service stop or Ctrl+C runs the same closing step as closing the window.
+  zunoria::QuitSignals quitSignals;
+  QObject::connect(&quitSignals, &zunoria::QuitSignals::quitRequested, &form,
+                   &zunoria::Form1::Shutdown);
   form.show();
   return QApplication::exec();
 }

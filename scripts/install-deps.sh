@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   qt6-svg-dev librsvg2-bin
   fonts-ipafont-gothic fonts-ipafont-mincho
+  qt6-translations-l10n
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(
@@ -16,6 +17,7 @@ if [[ "${1:-}" == "--test" ]]; then
     clang libclang-rt-14-dev
     desktop-file-utils appstream
     dpkg-dev file xdotool strace
+    debootstrap python3-xlib
     sway wtype grim qt6-wayland dbus-daemon at-spi2-core python3-pyatspi
   )
 fi

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <system_error>
 
@@ -132,8 +133,9 @@ ReadResult ReadRegularFile(const std::filesystem::path& file) {
   return result;
 }
 
-void RemoveStaleTemporaries(const std::filesystem::path& file) {
+void RemoveStaleTemporaries(const std::filesystem::path& file, bool onlyOld) {
   const std::string prefix = TemporaryPrefix(file);
+  const std::time_t now = std::time(nullptr);
   std::error_code error;
   std::filesystem::directory_iterator entries(DirectoryOf(file), error);
   if (error) return;
@@ -142,9 +144,9 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
     if (!IsTemporaryName(name, prefix)) continue;
     struct stat info;
     // Only plain files: whatever else carries such a name is not the game's leftover.
-    if (::lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-      ::unlink(entry.path().c_str());
-    }
+    if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (onlyOld && now - info.st_mtime < kStaleAfterSeconds) continue;
+    ::unlink(entry.path().c_str());
   }
 }
 
@@ -161,7 +163,9 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
   bool linked = false;
   if (g_unnamed_allowed) {
     // Nameless until its content is whole and on disk, so a writer killed meanwhile leaves
-    // nothing behind; only the moment between link and rename still shows a name.
+    // nothing behind; only the moment between link and rename still shows a name. A file
+    // system without unnamed files refuses the open; then, and when the link fails (no /proc,
+    // say), the named way follows, which also reports any other problem.
     FileDescriptor fd(::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (fd.get() >= 0) {
       if (!FillAndFlush(fd.get(), bytes, old)) return false;
@@ -169,15 +173,13 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
       for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
         temp = directory / (prefix + RandomSuffix());
         linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
-        if (!linked && errno != EEXIST) break;  // no /proc, say: the named way still works
+        if (!linked && errno != EEXIST) break;
       }
       if (linked && !fd.Close()) {
         ::unlink(temp.c_str());
         return false;
       }
     }
-    // A file system without unnamed files says so only here, so every other failure falls
-    // through to the named way, which reports the real problem.
   }
   if (!linked) {
     int raw_fd = -1;

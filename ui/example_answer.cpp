@@ -39,7 +39,7 @@ QMessageBox* ShowAnswerHelp(QWidget* owner, const QString& title, const QString&
   return box;
 }
 
-QMessageBox* ShowExampleAnswer(QWidget* owner, const PuzzleState& state) {
+QMessageBox* OpenExampleAnswer(QWidget* owner, const PuzzleState& state) {
   return ShowAnswerHelp(owner, QStringLiteral(u"解答例"), ExampleAnswerText(state),
                         QStringLiteral("frmAnswer"));
 }

@@ -18,7 +18,7 @@ QString ExampleAnswerText(const PuzzleState& state);
 QString NoAnswerText();
 
 // Opens the box, modal, in front of owner; it deletes itself when closed.
-QMessageBox* ShowExampleAnswer(QWidget* owner, const PuzzleState& state);
+QMessageBox* OpenExampleAnswer(QWidget* owner, const PuzzleState& state);
 
 // A box like the example answer's: modal, deleting itself when closed, shown without a nested
 // event loop so the game's own clock never waits.

@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -9,14 +10,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
-#include "settings/settings_file.h"
-#include "settings/settings_path.h"
+#include "settings/settings_record.h"
 #include "ui/answer_edit.h"
 #include "ui/app_icon.h"
 #include "ui/caret_rest.h"
@@ -29,16 +30,12 @@
 #include "ui/keypad.h"
 #include "ui/menu_keys.h"
 #include "ui/menu_window.h"
+#include "ui/text_colour.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
 
 namespace zunoria {
 namespace {
-
-constexpr std::string_view kSection = "Data";
-constexpr std::string_view kKeyXpos = "XPOS";
-constexpr std::string_view kKeyYpos = "YPOS";
-constexpr std::string_view kKeyMax = "MAX";
 
 // Before the window manager has framed the window its title bar height is unknown; this is
 // about what common themes draw.
@@ -78,27 +75,24 @@ bool OnWayland() {
   return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
 }
 
-QList<QRect> ScreenGeometries() {
+// The screens less their panels and docks, where a window is wholly visible.
+QList<QRect> ScreenAreas() {
   QList<QRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->geometry());
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    screens.append(screen->availableGeometry());
+  }
   return screens;
 }
 
-// The settings may belong in a configuration folder that does not exist before the first write.
-void StoreSetting(const std::filesystem::path& file, std::string_view key, std::string_view value) {
-  settings_path::CreateMissingDirectories(file.parent_path());
-  PutIniValue(file, kSection, key, value);
-}
-
-void SetTextColour(QLabel* label, Rgb colour) {
+void SetTextColour(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
+  palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
 }
 
 }  // namespace
 
-Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
+Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Label1(Label(this, "Label1", TwipsRect(0, 0, 5055, 255), QString())),
@@ -111,7 +105,9 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
       Command2(Button(this, "Command2", TwipsRect(2040, 1320, 855, 375), QStringLiteral(u"次>"))),
       Timer1(new QTimer(this)),
       keypad_(new Keypad(this)),
-      settingsFile_(std::move(settingsFile)) {
+      settingsFile_(std::move(settingsFile)),
+      dealer_(std::move(dealer)),
+      menu_(std::make_unique<MenuWindow>(this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zunoria"));
   setWindowIcon(AppIcon());
@@ -149,33 +145,32 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
   connect(Command2, &QPushButton::clicked, this, &Form1::Next);
   connect(keypad_, &Keypad::keyReleased, this, &Form1::KeypadAction);
   connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
+  connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
+  connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
+  connect(menu_.get(), &MenuWindow::hintRequested, this, [this] { ShowHint(this, state_); });
+  connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
+  // Another copy of the game may have stored a better count since this one started.
+  connect(menu_->mpop, &QMenu::aboutToShow, this, &Form1::RefreshBestCount);
   new CaretRest(this);
   new MenuKeys(this, {Label3}, [this](const QPoint& at) { Menu().Popup(at); });
+#if QT_CONFIG(sessionmanager)
+  // Before a logout the session manager asks for everything worth keeping; the logout may
+  // still be cancelled, so the game goes on.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::WriteSettings);
+#endif
 
   Open();
 }
 
 Form1::~Form1() = default;
 
-MenuWindow& Form1::Menu() {
-  if (!menu_) {
-    menu_ = std::make_unique<MenuWindow>(this);
-    connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
-    connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
-    connect(menu_.get(), &MenuWindow::hintRequested, this, [this] { ShowHint(this, state_); });
-    connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
-  }
-  return *menu_;
-}
-
 KeyButton* Form1::Picture1(int index) const { return keypad_->Key(index); }
 
 void Form1::Open() {
-  ReseedRandom();
   Label1->setText(Text(kInstruction));
   PlaceFromSettings();
   ShowBestCount();
-  Text1->setText(Text(NewQuestion(state_)));
+  Text1->setText(Text(NewQuestion(state_, dealer_)));
   Text2->clear();
   Text2->setFocus();
 }
@@ -183,8 +178,8 @@ void Form1::Open() {
 void Form1::PlaceFromSettings() {
   // A Wayland client can neither place its window nor learn where it is.
   const bool placeable = !OnWayland();
-  const std::string xpos = GetIniValue(settingsFile_, kSection, kKeyXpos);
-  if (xpos.empty()) {
+  const SettingsRecord stored = LoadSettings(settingsFile_);
+  if (stored.xpos.empty()) {
     state_.MAX_CNT = 0;
     if (placeable) {
       move(CentredPosition());
@@ -192,24 +187,30 @@ void Form1::PlaceFromSettings() {
     }
     return;
   }
-  const std::string ypos = GetIniValue(settingsFile_, kSection, kKeyYpos);
-  std::int32_t best = 0;
-  state_.MAX_CNT = LeadingInt32(GetIniValue(settingsFile_, kSection, kKeyMax), best) ? best : 0;
+  state_.MAX_CNT = stored.max;
   if (!placeable) return;
 
-  // A window restored where no screen shows its title bar (a monitor since unplugged, a
-  // hand-edited file) could never be dragged back, so it opens centred instead.
-  const std::optional<QPoint> stored = StoredPosition(xpos, ypos);
-  const int titleBarHeight = frameGeometry().top() < geometry().top()
-                                 ? geometry().top() - frameGeometry().top()
-                                 : kNominalTitleBarPixels;
-  if (stored && TitleBarOnScreen(QRect(*stored, QSize(frameGeometry().width(), titleBarHeight)),
-                                 ScreenGeometries())) {
-    move(*stored);
+  // A stored position may leave the window partly or wholly off screen (a monitor since
+  // unplugged, a larger display scale, a hand-edited file); only a whole window on screen can be
+  // used and dragged about.
+  restoredAt_ = StoredPosition(stored.xpos, stored.ypos);
+  if (restoredAt_) {
+    move(RestoredPosition());
   } else {
     move(CentredPosition());
     recentreWhenFramed_ = true;
   }
+}
+
+QPoint Form1::RestoredPosition() const {
+  const std::optional<QPoint> onScreen =
+      OnScreenPosition(QRect(*restoredAt_, FrameSize()), ScreenAreas());
+  return onScreen ? *onScreen : CentredPosition();
+}
+
+QSize Form1::FrameSize() const {
+  if (frameGeometry().top() < geometry().top()) return frameGeometry().size();
+  return size() + QSize(0, kNominalTitleBarPixels);
 }
 
 QPoint Form1::CentredPosition() const {
@@ -224,8 +225,32 @@ QPoint Form1::CentredPosition() const {
 
 void Form1::ShowBestCount() { Menu().ShowBestCount(Text(NumberText(state_.MAX_CNT))); }
 
+void Form1::RefreshBestCount() {
+  state_.MAX_CNT = std::max(state_.MAX_CNT, LoadSettings(settingsFile_).max);
+  ShowBestCount();
+}
+
+void Form1::WriteSettings() {
+  // Only where the platform hides the position does it matter whether one is stored.
+  const bool knowsPosition = !OnWayland();
+  const bool positionStored = !knowsPosition && !LoadSettings(settingsFile_).xpos.empty();
+  const std::optional<QPoint> position =
+      PositionToStore(knowsPosition, positionStored, pos(), CentredPosition());
+  SettingsRecord record;
+  if (position) {
+    const auto twips = [](int pixels) {
+      return NumberText(static_cast<float>(PixelsToTwips(pixels)));
+    };
+    record.xpos = twips(position->x());
+    record.ypos = twips(position->y());
+  }
+  record.max = state_.MAX_CNT;
+  state_.MAX_CNT = SaveSettings(settingsFile_, record);
+}
+
 void Form1::Check() {
-  const CheckOutcome outcome = CheckAnswer(state_, Text2->text().toStdString(), Timer1->isActive());
+  const CheckOutcome outcome =
+      CheckAnswer(state_, Text2->text().toStdString(), TimeAttackRunning(state_));
   if (!outcome.shown) return;
   Label1->setText(Text(outcome.verdict));
   switch (outcome.focus) {
@@ -241,7 +266,7 @@ void Form1::Check() {
 }
 
 void Form1::Next() {
-  Text1->setText(Text(NewQuestion(state_)));
+  Text1->setText(Text(NewQuestion(state_, dealer_)));
   Text2->clear();
   Label1->setText(Text(kInstruction));
   Text2->setFocus();
@@ -260,13 +285,13 @@ void Form1::StartTimeAttack() {
   Menu().mTimeA->setEnabled(false);   // one attack per run of the program
   Menu().mAnswer->setEnabled(false);  // no looking up answers while they count
   Menu().mHint->setEnabled(false);
-  Apply(zunoria::StartTimeAttack(state_));
+  Apply(BeginTimeAttack(state_));
   Timer1->start();
 }
 
-void Form1::TimeAttackTick() { Apply(zunoria::TimeAttackTick(state_)); }
+void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
 
-void Form1::ShowExampleAnswer() { zunoria::ShowExampleAnswer(this, state_); }
+void Form1::ShowExampleAnswer() { OpenExampleAnswer(this, state_); }
 
 void Form1::Apply(const TimeAttackStep& step) {
   if (step.clearQuestionAndAnswer) {
@@ -274,7 +299,10 @@ void Form1::Apply(const TimeAttackStep& step) {
     Text2->clear();
   }
   if (step.question) Text1->setText(Text(*step.question));
-  if (step.colour) SetTextColour(Label3, *step.colour);
+  if (step.colour) {
+    label3Colour_ = *step.colour;
+    ShowLabel3Colour();
+  }
   if (step.label) Label3->setText(Text(*step.label));
   if (step.stopTimer) {
     Timer1->stop();
@@ -282,35 +310,32 @@ void Form1::Apply(const TimeAttackStep& step) {
     Menu().mHint->setEnabled(true);
   }
   if (step.newBest) {
-    // Saved at once: a new best must survive even if the program never closes normally.
-    StoreSetting(settingsFile_, kKeyMax, NumberText(*step.newBest));
+    // Saved at once: a new best must survive even if the program never closes normally. It is
+    // new only if no other copy of the game has stored a better one; then that one is kept.
+    state_.MAX_CNT = SaveBestCount(settingsFile_, *step.newBest);
     ShowBestCount();
   }
+}
+
+void Form1::ShowLabel3Colour() {
+  if (!label3Colour_) return;
+  const QPalette& own = palette();
+  SetTextColour(Label3, TextColourOn(*label3Colour_, own.color(QPalette::Window),
+                                     own.color(QPalette::WindowText)));
+}
+
+void Form1::changeEvent(QEvent* event) {
+  // The desktop may switch between a light and a dark palette while the game runs.
+  if (event->type() == QEvent::PaletteChange) ShowLabel3Colour();
+  QWidget::changeEvent(event);
 }
 
 void Form1::Shutdown() {
   if (closing_) return;
   closing_ = true;
-  SaveSettings();
+  WriteSettings();
   CloseOthers(u"Form1");
   EndProgram();
-}
-
-void Form1::SaveSettings() {
-  // Only where the platform hides the position does it matter whether one is stored.
-  const bool knowsPosition = !OnWayland();
-  const bool positionStored =
-      !knowsPosition && !GetIniValue(settingsFile_, kSection, kKeyXpos).empty();
-  const std::optional<QPoint> position =
-      PositionToStore(knowsPosition, positionStored, pos(), CentredPosition());
-  if (position) {
-    const auto twips = [](int pixels) {
-      return NumberText(static_cast<float>(PixelsToTwips(pixels)));
-    };
-    StoreSetting(settingsFile_, kKeyXpos, twips(position->x()));
-    StoreSetting(settingsFile_, kKeyYpos, twips(position->y()));
-  }
-  StoreSetting(settingsFile_, kKeyMax, NumberText(state_.MAX_CNT));
 }
 
 void Form1::closeEvent(QCloseEvent* event) {
@@ -333,6 +358,12 @@ void Form1::paintEvent(QPaintEvent* event) {
     recentreWhenFramed_ = false;
     const QPoint centred = CentredPosition();
     if (centred != pos()) move(centred);
+  }
+  // A restored window is placed again from its stored position with the real outer size.
+  if (restoredAt_) {
+    const QPoint restored = RestoredPosition();
+    restoredAt_.reset();
+    if (restored != pos()) move(restored);
   }
   QWidget::paintEvent(event);
 }

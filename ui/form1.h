@@ -4,10 +4,13 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include <QPoint>
 #include <QWidget>
 
 #include "game/puzzle_state.h"
+#include "game/question.h"
 #include "game/time_attack.h"
 
 class QCloseEvent;
@@ -29,7 +32,9 @@ class Form1 : public QWidget {
 
  public:
   // settingsFile: where the window position and the best count are read and written.
-  explicit Form1(std::filesystem::path settingsFile, QWidget* parent = nullptr);
+  // dealer: where the questions come from; the game's own deal follows the clock.
+  explicit Form1(std::filesystem::path settingsFile, QuestionDealer dealer = QuestionDealer(),
+                 QWidget* parent = nullptr);
   ~Form1() override;
 
   QLabel* const Label1;         // instruction line and verdicts
@@ -45,9 +50,10 @@ class Form1 : public QWidget {
   KeyButton* Picture1(int index) const;
 
   PuzzleState& State() { return state_; }
+  const PuzzleState& State() const { return state_; }
 
-  // frmMenu, created on first use.
-  MenuWindow& Menu();
+  // frmMenu, made with this window and hidden all its life.
+  MenuWindow& Menu() const { return *menu_; }
 
   void Check();
   void Next();
@@ -55,13 +61,17 @@ class Form1 : public QWidget {
   void StartTimeAttack();
   void TimeAttackTick();
   void ShowExampleAnswer();
+  // Stores the window's position and the best count, as the closing step does first; a best
+  // count another copy of the game stored meanwhile is kept, and remembered from then on.
+  void WriteSettings();
 
   // The closing step, the one way the game ends: writes the settings, closes the other windows
   // and ends the program. It runs once; a later call does nothing. Closing this window, closing
-  // frmMenu and Exit in the menu all lead here.
+  // frmMenu, Exit in the menu and the signals of a logout or Ctrl+C all lead here.
   void Shutdown();
 
  protected:
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
@@ -70,16 +80,22 @@ class Form1 : public QWidget {
   void Open();
   void PlaceFromSettings();
   QPoint CentredPosition() const;
+  QSize FrameSize() const;          // the outer size, estimated before the window is framed
+  QPoint RestoredPosition() const;  // from restoredAt_, wholly on screen or centred
   void ShowBestCount();
+  void RefreshBestCount();
   void Apply(const TimeAttackStep& step);
-  void SaveSettings();
+  void ShowLabel3Colour();
 
   Keypad* const keypad_;
   std::filesystem::path settingsFile_;
   PuzzleState state_;
-  std::unique_ptr<MenuWindow> menu_;
+  QuestionDealer dealer_;
+  const std::unique_ptr<MenuWindow> menu_;
   bool closing_ = false;
   bool recentreWhenFramed_ = false;
+  std::optional<QPoint> restoredAt_;  // the stored position, until the window is framed
+  std::optional<Rgb> label3Colour_;   // the colour the time attack means for its label
 };
 
 }  // namespace zunoria

@@ -22,8 +22,9 @@ KeyButton::KeyButton(int key, QWidget* parent)
     : QAbstractButton(parent), key_(key), ratio_(devicePixelRatioF()) {
   setObjectName(QStringLiteral("Picture1"));
   setAccessibleName(KeyAccessibleName(key));
-  // The keys never take the focus from the answer box, whose selection they work on.
-  setFocusPolicy(Qt::NoFocus);
+  // The Tab key reaches the keys, so a keyboard or a screen reader can press them; a mouse
+  // press never takes the focus from the answer box, whose selection the keys work on.
+  setFocusPolicy(Qt::TabFocus);
   // A right press types the key; it opens no menu here, nor the window's beneath.
   setContextMenuPolicy(Qt::PreventContextMenu);
   setAttribute(Qt::WA_NoMousePropagation);

@@ -8,6 +8,7 @@
 class QAction;
 class QCloseEvent;
 class QMenu;
+class QPoint;
 
 namespace zunoria {
 

@@ -160,10 +160,11 @@ void MenuTest::menuKeys_data() {
   QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
   QTest::addColumn<bool>("gameMenu");  // else the text box's own edit menu
   const Qt::KeyboardModifiers none;
-  for (const char* control : {"Text2", "Text1", "Command1", "Command2"}) {
+  // Picture1 is the keypad's first key.
+  for (const char* control : {"Text2", "Text1", "Command1", "Command2", "Picture1"}) {
     QTest::addRow("F10 in %s", control) << control << Qt::Key_F10 << none << true;
   }
-  for (const char* control : {"Command1", "Command2"}) {
+  for (const char* control : {"Command1", "Command2", "Picture1"}) {
     QTest::addRow("Menu key on %s", control) << control << Qt::Key_Menu << none << true;
     QTest::addRow("Shift+F10 on %s", control)
         << control << Qt::Key_F10 << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;

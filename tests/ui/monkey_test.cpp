@@ -1,7 +1,8 @@
 // The monkey: a seeded random stream of clicks, keys, pastes, menu choices and time-attack ticks
-// on the real window, with the game's invariants checked after every event. The seed is printed;
-// ZUNORIA_MONKEY_SEED=<seed> plays the same stream again, ZUNORIA_MONKEY_SEED=random a new one,
-// and ZUNORIA_MONKEY_EVENTS=<n> sets the length.
+// on the real window, with the game's invariants checked after every event. The seed, printed,
+// also deals the questions; ZUNORIA_MONKEY_SEED=<seed> plays the same stream on the same
+// questions again, ZUNORIA_MONKEY_SEED=random a new one, and ZUNORIA_MONKEY_EVENTS=<n> sets the
+// length.
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -22,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "game/puzzle_state.h"
 #include "game/solver.h"
 #include "tests/ui/monkey_invariants.h"
 #include "ui/key_button.h"
@@ -116,8 +118,8 @@ class Monkey {
   Monkey(Form1& form, quint64 seed) : form_(form), seed_(seed) {}
 
   // Event number `index` of the stream. Each event draws from a generator of its own, so the
-  // stream stays the same when the game answers differently: its questions come from the
-  // clock, and its timer ticks when the wall clock says so.
+  // stream stays the same when the game answers differently: its timer ticks when the wall
+  // clock says so.
   void Step(int index);
   int HeldKey() const { return held_; }
   // The last events, for the failure message.
@@ -512,6 +514,18 @@ void QuietGrabWarnings(QtMsgType type, const QMessageLogContext& context, const 
   previousHandler(type, context, text);
 }
 
+// The first `count` questions a dealer seeded with seed deals, a repeat counted once.
+QStringList QuestionsOf(quint64 seed, qsizetype count) {
+  QuestionDealer dealer(seed);
+  PuzzleState state;
+  QStringList questions;
+  while (questions.size() < count) {
+    const QString question = QString::fromStdString(NewQuestion(state, dealer));
+    if (questions.isEmpty() || question != questions.last()) questions.append(question);
+  }
+  return questions;
+}
+
 class MonkeyTest : public QObject {
   Q_OBJECT
 
@@ -527,10 +541,15 @@ void MonkeyTest::randomEventsKeepTheInvariants() {
   const auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
 
   SettingsFile settings;
-  Form1 form(settings.Path());
+  Form1 form(settings.Path(), QuestionDealer(seed));
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   Monkey monkey(form, seed);
+  // Each question shown, a repeat once; one event may deal two, as a double click on Next does.
+  QStringList questions = {form.Text1->text()};
+  QObject::connect(form.Text1, &QLineEdit::textChanged, [&questions](const QString& digits) {
+    if (!digits.isEmpty() && digits != questions.last()) questions.append(digits);
+  });
   QElapsedTimer clock;
   clock.start();
   int attackStartedAt = -1;
@@ -569,6 +588,8 @@ void MonkeyTest::randomEventsKeepTheInvariants() {
   qInfo("verdicts:%s", qPrintable(answered));
   qInfo("time attack from event %d to %d; best count %d", attackStartedAt, attackEndedAt,
         form.State().MAX_CNT);
+  // The window showed the seed's questions in their order, so a replay meets them again.
+  QCOMPARE(questions, QuestionsOf(seed, questions.size()));
 
   QVERIFY(EndsTheProgram([&form] { form.Menu().mend->trigger(); }));
   QCOMPARE(settings.Get("XPOS"), std::to_string(form.pos().x() * 15));
