@@ -50,10 +50,10 @@ player_created=0
 
 # stop PID: asks the process to end, then insists.
 stop() {
-  local pid=$1 i
+  local pid=$1
   kill -0 "$pid" 2>/dev/null || return 0
   kill "$pid" 2>/dev/null
-  for i in {1..25}; do
+  for _ in {1..25}; do
     kill -0 "$pid" 2>/dev/null || break
     sleep 0.2
   done
@@ -205,6 +205,8 @@ settings_file() {
   return 1
 }
 setting() { tr -d '\r' <"$1" | sed -n "s/^$2=//p"; }
+# stored FILE: the settings file's keys and values on one line.
+stored() { tr -d '\r' <"$1" | grep '=' | paste -sd ' '; }
 
 game_ended() { ! game_running; }
 
@@ -333,7 +335,7 @@ for key in XPOS YPOS MAX; do
   [[ $(setting "$settings" "$key") =~ ^-?[0-9]+$ ]] ||
     fail "$settings lacks a whole $key: $(cat -A "$settings")"
 done
-pass "swaymsg kill runs the closing step: $(tr -d '\r' <"$settings" | grep = | tr '\n' ' ')"
+pass "swaymsg kill runs the closing step: $(stored "$settings")"
 
 # --- Second session: a stored position ------------------------------------------------------
 # A Wayland client cannot learn where its window is, so the stored position must survive. The
@@ -353,11 +355,11 @@ main_view
   fail "a resize to 400×300 made the client area ${win_w}×${win_h}"
 pass "not resizable: asked for 400×300, the client area stays ${win_w}×${win_h}"
 close_game
-stored=$(tr -d '\r' <"$settings" | grep = | tr '\n' ' ')
-[[ $(setting "$settings" MAX) == 0 ]] || fail "closing the window did not write MAX=0: $stored"
+[[ $(setting "$settings" MAX) == 0 ]] ||
+  fail "closing the window did not write MAX=0: $(stored "$settings")"
 [[ $(setting "$settings" XPOS) == "$stored_xpos" && $(setting "$settings" YPOS) == "$stored_ypos" ]] ||
-  fail "the stored position was not kept: $stored"
-pass "closing keeps the stored position and writes the best count: $stored"
+  fail "the stored position was not kept: $(stored "$settings")"
+pass "closing keeps the stored position and writes the best count: $(stored "$settings")"
 
 # --- What the game said ---------------------------------------------------------------------
 # Qt's Wayland plugin warns when a popup has no parent it can be placed against, or when it is
