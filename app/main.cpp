@@ -3,10 +3,13 @@
 
 #include "settings/settings_file.h"
 #include "ui/application.h"
+#include "ui/command_line.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
+  if (const auto exit_code = zunoria::AnswerOwnOptions(argc, argv)) return *exit_code;
   QApplication app(argc, argv);
+  if (const auto exit_code = zunoria::RefuseLeftOverArguments(argc, argv)) return *exit_code;
   zunoria::SetUpApplication();
   zunoria::Form1 form(zunoria::SettingsFilePath());
   form.show();
