@@ -15,7 +15,7 @@ if [[ "${1:-}" == "--test" ]]; then
     xvfb xauth
     clang libclang-rt-14-dev
     desktop-file-utils appstream
-    dpkg-dev file xdotool strace
+    dpkg-dev file xdotool strace lintian
   )
 fi
 
