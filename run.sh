@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Sets up everything that is missing, builds the game and starts it.
+# Sets up what the game needs that is missing, builds the game alone and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
-cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc)"
-exec build/release/app/zunoria "$@"
+# Configured once; after that the build itself notices an edited CMakeLists.txt and reconfigures.
+[[ -f build/play/Makefile ]] || cmake --preset play >/dev/null
+# Only the steps that did work are shown, so a run with nothing changed starts the game quietly.
+cmake --build --preset play -j "$(nproc)" |
+  { grep -v -E '^\[ *[0-9]+%\] (Built target |Automatic MOC and UIC for target )' || true; }
+exec build/play/app/zunoria "$@"

@@ -1,9 +1,12 @@
-// How long the example-answer search takes, over every question the game can deal.
+// How long the answer search and the hint take, over every question the game can deal.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
+#include "game/hint.h"
 #include "game/solver.h"
 
 namespace zunoria {
@@ -34,21 +37,51 @@ void BM_FindAnswers(benchmark::State& bench) {
 }
 BENCHMARK(BM_FindAnswers)->Unit(benchmark::kMicrosecond);
 
-// The question with the most answers is the slowest to sort out.
-void BM_FindAnswersSlowest(benchmark::State& bench) {
-  double slowest = 0;
-  PuzzleState worst;
-  for (const PuzzleState& question : AllQuestions()) {
-    const double answers = static_cast<double>(FindAnswers(question).size());
-    if (answers > slowest) {
-      slowest = answers;
-      worst = question;
+// The question that takes longest, picked by timing each one, best of five runs, so a slow
+// question is not hidden among quick ones.
+const PuzzleState& SlowestQuestion() {
+  static const PuzzleState slowest = [] {
+    using Clock = std::chrono::steady_clock;
+    Clock::duration longest{};
+    PuzzleState worst;
+    for (const PuzzleState& question : AllQuestions()) {
+      Clock::duration best = Clock::duration::max();
+      for (int run = 0; run < 5; ++run) {
+        const Clock::time_point start = Clock::now();
+        benchmark::DoNotOptimize(FindAnswers(question));
+        best = std::min(best, Clock::now() - start);
+      }
+      if (best > longest) {
+        longest = best;
+        worst = question;
+      }
     }
-  }
+    return worst;
+  }();
+  return slowest;
+}
+
+std::string Digits(const PuzzleState& question) {
+  std::string digits;
+  for (const std::string& digit : question.DIGIT) digits += digit;
+  return digits;
+}
+
+void BM_FindAnswersSlowest(benchmark::State& bench) {
+  const PuzzleState& worst = SlowestQuestion();
   for (auto _ : bench) benchmark::DoNotOptimize(FindAnswers(worst));
-  bench.counters["answers"] = slowest;
+  bench.SetLabel(Digits(worst));
+  bench.counters["answers"] = static_cast<double>(FindAnswers(worst).size());
 }
 BENCHMARK(BM_FindAnswersSlowest)->Unit(benchmark::kMicrosecond);
+
+// The hint for the same question: it must cost no more than the answers themselves.
+void BM_HintSlowest(benchmark::State& bench) {
+  const PuzzleState& worst = SlowestQuestion();
+  for (auto _ : bench) benchmark::DoNotOptimize(HintStep(worst));
+  bench.SetLabel(Digits(worst));
+}
+BENCHMARK(BM_HintSlowest)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace zunoria

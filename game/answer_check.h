@@ -15,8 +15,8 @@ struct CheckOutcome {
   FocusTarget focus;
 };
 
-// The Check command. counting is true while the time-attack timer runs; a correct answer then
-// adds one to OK_CNT.
+// The Check command. counting is true while a time attack runs; a correct answer then adds one
+// to OK_CNT.
 CheckOutcome CheckAnswer(PuzzleState& state, std::string_view answer, bool counting);
 
 }  // namespace zunoria

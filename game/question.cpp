@@ -10,24 +10,29 @@
 namespace zunoria {
 namespace {
 
-std::mt19937& Generator() {
-  static std::mt19937 generator;
-  return generator;
-}
-
 // Uniform in [0, 1): 24 random bits fill a float's mantissa exactly, so 1.0 cannot come out
 // (std::generate_canonical<float> can return it, which would deal a "10").
-float UniformFloat() { return static_cast<float>(Generator()() >> 8) * (1.0f / 16777216.0f); }
+float UniformFloat(std::mt19937& generator) {
+  return static_cast<float>(generator() >> 8) * (1.0f / 16777216.0f);
+}
 
-std::string DrawDigit() {
+std::string DrawDigit(std::mt19937& generator) {
   // The product is taken in double, where it is exact: no rounding can carry it up to 9.
-  const int digit = static_cast<int>(std::floor(static_cast<double>(UniformFloat()) * 9.0)) + 1;
+  const double draw = static_cast<double>(UniformFloat(generator));
+  const int digit = static_cast<int>(std::floor(draw * 9.0)) + 1;
   return std::string(1, static_cast<char>('0' + digit));
 }
 
 }  // namespace
 
-void ReseedRandom() {
+QuestionDealer::QuestionDealer() : followsClock_(true) { SeedFromClock(); }
+
+QuestionDealer::QuestionDealer(std::uint64_t seed) : followsClock_(false) {
+  std::seed_seq sequence{static_cast<std::uint32_t>(seed), static_cast<std::uint32_t>(seed >> 32)};
+  generator_.seed(sequence);
+}
+
+void QuestionDealer::SeedFromClock() {
   // Nanoseconds tell apart two questions dealt in the same millisecond; the counter covers a
   // clock too coarse to move between two calls.
   static std::atomic<std::uint64_t> calls{0};
@@ -36,18 +41,23 @@ void ReseedRandom() {
   const std::uint64_t call = calls.fetch_add(1, std::memory_order_relaxed);
   std::seed_seq seed{static_cast<std::uint32_t>(now), static_cast<std::uint32_t>(now >> 32),
                      static_cast<std::uint32_t>(call)};
-  Generator().seed(seed);
+  generator_.seed(seed);
 }
 
-std::string NewQuestion(PuzzleState& state) {
-  ReseedRandom();
+std::mt19937& QuestionDealer::ForNextQuestion() {
+  if (followsClock_) SeedFromClock();
+  return generator_;
+}
+
+std::string NewQuestion(PuzzleState& state, QuestionDealer& dealer) {
+  std::mt19937& generator = dealer.ForNextQuestion();
   auto& digit = state.DIGIT;
-  digit[0] = DrawDigit();
-  do digit[1] = DrawDigit();
+  digit[0] = DrawDigit(generator);
+  do digit[1] = DrawDigit(generator);
   while (digit[1] == digit[0]);
-  do digit[2] = DrawDigit();
+  do digit[2] = DrawDigit(generator);
   while (digit[2] == digit[0] || digit[2] == digit[1]);
-  do digit[3] = DrawDigit();
+  do digit[3] = DrawDigit(generator);
   while (digit[3] == digit[0] || digit[3] == digit[1] || digit[3] == digit[2]);
   std::string question;
   for (const std::string& d : digit) question += d;

@@ -1,15 +1,32 @@
 #pragma once
 
+#include <cstdint>
+#include <random>
 #include <string>
 
 namespace zunoria {
 
 struct PuzzleState;
 
-// Deals four different digits "1"-"9" into DIGIT and returns them joined, e.g. "3719".
-std::string NewQuestion(PuzzleState& state);
+// The random source the questions are dealt from.
+class QuestionDealer {
+ public:
+  // Seeded from the clock, and seeded from it afresh before every question: the game's deal.
+  QuestionDealer();
+  // Seeded once: the same seed deals the same questions in the same order.
+  explicit QuestionDealer(std::uint64_t seed);
 
-// Reseeds the game's random generator from the clock.
-void ReseedRandom();
+  // The generator for the next question's draws, reseeded first when it follows the clock.
+  std::mt19937& ForNextQuestion();
+
+ private:
+  void SeedFromClock();
+
+  std::mt19937 generator_;
+  bool followsClock_;
+};
+
+// Deals four different digits "1"-"9" into DIGIT and returns them joined, e.g. "3719".
+std::string NewQuestion(PuzzleState& state, QuestionDealer& dealer);
 
 }  // namespace zunoria

@@ -1,137 +1,179 @@
 #include "game/solver.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
-#include <set>
 #include <string_view>
 #include <tuple>
+#include <unordered_set>
+
+#include "game/normal_form.h"
 
 namespace zunoria {
 namespace {
 
-// An expression built so far: its value under the game's rules and its text with only the
-// parentheses that the game's order of operations needs.
-struct Term {
+// One node of an expression being built: a digit, or an operator over two earlier nodes.
+struct Node {
   std::int64_t value;
-  std::string text;
-  int precedence;  // 1 for + and -, 2 for * and /, 3 for a bare digit
+  char op;  // 0 for a digit
+  char digit;
+  std::uint8_t left, right;
 };
 
-constexpr int Precedence(char op) { return op == '+' || op == '-' ? 1 : 2; }
-
-// Combines a and b with op as the game evaluates them; false where the game refuses
-// (a division by zero or with a remainder).
-bool Combine(const Term& a, char op, const Term& b, Term& out) {
-  switch (op) {
-    case '+':
-      out.value = a.value + b.value;
-      break;
-    case '-':
-      out.value = a.value - b.value;
-      break;
-    case '*':
-      out.value = a.value * b.value;
-      break;
-    default:
-      if (b.value == 0 || a.value % b.value != 0) return false;
-      out.value = a.value / b.value;
+// Every expression over the question's digits, built by combining two of the expressions at
+// hand until one is left. The nodes sit on a stack that never holds more than the seven of one
+// expression; the text is written only for an expression worth 10.
+class Search {
+ public:
+  explicit Search(const std::array<char, kDigitCount>& digits) {
+    for (std::size_t k = 0; k < kDigitCount; ++k) {
+      nodes_[k] = {digits[k] - '0', 0, digits[k], 0, 0};
+      live_[k] = static_cast<std::uint8_t>(k);
+    }
+    used_ = kDigitCount;
   }
-  const int precedence = Precedence(op);
-  // The game works left to right within a level, so a right operand of the same level needs
-  // its parentheses; a left one does not.
-  const bool wrapLeft = a.precedence < precedence;
-  const bool wrapRight = b.precedence <= precedence;
-  out.text.clear();
-  if (wrapLeft) out.text += '(';
-  out.text += a.text;
-  if (wrapLeft) out.text += ')';
-  out.text += op;
-  if (wrapRight) out.text += '(';
-  out.text += b.text;
-  if (wrapRight) out.text += ')';
-  out.precedence = precedence;
-  return true;
-}
 
-void Search(std::vector<Term>& terms, std::set<std::string>& found) {
-  if (terms.size() == 1) {
-    if (terms[0].value == 10) found.insert(terms[0].text);
-    return;
+  std::vector<std::string> Run() {
+    Combine(kDigitCount);
+    return std::move(found_);
   }
-  for (std::size_t i = 0; i < terms.size(); ++i) {
-    for (std::size_t j = 0; j < terms.size(); ++j) {
-      if (i == j) continue;
-      std::vector<Term> rest;
-      rest.reserve(terms.size() - 1);
-      for (std::size_t k = 0; k < terms.size(); ++k) {
-        if (k != i && k != j) rest.push_back(terms[k]);
-      }
-      for (char op : {'+', '-', '*', '/'}) {
-        Term combined;
-        if (!Combine(terms[i], op, terms[j], combined)) continue;
-        rest.push_back(std::move(combined));
-        Search(rest, found);
-        rest.pop_back();
-      }
+
+ private:
+  static constexpr std::size_t kMaxNodes = 2 * kDigitCount - 1;
+
+  static constexpr int Level(char op) { return op == 0 ? 3 : op == '+' || op == '-' ? 1 : 2; }
+
+  // The value of a op b as the game computes it; false where the game refuses (a division by
+  // zero or with a remainder).
+  static bool Apply(std::int64_t a, char op, std::int64_t b, std::int64_t& out) {
+    switch (op) {
+      case '+':
+        out = a + b;
+        return true;
+      case '-':
+        out = a - b;
+        return true;
+      case '*':
+        out = a * b;
+        return true;
+      default:
+        if (b == 0 || a % b != 0) return false;
+        out = a / b;
+        return true;
     }
   }
-}
+
+  void Combine(std::size_t count) {
+    if (count == 1) {
+      if (nodes_[live_[0]].value == 10) {
+        std::string text;
+        Write(live_[0], text);
+        found_.push_back(std::move(text));
+      }
+      return;
+    }
+    const std::array<std::uint8_t, kDigitCount> saved = live_;
+    for (std::size_t i = 0; i < count; ++i) {
+      for (std::size_t j = 0; j < count; ++j) {
+        if (i == j) continue;
+        // The others move to the front and the new node takes the last place.
+        std::size_t rest = 0;
+        for (std::size_t k = 0; k < count; ++k) {
+          if (k != i && k != j) live_[rest++] = saved[k];
+        }
+        const Node& a = nodes_[saved[i]];
+        const Node& b = nodes_[saved[j]];
+        for (const char op : {'+', '-', '*', '/'}) {
+          std::int64_t value;
+          if (!Apply(a.value, op, b.value, value)) continue;
+          nodes_[used_] = {value, op, 0, saved[i], saved[j]};
+          live_[rest] = static_cast<std::uint8_t>(used_);
+          ++used_;
+          Combine(count - 1);
+          --used_;
+        }
+      }
+    }
+    live_ = saved;
+  }
+
+  // The text with only the parentheses the game's order of operations needs: it works left to
+  // right within a level, so a right operand of the same level keeps its parentheses and a
+  // left one does not.
+  void Write(std::uint8_t index, std::string& text) const {
+    const Node& node = nodes_[index];
+    if (node.op == 0) {
+      text += node.digit;
+      return;
+    }
+    const int level = Level(node.op);
+    const bool wrapLeft = Level(nodes_[node.left].op) < level;
+    const bool wrapRight = Level(nodes_[node.right].op) <= level;
+    if (wrapLeft) text += '(';
+    Write(node.left, text);
+    if (wrapLeft) text += ')';
+    text += node.op;
+    if (wrapRight) text += '(';
+    Write(node.right, text);
+    if (wrapRight) text += ')';
+  }
+
+  std::array<Node, kMaxNodes> nodes_{};
+  std::array<std::uint8_t, kDigitCount> live_{};
+  std::size_t used_ = 0;
+  std::vector<std::string> found_;
+};
 
 bool Accepted(PuzzleState& scratch, std::string_view answer) {
   return CheckAnswer(scratch, answer, false).focus == FocusTarget::NextButton;
 }
 
-// Drops every pair of parentheses the game does not need, as in a+(b+c) -> a+b+c,
-// while keeping those that change what the game computes, as in 8*(6/3), which 8*6/3 is not.
-std::string WithoutRedundantParens(PuzzleState& scratch, std::string text) {
-  for (bool removed = true; removed;) {
-    removed = false;
-    for (std::size_t open = text.find('('); open != std::string::npos && !removed;
-         open = text.find('(', open + 1)) {
-      int depth = 0;
-      std::size_t close = open;
-      for (; close < text.size(); ++close) {
-        if (text[close] == '(') ++depth;
-        if (text[close] == ')' && --depth == 0) break;
-      }
-      std::string candidate = text;
-      candidate.erase(close, 1);
-      candidate.erase(open, 1);
-      if (Accepted(scratch, candidate)) {
-        text = std::move(candidate);
-        removed = true;
-      }
-    }
+// Every text that makes 10, simplest first: the texts are written with only the parentheses the
+// game's order of operations needs, so no other way of writing the same expression is simpler.
+std::vector<std::string> SimplestFirst(const PuzzleState& state) {
+  std::array<char, kDigitCount> digits;
+  for (std::size_t k = 0; k < kDigitCount; ++k) {
+    const std::string& digit = state.DIGIT[k];
+    if (digit.size() != 1 || digit[0] < '1' || digit[0] > '9') return {};
+    digits[k] = digit[0];
   }
-  return text;
+  std::vector<std::string> texts = Search(digits).Run();
+  const auto key = [](const std::string& text) {
+    return std::make_tuple(std::count(text.begin(), text.end(), '('), text.size(),
+                           std::string_view(text));
+  };
+  std::sort(texts.begin(), texts.end(),
+            [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
+  // The same expression comes out once for each order in which its parts were combined.
+  texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+  return texts;
 }
 
 }  // namespace
 
 std::vector<std::string> FindAnswers(const PuzzleState& state) {
-  std::vector<Term> terms;
-  for (const std::string& digit : state.DIGIT) {
-    if (digit.size() != 1 || digit[0] < '1' || digit[0] > '9') return {};
-    terms.push_back({digit[0] - '0', digit, 3});
-  }
-  std::set<std::string> found;
-  Search(terms, found);
-
   PuzzleState scratch;
   scratch.DIGIT = state.DIGIT;
-  std::set<std::string> distinct;
-  for (const std::string& text : found) {
-    std::string simplest = WithoutRedundantParens(scratch, text);
-    if (Accepted(scratch, simplest)) distinct.insert(std::move(simplest));
+  std::vector<std::string> answers;
+  std::unordered_set<std::string> forms;
+  // Taken simplest first, the first text of each normal form is the one its class shows, and
+  // the classes come out in the order of those texts.
+  for (std::string& text : SimplestFirst(state)) {
+    std::string form = NormalForm(text);
+    if (forms.contains(form) || !Accepted(scratch, text)) continue;
+    forms.insert(std::move(form));
+    answers.push_back(std::move(text));
   }
-  std::vector<std::string> answers(distinct.begin(), distinct.end());
-  const auto key = [](const std::string& text) {
-    return std::make_tuple(std::count(text.begin(), text.end(), '('), text.size(),
-                           std::string_view(text));
-  };
-  std::sort(answers.begin(), answers.end(),
-            [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
   return answers;
+}
+
+std::string SimplestAnswer(const PuzzleState& state) {
+  PuzzleState scratch;
+  scratch.DIGIT = state.DIGIT;
+  for (std::string& text : SimplestFirst(state)) {
+    if (Accepted(scratch, text)) return std::move(text);
+  }
+  return {};
 }
 
 }  // namespace zunoria

@@ -4,7 +4,7 @@
 
 namespace zunoria {
 
-TimeAttackStep StartTimeAttack(PuzzleState& state) {
+TimeAttackStep BeginTimeAttack(PuzzleState& state) {
   state.TA = kTimeAttackTicks;
   TimeAttackStep step;
   step.clearQuestionAndAnswer = true;
@@ -13,13 +13,13 @@ TimeAttackStep StartTimeAttack(PuzzleState& state) {
   return step;
 }
 
-TimeAttackStep TimeAttackTick(PuzzleState& state) {
+TimeAttackStep AdvanceTimeAttack(PuzzleState& state, QuestionDealer& dealer) {
   TimeAttackStep step;
   if (state.TA <= 0) return step;
   state.TA -= 1;
   if (state.TA == kTimedMinuteStart) {
     state.OK_CNT = 0;  // checks during the lead-in were practice
-    step.question = NewQuestion(state);
+    step.question = NewQuestion(state, dealer);
     step.colour = kCountdownColour;
   }
   if (state.TA == kHurryFrom) step.colour = kHurryColour;
@@ -37,5 +37,7 @@ TimeAttackStep TimeAttackTick(PuzzleState& state) {
   }
   return step;
 }
+
+bool TimeAttackRunning(const PuzzleState& state) { return state.TA > 0; }
 
 }  // namespace zunoria

@@ -7,6 +7,7 @@
 
 namespace zunoria {
 
+class QuestionDealer;
 struct PuzzleState;
 
 struct Rgb {
@@ -33,9 +34,13 @@ struct TimeAttackStep {
 
 // Sets TA to 63 and says what the lead-in shows. The window disables the start item and
 // starts its one-second timer.
-TimeAttackStep StartTimeAttack(PuzzleState& state);
+TimeAttackStep BeginTimeAttack(PuzzleState& state);
 
-// One second of the attack. A tick with no attack running changes nothing.
-TimeAttackStep TimeAttackTick(PuzzleState& state);
+// One second of the attack; the timed minute's question comes from dealer. A tick with no
+// attack running changes nothing.
+TimeAttackStep AdvanceTimeAttack(PuzzleState& state, QuestionDealer& dealer);
+
+// True from the start of an attack until its last tick: correct checks meanwhile count.
+bool TimeAttackRunning(const PuzzleState& state);
 
 }  // namespace zunoria

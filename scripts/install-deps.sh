@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   qt6-svg-dev librsvg2-bin
   fonts-ipafont-gothic fonts-ipafont-mincho
+  qt6-translations-l10n
 )
 if [[ "${1:-}" == "--test" ]]; then
   packages+=(
@@ -16,6 +17,7 @@ if [[ "${1:-}" == "--test" ]]; then
     clang libclang-rt-14-dev
     desktop-file-utils appstream
     dpkg-dev file xdotool strace lintian
+    debootstrap python3-xlib
   )
 fi
 
@@ -37,5 +39,18 @@ else
   exit 1
 fi
 export DEBIAN_FRONTEND=noninteractive
-"${apt_get[@]}" update -qq
+# Another apt on the machine (an upgrade, a second build) holds its locks for a while: install
+# waits for dpkg's lock itself, but update gives up on the package lists' lock at once, so a busy
+# lock is waited out here.
+apt_get+=(-o DPkg::Lock::Timeout=600)
+for ((waited = 0; ; waited += 5)); do
+  status=0
+  errors=$("${apt_get[@]}" update -qq 2>&1 >/dev/null) || status=$?
+  if ((status == 0)) || [[ "$errors" != *"Could not get lock"* ]] || ((waited >= 600)); then
+    [[ -z "$errors" ]] || echo "$errors" >&2
+    ((status == 0)) || exit "$status"
+    break
+  fi
+  sleep 5
+done
 "${apt_get[@]}" install -y -qq --no-install-recommends "${missing[@]}"

@@ -4,10 +4,12 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <random>
+#include <system_error>
 
 namespace zunoria::files {
 namespace {
@@ -56,6 +58,39 @@ std::string RandomSuffix() {
   return text;
 }
 
+// Where the temporaries of the file lie, and how their names begin.
+std::filesystem::path DirectoryOf(const std::filesystem::path& file) {
+  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+std::string TemporaryPrefix(const std::filesystem::path& file) {
+  std::string prefix = ".";
+  prefix.append(file.filename().string()).append(".tmp-");
+  return prefix;
+}
+
+// The prefix and exactly the sixteen hex digits RandomSuffix makes: nothing else is ever taken
+// for a leftover.
+bool IsTemporaryName(std::string_view name, std::string_view prefix) {
+  if (name.size() != prefix.size() + 16 || !name.starts_with(prefix)) return false;
+  return std::all_of(name.begin() + static_cast<std::ptrdiff_t>(prefix.size()), name.end(),
+                     [](char c) { return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'); });
+}
+
+// The new file's content, owner and permission bits, flushed to disk.
+bool FillAndFlush(int fd, std::string_view bytes, const struct stat* old) {
+  if (old) {
+    // Only root can give a file away; for anyone else the owner is already right.
+    if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
+      (void)::fchown(fd, old->st_uid, old->st_gid);
+    }
+    if (::fchmod(fd, old->st_mode & 07777) != 0) return false;
+  }
+  return WriteAll(fd, bytes) && ::fsync(fd) == 0;
+}
+
+std::atomic<bool> g_unnamed_allowed{true};
+
 void SyncDirectory(const std::filesystem::path& directory) {
   const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return;
@@ -97,36 +132,68 @@ ReadResult ReadRegularFile(const std::filesystem::path& file) {
   return result;
 }
 
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+  const std::string prefix = TemporaryPrefix(file);
+  std::error_code error;
+  std::filesystem::directory_iterator entries(DirectoryOf(file), error);
+  if (error) return;
+  for (const std::filesystem::directory_entry& entry : entries) {
+    const std::string name = entry.path().filename().string();
+    if (!IsTemporaryName(name, prefix)) continue;
+    struct stat info;
+    // Only plain files: whatever else carries such a name is not the game's leftover.
+    if (::lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
+      ::unlink(entry.path().c_str());
+    }
+  }
+}
+
+void AllowUnnamedTemporaries(bool allowed) { g_unnamed_allowed = allowed; }
+
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
                  const struct stat* old) {
-  const std::filesystem::path directory =
-      file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-  std::string prefix = ".";
-  prefix.append(file.filename().string()).append(".tmp-");
+  const std::filesystem::path directory = DirectoryOf(file);
+  const std::string prefix = TemporaryPrefix(file);
+  // Owner-only until the old file's bits are copied, so the content never shows more widely.
+  const mode_t mode = old ? 0600 : 0666;
 
   std::filesystem::path temp;
-  int raw_fd = -1;
-  for (int attempt = 0; attempt < 100 && raw_fd < 0; ++attempt) {
-    temp = directory / (prefix + RandomSuffix());
-    // Owner-only until the old file's bits are copied, so the content never shows more widely.
-    raw_fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, old ? 0600 : 0666);
-    if (raw_fd < 0 && errno != EEXIST) return false;
-  }
-  if (raw_fd < 0) return false;
-  FileDescriptor fd(raw_fd);
-
-  bool ok = true;
-  if (old) {
-    // Only root can give a file away; for anyone else the owner is already right.
-    if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
-      (void)::fchown(fd.get(), old->st_uid, old->st_gid);
+  bool linked = false;
+  if (g_unnamed_allowed) {
+    // Nameless until its content is whole and on disk, so a writer killed meanwhile leaves
+    // nothing behind; only the moment between link and rename still shows a name.
+    FileDescriptor fd(::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
+    if (fd.get() >= 0) {
+      if (!FillAndFlush(fd.get(), bytes, old)) return false;
+      const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
+      for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
+        temp = directory / (prefix + RandomSuffix());
+        linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        if (!linked && errno != EEXIST) break;  // no /proc, say: the named way still works
+      }
+      if (linked && !fd.Close()) {
+        ::unlink(temp.c_str());
+        return false;
+      }
     }
-    ok = ::fchmod(fd.get(), old->st_mode & 07777) == 0;
+    // A file system without unnamed files says so only here, so every other failure falls
+    // through to the named way, which reports the real problem.
   }
-  ok = ok && WriteAll(fd.get(), bytes) && ::fsync(fd.get()) == 0;
-  ok = fd.Close() && ok;
-  ok = ok && ::rename(temp.c_str(), file.c_str()) == 0;
-  if (!ok) {
+  if (!linked) {
+    int raw_fd = -1;
+    for (int attempt = 0; attempt < 100 && raw_fd < 0; ++attempt) {
+      temp = directory / (prefix + RandomSuffix());
+      raw_fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      if (raw_fd < 0 && errno != EEXIST) return false;
+    }
+    if (raw_fd < 0) return false;
+    FileDescriptor fd(raw_fd);
+    if (!FillAndFlush(fd.get(), bytes, old) || !fd.Close()) {
+      ::unlink(temp.c_str());
+      return false;
+    }
+  }
+  if (::rename(temp.c_str(), file.c_str()) != 0) {
     ::unlink(temp.c_str());
     return false;
   }

@@ -30,9 +30,20 @@ struct ReadResult {
 ReadResult ReadRegularFile(const std::filesystem::path& file);
 
 // Writes the bytes to a new file beside the target, flushes it to disk and renames it over the
-// target, so that a crash at any moment leaves either the old or the new file. The new file takes
-// the old one's owner and permission bits when `old` is given, otherwise the process's usual
-// ones. False, with the target untouched, when any step fails.
+// target, so that a crash at any moment leaves either the old or the new file. The new file has
+// no name until it is complete where the file system allows that, so a writer killed meanwhile
+// leaves nothing behind; elsewhere it is a named temporary that a killed writer leaves for
+// RemoveStaleTemporaries. The new file takes the old one's owner and permission bits when `old`
+// is given, otherwise the process's usual ones. False, with the target untouched, when any step
+// fails.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, const struct stat* old);
+
+// Removes every named temporary of ReplaceFile for this file. Only for a caller that knows no
+// other writer of the file is under way, so that all of them belong to writers that died.
+void RemoveStaleTemporaries(const std::filesystem::path& file);
+
+// With false, ReplaceFile goes the named way even where the file system has unnamed files: the
+// tests' way to exercise what other file systems do.
+void AllowUnnamedTemporaries(bool allowed);
 
 }  // namespace zunoria::files

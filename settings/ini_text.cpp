@@ -58,7 +58,8 @@ Line Classify(std::string_view text, Line line) {
     const std::size_t close = trimmed.rfind(']');
     if (close != std::string_view::npos) {
       line.kind = Kind::kSection;
-      line.name = trimmed.substr(1, close - 1);
+      // A hand-edited "[ Data ]" names the section Data, as the profile functions read it.
+      line.name = TrimBlanks(trimmed.substr(1, close - 1));
     }
     return line;
   }
@@ -141,6 +142,7 @@ std::string_view LineEndOf(std::string_view text) {
 }  // namespace
 
 std::string FindValue(std::string_view text, std::string_view section, std::string_view key) {
+  section = TrimBlanks(section);
   if (section.empty() || key.empty()) return {};
   const std::vector<Line> lines = Parse(text);
   const Match match = Find(lines, section, key);
@@ -158,6 +160,7 @@ std::string FindValue(std::string_view text, std::string_view section, std::stri
 
 std::optional<std::string> StoreValue(std::string_view text, std::string_view section,
                                       std::string_view key, std::string_view value) {
+  section = TrimBlanks(section);
   if (!IsStorableSection(section) || !IsStorableKey(key) || HasAny(value, kLineBreaksAndNul)) {
     return std::nullopt;
   }
@@ -177,18 +180,23 @@ std::optional<std::string> StoreValue(std::string_view text, std::string_view se
     return result;
   }
 
-  std::string entry_line(key);
-  entry_line.append("=").append(value).append(eol);
+  // Built front to back: prepending to it with insert(0, ...) trips a GCC 12 -Wrestrict false
+  // positive inside the inlined string copy.
+  const auto entry_line = [&](std::string_view lead) {
+    std::string line(lead);
+    line.append(key).append("=").append(value).append(eol);
+    return line;
+  };
   if (match.section) {
     const Line& after = lines[match.last_entry];
-    if (after.content_end == after.end) entry_line.insert(0, eol);  // the file's unended last line
-    result.insert(after.end, entry_line);
+    const bool unended = after.content_end == after.end;  // the file's unended last line
+    result.insert(after.end, entry_line(unended ? eol : std::string_view{}));
     return result;
   }
 
   const std::size_t first = text.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
   if (text.size() > first && !IsLineBreak(text.back())) result += eol;
-  result.append("[").append(section).append("]").append(eol).append(entry_line);
+  result.append("[").append(section).append("]").append(eol).append(entry_line({}));
   return result;
 }
 

@@ -8,6 +8,9 @@
 
 namespace zunoria::ini {
 
+// Section and key names match ignoring ASCII case, and a section name ignores the blanks around
+// it, inside the brackets as well as in the name asked for: "[ Data ]" is the section Data.
+
 // A read hands back at most this many characters: the reader's buffer holds 511 with the NUL.
 inline constexpr std::size_t kMaxValueLength = 510;
 

@@ -1,27 +1,13 @@
 #include "settings/settings_file.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <system_error>
 
 #include "settings/bounded_file.h"
+#include "settings/file_update.h"
 #include "settings/ini_text.h"
 #include "settings/settings_path.h"
 
 namespace zunoria {
-namespace {
-
-// A settings file that is a symbolic link (kept in a dotfiles folder, say) stays one: the link's
-// target is what gets replaced.
-std::filesystem::path ResolveLink(const std::filesystem::path& file) {
-  std::error_code error;
-  if (!std::filesystem::is_symlink(file, error)) return file;
-  std::filesystem::path target = std::filesystem::canonical(file, error);
-  return error ? file : target;
-}
-
-}  // namespace
 
 std::string GetIniValue(const std::filesystem::path& file, std::string_view section,
                         std::string_view key) {
@@ -37,15 +23,8 @@ std::string GetIniValue(const std::filesystem::path& file, std::string_view sect
 void PutIniValue(const std::filesystem::path& file, std::string_view section, std::string_view key,
                  std::string_view value) {
   try {
-    const std::filesystem::path target = ResolveLink(file);
-    files::ReadResult read = files::ReadRegularFile(target);
-    if (read.status == files::ReadStatus::kUnusable) return;
-    const bool exists = read.status == files::ReadStatus::kRead;
-    // A file the user made read-only is left alone, although the directory would allow a rename.
-    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return;
-    const auto updated = ini::StoreValue(read.bytes, section, key, value);
-    if (!updated) return;
-    files::ReplaceFile(target, *updated, exists ? &read.info : nullptr);
+    files::UpdateFile(
+        file, [&](std::string_view text) { return ini::StoreValue(text, section, key, value); });
   } catch (...) {
     // A failed write is silently lost, and the old file stays as it was.
   }
@@ -60,27 +39,6 @@ std::filesystem::path SettingsFilePath() {
   } catch (...) {
     return {};
   }
-}
-
-std::string GetIniValue(std::string_view section, std::string_view key) {
-  return GetIniValue(SettingsFilePath(), section, key);
-}
-
-void PutIniValue(std::string_view section, std::string_view key, std::string_view value) {
-  const std::filesystem::path file = SettingsFilePath();
-  try {
-    settings_path::CreateMissingDirectories(file.parent_path());
-  } catch (...) {
-  }
-  PutIniValue(file, section, key, value);
-}
-
-std::string ReadSetting(std::string_view section, std::string_view key) {
-  return GetIniValue(section, key);
-}
-
-void WriteSetting(std::string_view section, std::string_view key, std::string_view value) {
-  PutIniValue(section, key, value);
 }
 
 }  // namespace zunoria

@@ -7,19 +7,17 @@
 
 namespace zunoria {
 
-// The low-level pair works on any file.
+// The value under the key, spaces trimmed; empty when the file, the section or the key is
+// missing or the file cannot be read.
 std::string GetIniValue(const std::filesystem::path& file, std::string_view section,
                         std::string_view key);
-void PutIniValue(const std::filesystem::path& file, std::string_view section,
-                 std::string_view key, std::string_view value);
+
+// Stores the value under the key, creating the file, the section and the key as needed, and
+// replacing the file whole; the file's folder must exist. A failure to write is ignored.
+void PutIniValue(const std::filesystem::path& file, std::string_view section, std::string_view key,
+                 std::string_view value);
 
 // Where the game's settings file lies.
 std::filesystem::path SettingsFilePath();
-
-// The game's entry points, on SettingsFilePath().
-std::string GetIniValue(std::string_view section, std::string_view key);
-void PutIniValue(std::string_view section, std::string_view key, std::string_view value);
-std::string ReadSetting(std::string_view section, std::string_view key);
-void WriteSetting(std::string_view section, std::string_view key, std::string_view value);
 
 }  // namespace zunoria

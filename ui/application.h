@@ -3,10 +3,10 @@
 
 namespace zunoria {
 
-// Announces the desktop entry and makes the control face the application's default. Text
-// boxes lay out their text once in the default face while they are being built, before they
-// take their window's face; with the game's own face as the default, that first layout loads
-// no face the game never shows.
+// Announces the desktop entry, installs Qt's Japanese translations and makes the control face
+// the application's default. Text boxes lay out their text once in the default face while they
+// are being built, before they take their window's face; with the game's own face as the
+// default, that first layout loads no face the game never shows.
 void SetUpApplication();
 
 }  // namespace zunoria

@@ -7,17 +7,15 @@
 
 namespace zunoria {
 
-void UnloadOtherForms(QStringView name) {
-  // Closing one window may close or delete others on the way (their own closing steps do the
-  // same walk), so hold them weakly and skip those that are already gone.
+void CloseOthers(QStringView name) {
+  // Closing one window may delete others on the way (a dialog that deletes itself on close
+  // takes its children along), so hold them weakly and skip those that are already gone.
   QList<QPointer<QWidget>> windows;
   for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);
   for (const QPointer<QWidget>& w : windows) {
     if (w && w->objectName() != name) w->close();
   }
 }
-
-void CloseOthers(QStringView name) { UnloadOtherForms(name); }
 
 void EndProgram() {
   // exit() rather than quit(): quit() first asks every window to close and gives up while one

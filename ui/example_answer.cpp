@@ -1,32 +1,47 @@
 #include "ui/example_answer.h"
 
+#include <algorithm>
+
 #include <QMessageBox>
 
 #include "game/solver.h"
 #include "ui/fonts.h"
 
 namespace zunoria {
+namespace {
+
+// Enough to show that there are other ideas, few enough to leave some to find.
+constexpr std::size_t kShownAnswers = 5;
+
+}  // namespace
+
+QString NoAnswerText() { return QStringLiteral(u"この問題は割り切れる計算だけでは10にできません"); }
 
 QString ExampleAnswerText(const PuzzleState& state) {
   const std::vector<std::string> answers = FindAnswers(state);
-  if (answers.empty()) {
-    return QStringLiteral(u"この問題は割り切れる計算だけでは10にできません");
+  if (answers.empty()) return NoAnswerText();
+  QString text;
+  for (std::size_t k = 0; k < std::min(answers.size(), kShownAnswers); ++k) {
+    text += QString::fromStdString(answers[k]) + QLatin1Char('\n');
   }
-  return QStringLiteral(u"%1\n（全部で %2 通りの解答があります）")
-      .arg(QString::fromStdString(answers.front()))
-      .arg(answers.size());
+  // A blank line keeps the count from reading as one more answer.
+  return text + QStringLiteral(u"\n全部で %1 通り").arg(answers.size());
 }
 
-QMessageBox* ShowExampleAnswer(QWidget* owner, const PuzzleState& state) {
-  auto* box = new QMessageBox(QMessageBox::Information, QStringLiteral(u"解答例"),
-                              ExampleAnswerText(state), QMessageBox::Ok, owner);
-  box->setObjectName(QStringLiteral("frmAnswer"));
+QMessageBox* ShowAnswerHelp(QWidget* owner, const QString& title, const QString& text,
+                            const QString& objectName) {
+  auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, owner);
+  box->setObjectName(objectName);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
   box->setFont(ControlFont());
-  // Shown without a nested event loop, as the about box is: the game's own clock never waits.
   box->show();
   return box;
+}
+
+QMessageBox* OpenExampleAnswer(QWidget* owner, const PuzzleState& state) {
+  return ShowAnswerHelp(owner, QStringLiteral(u"解答例"), ExampleAnswerText(state),
+                        QStringLiteral("frmAnswer"));
 }
 
 }  // namespace zunoria

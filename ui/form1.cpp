@@ -17,12 +17,19 @@
 
 #include "settings/settings_file.h"
 #include "settings/settings_path.h"
+#include "ui/answer_edit.h"
 #include "ui/app_icon.h"
 #include "ui/caret_rest.h"
+#include "ui/closing.h"
 #include "ui/example_answer.h"
 #include "ui/fonts.h"
+#include "ui/hint_box.h"
+#include "ui/key_button.h"
 #include "ui/key_face.h"
+#include "ui/keypad.h"
+#include "ui/menu_keys.h"
 #include "ui/menu_window.h"
+#include "ui/text_colour.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
 
@@ -68,19 +75,16 @@ QPushButton* Button(QWidget* parent, const char* name, const QRect& geometry, co
   return button;
 }
 
-QRect KeyGeometry(int key) {
-  const int column = key % 4;
-  const int row = key / 4;
-  return TwipsRect(3120 + 240 * column, 480 + 240 * row, 255, 255);
-}
-
 bool OnWayland() {
   return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
 }
 
-QList<QRect> ScreenGeometries() {
+// The screens less their panels and docks, where a window is wholly visible.
+QList<QRect> ScreenAreas() {
   QList<QRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) screens.append(screen->geometry());
+  for (const QScreen* screen : QGuiApplication::screens()) {
+    screens.append(screen->availableGeometry());
+  }
   return screens;
 }
 
@@ -90,15 +94,15 @@ void StoreSetting(const std::filesystem::path& file, std::string_view key, std::
   PutIniValue(file, kSection, key, value);
 }
 
-void SetTextColour(QLabel* label, Rgb colour) {
+void SetTextColour(QLabel* label, const QColor& colour) {
   QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, QColor(colour.r, colour.g, colour.b));
+  palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
 }
 
 }  // namespace
 
-Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
+Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Label1(Label(this, "Label1", TwipsRect(0, 0, 5055, 255), QString())),
@@ -110,7 +114,10 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
           Button(this, "Command1", TwipsRect(0, 1320, 1095, 375), QStringLiteral(u"チェック"))),
       Command2(Button(this, "Command2", TwipsRect(2040, 1320, 855, 375), QStringLiteral(u"次>"))),
       Timer1(new QTimer(this)),
-      settingsFile_(std::move(settingsFile)) {
+      keypad_(new Keypad(this)),
+      settingsFile_(std::move(settingsFile)),
+      dealer_(std::move(dealer)),
+      menu_(std::make_unique<MenuWindow>(this)) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Zunoria"));
   setWindowIcon(AppIcon());
@@ -130,26 +137,13 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
   // which no answer may contain.
   Text2->setAttribute(Qt::WA_InputMethodEnabled, false);
 
-  for (int face = 0; face < 2 * kKeyCount; ++face) {
-    const int key = face % kKeyCount;
-    auto* image = new QLabel(this);
-    image->setObjectName(QStringLiteral("Picture1"));
-    image->setProperty("Index", face);
-    image->setGeometry(KeyGeometry(key));
-    image->setAccessibleName(KeyAccessibleName(key));
-    image->setContextMenuPolicy(Qt::PreventContextMenu);
-    Picture1[face] = image;
-    if (face >= kKeyCount) image->installEventFilter(this);
-  }
-  DrawKeyFaces();
-  new KeypadPresses(
-      Picture1, [this](int key) { KeypadAction(key); }, this);
+  keypad_->move(TwipsPoint(3120, 480));
 
   setTabOrder(Text1, Text2);
   setTabOrder(Text2, Command1);
   setTabOrder(Command1, Command2);
-  setTabOrder(Command2, Picture1[0]);
-  for (int face = 1; face < 2 * kKeyCount; ++face) setTabOrder(Picture1[face - 1], Picture1[face]);
+  setTabOrder(Command2, Picture1(0));
+  for (int key = 1; key < kKeyCount; ++key) setTabOrder(Picture1(key - 1), Picture1(key));
 
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
@@ -159,59 +153,28 @@ Form1::Form1(std::filesystem::path settingsFile, QWidget* parent)
   connect(Command1, &QPushButton::clicked, this, &Form1::Check);
   connect(Text2, &QLineEdit::returnPressed, this, &Form1::Check);
   connect(Command2, &QPushButton::clicked, this, &Form1::Next);
+  connect(keypad_, &Keypad::keyReleased, this, &Form1::KeypadAction);
   connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
+  connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
+  connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
+  connect(menu_.get(), &MenuWindow::hintRequested, this, [this] { ShowHint(this, state_); });
+  connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
   new CaretRest(this);
+  new MenuKeys(this, {Label3}, [this](const QPoint& at) { Menu().Popup(at); });
 
   Open();
 }
 
 Form1::~Form1() = default;
 
-MenuWindow& Form1::Menu() {
-  if (!menu_) {
-    menu_ = std::make_unique<MenuWindow>(this);
-    connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
-    connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
-  }
-  return *menu_;
-}
-
-void Form1::DrawKeyFaces() {
-  facesRatio_ = devicePixelRatioF();
-  for (int key = 0; key < kKeyCount; ++key) {
-    Picture1[key]->setPixmap(DrawKeyFace(key, false, facesRatio_));
-    // A pressed face shows only while its key is held, so it is drawn when it next shows.
-    QLabel* pressed = Picture1[key + kKeyCount];
-    if (pressed->isVisible()) {
-      DrawPressedFace(key);
-    } else {
-      pressed->clear();
-    }
-  }
-}
-
-void Form1::DrawPressedFace(int key) {
-  Picture1[key + kKeyCount]->setPixmap(DrawKeyFace(key, true, facesRatio_));
-}
-
-bool Form1::eventFilter(QObject* watched, QEvent* event) {
-  if (event->type() == QEvent::Show) {
-    for (int key = 0; key < kKeyCount; ++key) {
-      QLabel* pressed = Picture1[key + kKeyCount];
-      if (pressed == watched && pressed->pixmap().isNull()) DrawPressedFace(key);
-    }
-  }
-  return QWidget::eventFilter(watched, event);
-}
+KeyButton* Form1::Picture1(int index) const { return keypad_->Key(index); }
 
 void Form1::Open() {
-  ReseedRandom();
   Label1->setText(Text(kInstruction));
   PlaceFromSettings();
   ShowBestCount();
-  Text1->setText(Text(NewQuestion(state_)));
+  Text1->setText(Text(NewQuestion(state_, dealer_)));
   Text2->clear();
-  for (int face = kKeyCount; face < 2 * kKeyCount; ++face) Picture1[face]->hide();
   Text2->setFocus();
 }
 
@@ -232,19 +195,27 @@ void Form1::PlaceFromSettings() {
   state_.MAX_CNT = LeadingInt32(GetIniValue(settingsFile_, kSection, kKeyMax), best) ? best : 0;
   if (!placeable) return;
 
-  // A window restored where no screen shows its title bar (a monitor since unplugged, a
-  // hand-edited file) could never be dragged back, so it opens centred instead.
-  const std::optional<QPoint> stored = StoredPosition(xpos, ypos);
-  const int titleBarHeight = frameGeometry().top() < geometry().top()
-                                 ? geometry().top() - frameGeometry().top()
-                                 : kNominalTitleBarPixels;
-  if (stored && TitleBarOnScreen(QRect(*stored, QSize(frameGeometry().width(), titleBarHeight)),
-                                 ScreenGeometries())) {
-    move(*stored);
+  // A stored position may leave the window partly or wholly off screen (a monitor since
+  // unplugged, a larger display scale, a hand-edited file); only a whole window on screen can be
+  // used and dragged about.
+  restoredAt_ = StoredPosition(xpos, ypos);
+  if (restoredAt_) {
+    move(RestoredPosition());
   } else {
     move(CentredPosition());
     recentreWhenFramed_ = true;
   }
+}
+
+QPoint Form1::RestoredPosition() const {
+  const std::optional<QPoint> onScreen =
+      OnScreenPosition(QRect(*restoredAt_, FrameSize()), ScreenAreas());
+  return onScreen ? *onScreen : CentredPosition();
+}
+
+QSize Form1::FrameSize() const {
+  if (frameGeometry().top() < geometry().top()) return frameGeometry().size();
+  return size() + QSize(0, kNominalTitleBarPixels);
 }
 
 QPoint Form1::CentredPosition() const {
@@ -260,7 +231,8 @@ QPoint Form1::CentredPosition() const {
 void Form1::ShowBestCount() { Menu().ShowBestCount(Text(NumberText(state_.MAX_CNT))); }
 
 void Form1::Check() {
-  const CheckOutcome outcome = CheckAnswer(state_, Text2->text().toStdString(), Timer1->isActive());
+  const CheckOutcome outcome =
+      CheckAnswer(state_, Text2->text().toStdString(), TimeAttackRunning(state_));
   if (!outcome.shown) return;
   Label1->setText(Text(outcome.verdict));
   switch (outcome.focus) {
@@ -276,26 +248,32 @@ void Form1::Check() {
 }
 
 void Form1::Next() {
-  Text1->setText(Text(NewQuestion(state_)));
+  Text1->setText(Text(NewQuestion(state_, dealer_)));
   Text2->clear();
   Label1->setText(Text(kInstruction));
   Text2->setFocus();
 }
 
 void Form1::KeypadAction(int key) {
-  zunoria::KeypadAction(state_, *Text2, key, [this] { Check(); });
+  state_.C_POS = AnswerCaret(*Text2);
+  if (key == kKeyCheck) {
+    Check();
+  } else {
+    EditAnswer(*Text2, key);
+  }
 }
 
 void Form1::StartTimeAttack() {
   Menu().mTimeA->setEnabled(false);   // one attack per run of the program
   Menu().mAnswer->setEnabled(false);  // no looking up answers while they count
-  Apply(zunoria::StartTimeAttack(state_));
+  Menu().mHint->setEnabled(false);
+  Apply(BeginTimeAttack(state_));
   Timer1->start();
 }
 
-void Form1::TimeAttackTick() { Apply(zunoria::TimeAttackTick(state_)); }
+void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
 
-void Form1::ShowExampleAnswer() { zunoria::ShowExampleAnswer(this, state_); }
+void Form1::ShowExampleAnswer() { OpenExampleAnswer(this, state_); }
 
 void Form1::Apply(const TimeAttackStep& step) {
   if (step.clearQuestionAndAnswer) {
@@ -303,11 +281,15 @@ void Form1::Apply(const TimeAttackStep& step) {
     Text2->clear();
   }
   if (step.question) Text1->setText(Text(*step.question));
-  if (step.colour) SetTextColour(Label3, *step.colour);
+  if (step.colour) {
+    label3Colour_ = *step.colour;
+    ShowLabel3Colour();
+  }
   if (step.label) Label3->setText(Text(*step.label));
   if (step.stopTimer) {
     Timer1->stop();
     Menu().mAnswer->setEnabled(true);
+    Menu().mHint->setEnabled(true);
   }
   if (step.newBest) {
     // Saved at once: a new best must survive even if the program never closes normally.
@@ -316,25 +298,46 @@ void Form1::Apply(const TimeAttackStep& step) {
   }
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
-  if (closing_.Begin()) {
-    // Only where the platform hides the position does it matter whether one is stored.
-    const bool knowsPosition = !OnWayland();
-    const bool positionStored =
-        !knowsPosition && !GetIniValue(settingsFile_, kSection, kKeyXpos).empty();
-    const std::optional<QPoint> position =
-        PositionToStore(knowsPosition, positionStored, pos(), CentredPosition());
-    if (position) {
-      const auto twips = [](int pixels) {
-        return NumberText(static_cast<float>(PixelsToTwips(pixels)));
-      };
-      StoreSetting(settingsFile_, kKeyXpos, twips(position->x()));
-      StoreSetting(settingsFile_, kKeyYpos, twips(position->y()));
-    }
-    StoreSetting(settingsFile_, kKeyMax, NumberText(state_.MAX_CNT));
-    CloseOthers(u"Form1");
-    EndProgram();
+void Form1::ShowLabel3Colour() {
+  if (!label3Colour_) return;
+  const QPalette& own = palette();
+  SetTextColour(Label3, TextColourOn(*label3Colour_, own.color(QPalette::Window),
+                                     own.color(QPalette::WindowText)));
+}
+
+void Form1::changeEvent(QEvent* event) {
+  // The desktop may switch between a light and a dark palette while the game runs.
+  if (event->type() == QEvent::PaletteChange) ShowLabel3Colour();
+  QWidget::changeEvent(event);
+}
+
+void Form1::Shutdown() {
+  if (closing_) return;
+  closing_ = true;
+  SaveSettings();
+  CloseOthers(u"Form1");
+  EndProgram();
+}
+
+void Form1::SaveSettings() {
+  // Only where the platform hides the position does it matter whether one is stored.
+  const bool knowsPosition = !OnWayland();
+  const bool positionStored =
+      !knowsPosition && !GetIniValue(settingsFile_, kSection, kKeyXpos).empty();
+  const std::optional<QPoint> position =
+      PositionToStore(knowsPosition, positionStored, pos(), CentredPosition());
+  if (position) {
+    const auto twips = [](int pixels) {
+      return NumberText(static_cast<float>(PixelsToTwips(pixels)));
+    };
+    StoreSetting(settingsFile_, kKeyXpos, twips(position->x()));
+    StoreSetting(settingsFile_, kKeyYpos, twips(position->y()));
   }
+  StoreSetting(settingsFile_, kKeyMax, NumberText(state_.MAX_CNT));
+}
+
+void Form1::closeEvent(QCloseEvent* event) {
+  Shutdown();
   event->accept();
 }
 
@@ -346,14 +349,6 @@ void Form1::mousePressEvent(QMouseEvent* event) {
   QWidget::mousePressEvent(event);
 }
 
-bool Form1::event(QEvent* event) {
-  // On a screen of another pixel density the faces are drawn again, to stay sharp.
-  if (event->type() == QEvent::ScreenChangeInternal && devicePixelRatioF() != facesRatio_) {
-    DrawKeyFaces();
-  }
-  return QWidget::event(event);
-}
-
 void Form1::paintEvent(QPaintEvent* event) {
   // The frame's size is known only once the window manager has framed the window, which it
   // has by the first paint; a centred window is centred again with the real outer size.
@@ -361,6 +356,12 @@ void Form1::paintEvent(QPaintEvent* event) {
     recentreWhenFramed_ = false;
     const QPoint centred = CentredPosition();
     if (centred != pos()) move(centred);
+  }
+  // A restored window is placed again from its stored position with the real outer size.
+  if (restoredAt_) {
+    const QPoint restored = RestoredPosition();
+    restoredAt_.reset();
+    if (restored != pos()) move(restored);
   }
   QWidget::paintEvent(event);
 }

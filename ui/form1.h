@@ -4,13 +4,14 @@
 
 #include <filesystem>
 #include <memory>
+#include <optional>
 
+#include <QPoint>
 #include <QWidget>
 
 #include "game/puzzle_state.h"
+#include "game/question.h"
 #include "game/time_attack.h"
-#include "ui/closing.h"
-#include "ui/keypad.h"
 
 class QCloseEvent;
 class QLabel;
@@ -22,6 +23,8 @@ class QTimer;
 
 namespace zunoria {
 
+class KeyButton;
+class Keypad;
 class MenuWindow;
 
 class Form1 : public QWidget {
@@ -29,7 +32,9 @@ class Form1 : public QWidget {
 
  public:
   // settingsFile: where the window position and the best count are read and written.
-  explicit Form1(std::filesystem::path settingsFile, QWidget* parent = nullptr);
+  // dealer: where the questions come from; the game's own deal follows the clock.
+  explicit Form1(std::filesystem::path settingsFile, QuestionDealer dealer = QuestionDealer(),
+                 QWidget* parent = nullptr);
   ~Form1() override;
 
   QLabel* const Label1;         // instruction line and verdicts
@@ -39,13 +44,16 @@ class Form1 : public QWidget {
   QLineEdit* const Text2;       // the answer
   QPushButton* const Command1;  // Check
   QPushButton* const Command2;  // Next
-  KeyFaces Picture1;            // the keypad: raised faces 0-19, pressed faces 20-39 over them
   QTimer* const Timer1;         // the time attack's one-second clock
 
-  PuzzleState& State() { return state_; }
+  // Key 0 to 19 of the keypad, each a button named Picture1 whose Index is its key number.
+  KeyButton* Picture1(int index) const;
 
-  // frmMenu, created on first use.
-  MenuWindow& Menu();
+  PuzzleState& State() { return state_; }
+  const PuzzleState& State() const { return state_; }
+
+  // frmMenu, made with this window and hidden all its life.
+  MenuWindow& Menu() const { return *menu_; }
 
   void Check();
   void Next();
@@ -54,28 +62,37 @@ class Form1 : public QWidget {
   void TimeAttackTick();
   void ShowExampleAnswer();
 
+  // The closing step, the one way the game ends: writes the settings, closes the other windows
+  // and ends the program. It runs once; a later call does nothing. Closing this window, closing
+  // frmMenu and Exit in the menu all lead here.
+  void Shutdown();
+
  protected:
-  bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  void DrawKeyFaces();
-  void DrawPressedFace(int key);
   void Open();
   void PlaceFromSettings();
   QPoint CentredPosition() const;
+  QSize FrameSize() const;          // the outer size, estimated before the window is framed
+  QPoint RestoredPosition() const;  // from restoredAt_, wholly on screen or centred
   void ShowBestCount();
   void Apply(const TimeAttackStep& step);
+  void ShowLabel3Colour();
+  void SaveSettings();
 
+  Keypad* const keypad_;
   std::filesystem::path settingsFile_;
   PuzzleState state_;
-  std::unique_ptr<MenuWindow> menu_;
-  ClosingOnce closing_;
-  qreal facesRatio_ = 0;  // the device pixel ratio the key faces were drawn for
+  QuestionDealer dealer_;
+  const std::unique_ptr<MenuWindow> menu_;
+  bool closing_ = false;
   bool recentreWhenFramed_ = false;
+  std::optional<QPoint> restoredAt_;  // the stored position, until the window is framed
+  std::optional<Rgb> label3Colour_;   // the colour the time attack means for its label
 };
 
 }  // namespace zunoria

@@ -1,5 +1,7 @@
 #include "ui/key_face.h"
 
+#include <iterator>
+
 #include <QColor>
 #include <QImage>
 #include <QPainter>
@@ -14,11 +16,7 @@ namespace zunoria {
 namespace {
 
 constexpr char16_t kKeyCharacters[] = u"789/456*123-0()+";
-constexpr int kCharacterKeys = 16;
-constexpr int kLeftKey = 16;
-constexpr int kRightKey = 17;
-constexpr int kDeleteKey = 18;
-constexpr int kEqualsKey = 19;
+static_assert(std::size(kKeyCharacters) == kCharacterKeys + 1);
 
 const QColor kFaceColour(212, 208, 200);
 const QColor kHighlight(255, 255, 255);
@@ -54,11 +52,11 @@ QRect DrawPressedFrame(QPainter& painter, int side, int line) {
 void DrawGlyph(QPainter& painter, int key) {
   if (const QChar character = KeyCharacter(key); !character.isNull()) {
     DrawCharacterGlyph(painter, character);
-  } else if (key == kLeftKey || key == kRightKey) {
-    DrawArrowGlyph(painter, key == kLeftKey);
-  } else if (key == kDeleteKey) {
+  } else if (key == kKeyLeft || key == kKeyRight) {
+    DrawArrowGlyph(painter, key == kKeyLeft);
+  } else if (key == kKeyDelete) {
     DrawDelGlyph(painter);
-  } else if (key == kEqualsKey) {
+  } else if (key == kKeyCheck) {
     DrawCharacterGlyph(painter, QChar(u'='));
   }
 }
@@ -73,13 +71,13 @@ QChar KeyCharacter(int key) {
 QString KeyAccessibleName(int key) {
   if (const QChar character = KeyCharacter(key); !character.isNull()) return QString(character);
   switch (key) {
-    case kLeftKey:
+    case kKeyLeft:
       return QStringLiteral("左");
-    case kRightKey:
+    case kKeyRight:
       return QStringLiteral("右");
-    case kDeleteKey:
+    case kKeyDelete:
       return QStringLiteral("削除");
-    case kEqualsKey:
+    case kKeyCheck:
       return QStringLiteral("=");
     default:
       return {};

@@ -10,10 +10,16 @@ namespace zunoria {
 
 // Keys in the keypad's table order: 7 8 9 / 4 5 6 * 1 2 3 - 0 ( ) + left right Del =.
 inline constexpr int kKeyCount = 20;
+// Keys 0 to 15 type a character; the last four move the caret, delete and check.
+inline constexpr int kCharacterKeys = 16;
+inline constexpr int kKeyLeft = 16;
+inline constexpr int kKeyRight = 17;
+inline constexpr int kKeyDelete = 18;
+inline constexpr int kKeyCheck = 19;
 // Both faces of a key are this many logical pixels square.
 inline constexpr int kKeyFaceSize = 17;
 
-// The character keys 0 to 15 insert; QChar() for the other keys and for numbers out of range.
+// The character keys 0 to 15 type; QChar() for the other keys and for numbers out of range.
 QChar KeyCharacter(int key);
 
 // The key's character, or "左", "右", "削除", "=" for keys 16 to 19; empty out of range.

@@ -2,54 +2,42 @@
 #pragma once
 
 #include <array>
-#include <functional>
+#include <cstddef>
 
-#include <QObject>
+#include <QWidget>
 
 #include "ui/key_face.h"
 
-class QEvent;
-class QLabel;
-class QLineEdit;
+class QShowEvent;
 
 namespace zunoria {
 
-struct PuzzleState;
+class KeyButton;
 
-inline constexpr int kKeyLeft = 16;
-inline constexpr int kKeyRight = 17;
-inline constexpr int kKeyDelete = 18;
-inline constexpr int kKeyCheck = 19;
+class Keypad : public QWidget {
+  Q_OBJECT
 
-// Raised faces 0-19, then the pressed face of key k at k + 20.
-using KeyFaces = std::array<QLabel*, 2 * kKeyCount>;
-
-// The caret as the keypad sees it: the start of the selection, or the cursor without one.
-int AnswerCaret(const QLineEdit& answer);
-
-// What a released key does to the answer box. The check key runs check and nothing else.
-void KeypadAction(PuzzleState& state, QLineEdit& answer, int key,
-                  const std::function<void()>& check);
-
-// Shows the pressed face while a mouse button holds a key down and reports the key when the
-// button goes up. Any button presses a key; the release belongs to the pressed key wherever
-// the pointer has gone meanwhile.
-class KeypadPresses : public QObject {
  public:
-  KeypadPresses(const KeyFaces& faces, std::function<void(int key)> released, QObject* parent);
+  // The keys stand four to a row in the keypad's table order, each overlapping its right and
+  // lower neighbours by one pixel, which lie on top.
+  explicit Keypad(QWidget* parent = nullptr);
 
-  int PressedKey() const { return pressed_; }
+  // Key 0 to 19.
+  KeyButton* Key(int key) const { return keys_.at(static_cast<std::size_t>(key)); }
+
+ signals:
+  // A key was let go after a press of any mouse button, or clicked from the keyboard or by an
+  // accessibility tool.
+  void keyReleased(int key);
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
-  void Press(int key);
-  void Release();
+  void FollowScreen();
 
-  KeyFaces faces_;
-  std::function<void(int)> released_;
-  int pressed_ = -1;
+  std::array<KeyButton*, kKeyCount> keys_{};
+  bool followingScreen_ = false;
 };
 
 }  // namespace zunoria

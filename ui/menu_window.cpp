@@ -34,6 +34,7 @@ MenuWindow::MenuWindow(QWidget* owner)
       mTimeA(Named(mpop->addAction(QStringLiteral(u"ﾀｲﾑｱﾀｯｸ開始")), "mTimeA")),
       tac(AddSubmenu(mpop, QStringLiteral(u"ﾀｲﾑｱﾀｯｸ時の最大正解数"), "tac")),
       t(Named(tac->addAction(QString()), "t")),
+      mHint(Named(mpop->addAction(QStringLiteral(u"ヒント")), "mHint")),
       mAnswer(Named(mpop->addAction(QStringLiteral(u"解答例")), "mAnswer")),
       sep002(Named(mpop->addSeparator(), "sep002")),
       mver(Named(mpop->addAction(QStringLiteral(u"バージョン情報")), "mver")),
@@ -44,6 +45,7 @@ MenuWindow::MenuWindow(QWidget* owner)
   mpop->setFont(ControlFont());
   tac->setFont(ControlFont());
   connect(mTimeA, &QAction::triggered, this, &MenuWindow::timeAttackRequested);
+  connect(mHint, &QAction::triggered, this, &MenuWindow::hintRequested);
   connect(mAnswer, &QAction::triggered, this, &MenuWindow::answerRequested);
   connect(mver, &QAction::triggered, this, &MenuWindow::OpenAbout);
   connect(mend, &QAction::triggered, this, &MenuWindow::Exit);
@@ -59,16 +61,10 @@ void MenuWindow::OpenAbout() {
   box->show();
 }
 
-void MenuWindow::Exit() {
-  close();
-  EndProgram();
-}
+void MenuWindow::Exit() { close(); }
 
 void MenuWindow::closeEvent(QCloseEvent* event) {
-  if (closing_.Begin()) {
-    CloseOthers(u"frmMenu");
-    EndProgram();
-  }
+  emit closeRequested();
   event->accept();
 }
 

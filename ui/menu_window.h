@@ -5,11 +5,10 @@
 #include <QString>
 #include <QWidget>
 
-#include "ui/closing.h"
-
 class QAction;
 class QCloseEvent;
 class QMenu;
+class QPoint;
 
 namespace zunoria {
 
@@ -25,6 +24,7 @@ class MenuWindow : public QWidget {
   QAction* const mTimeA;
   QMenu* const tac;        // submenu holding t
   QAction* const t;        // the best count, display only
+  QAction* const mHint;    // shows the first step of the simplest answer
   QAction* const mAnswer;  // shows an example answer to the current question
   QAction* const sep002;
   QAction* const mver;
@@ -34,18 +34,22 @@ class MenuWindow : public QWidget {
   void ShowBestCount(const QString& text);
   void Popup(const QPoint& globalPos);
   void OpenAbout();
+  // Asks this window to close, which ends the game.
   void Exit();
 
  signals:
   void timeAttackRequested();
+  void hintRequested();
   void answerRequested();
+  // Exit was chosen or something asked this window to close: the game's closing step should
+  // run. The window itself holds nothing to save.
+  void closeRequested();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   QPointer<QWidget> owner_;
-  ClosingOnce closing_;
 };
 
 }  // namespace zunoria

@@ -1,5 +1,6 @@
 #include "ui/window_placement.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/numbers.h"
@@ -34,11 +35,25 @@ std::optional<QPoint> StoredPosition(std::string_view xposText, std::string_view
   return QPoint(*x, *y);
 }
 
-bool TitleBarOnScreen(const QRect& titleBar, const QList<QRect>& screens) {
+std::optional<QPoint> OnScreenPosition(const QRect& frame, const QList<QRect>& screens) {
+  const QRect* home = nullptr;
+  long long largest = 0;
   for (const QRect& screen : screens) {
-    if (screen.intersects(titleBar)) return true;
+    const QRect shared = screen.intersected(frame);
+    const long long area = static_cast<long long>(shared.width()) * shared.height();
+    if (area > largest) {
+      largest = area;
+      home = &screen;
+    }
   }
-  return false;
+  if (!home) return std::nullopt;
+  // Within the screen where it fits, else at the screen's left (top) edge.
+  const auto edge = [](int start, int extent, int screenStart, int screenExtent) {
+    const int last = screenStart + screenExtent - extent;
+    return last < screenStart ? screenStart : std::clamp(start, screenStart, last);
+  };
+  return QPoint(edge(frame.left(), frame.width(), home->left(), home->width()),
+                edge(frame.top(), frame.height(), home->top(), home->height()));
 }
 
 std::optional<QPoint> PositionToStore(bool platformKnowsPosition, bool positionStored,

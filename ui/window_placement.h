@@ -19,9 +19,12 @@ int CentredEdgeTwips(double screenTwips, double outerTwips);
 // a window position at all.
 std::optional<QPoint> StoredPosition(std::string_view xposText, std::string_view yposText);
 
-// Whether any part of the title bar strip lies on one of the screens; a window whose title bar
-// is nowhere on screen cannot be dragged back by the player.
-bool TitleBarOnScreen(const QRect& titleBar, const QList<QRect>& screens);
+// Where a window opens whose frame would stand at frame: as it is where the whole frame fits on
+// the screen area that holds most of it; moved the shortest distance that puts it all there
+// (its top left corner first, where the title bar begins, when the frame is larger than that
+// screen) where part of it is off every screen; nothing where no part is on any screen, and the
+// window is centred instead.
+std::optional<QPoint> OnScreenPosition(const QRect& frame, const QList<QRect>& screens);
 
 // The frame position the closing step stores: the window's own where the platform tells it;
 // elsewhere (Wayland) none when one is stored already, so a good one is never replaced by a

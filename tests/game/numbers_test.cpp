@@ -76,7 +76,9 @@ class LeadingInt32Test : public ::testing::TestWithParam<IntCase> {};
 TEST_P(LeadingInt32Test, RoundsHalvesToEvenAndRefusesOutOfRange) {
   std::int32_t value = -12345;
   EXPECT_EQ(LeadingInt32(GetParam().text, value), GetParam().fits) << GetParam().text;
-  if (GetParam().fits) EXPECT_EQ(value, GetParam().value) << GetParam().text;
+  if (GetParam().fits) {
+    EXPECT_EQ(value, GetParam().value) << GetParam().text;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, LeadingInt32Test,

@@ -5,10 +5,15 @@
 #include <cmath>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/puzzle_state.h"
 
 namespace zunoria::reference {
+
+// When set, every operation carried out is appended to it as written, such as 7*2, in the order
+// the rules carry them out.
+inline std::vector<std::string>* foldLog = nullptr;
 
 inline bool Numeric(const PuzzleState& st, int i) {
   return i >= 0 && i < 100 && IsNumeric(st.TOKEN[i]);
@@ -27,6 +32,7 @@ inline bool Fold(PuzzleState& st, int i, double& a, double& b) {
     st.ERR_MSG = kMsgBadExpression;
     return false;
   }
+  if (foldLog) foldLog->push_back(st.TOKEN[i - 1] + st.TOKEN[i] + st.TOKEN[i + 1]);
   a = LeadingNumber(st.TOKEN[i - 1]);
   b = LeadingNumber(st.TOKEN[i + 1]);
   return true;

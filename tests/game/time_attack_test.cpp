@@ -9,7 +9,9 @@ namespace {
 
 TEST(TimeAttackTest, StartShowsTheLeadInAndClearsTheBoard) {
   PuzzleState state;
-  const TimeAttackStep step = StartTimeAttack(state);
+  EXPECT_FALSE(TimeAttackRunning(state));
+  const TimeAttackStep step = BeginTimeAttack(state);
+  EXPECT_TRUE(TimeAttackRunning(state));
   EXPECT_EQ(state.TA, 63);
   EXPECT_EQ(step.label, "3");
   EXPECT_EQ(step.colour, kLeadInColour);
@@ -21,13 +23,14 @@ TEST(TimeAttackTest, StartShowsTheLeadInAndClearsTheBoard) {
 // Ticks through a whole attack, recording what each tick shows.
 TEST(TimeAttackTest, SixtyThreeTicksFromLeadInToResult) {
   PuzzleState state;
+  QuestionDealer dealer;
   state.MAX_CNT = 4;
-  StartTimeAttack(state);
+  BeginTimeAttack(state);
   Rgb colour = kLeadInColour;
   for (int tick = 1; tick <= 63; ++tick) {
     if (tick == 2) state.OK_CNT = 9;            // a correct check during the lead-in
     if (tick >= 4 && tick < 9) ++state.OK_CNT;  // five during the timed minute
-    const TimeAttackStep step = TimeAttackTick(state);
+    const TimeAttackStep step = AdvanceTimeAttack(state, dealer);
     if (step.colour) colour = *step.colour;
     const int ta = 63 - tick;
     ASSERT_EQ(state.TA, ta);
@@ -48,14 +51,17 @@ TEST(TimeAttackTest, SixtyThreeTicksFromLeadInToResult) {
       EXPECT_EQ(colour, kHurryColour);
       EXPECT_EQ(step.newBest, 5);
     }
+    EXPECT_EQ(TimeAttackRunning(state), ta > 0) << ta;
     if (ta == 60) {
       EXPECT_EQ(state.OK_CNT, 0);
       EXPECT_EQ(*step.question, state.DIGIT[0] + state.DIGIT[1] + state.DIGIT[2] + state.DIGIT[3]);
     }
-    if (ta != 0) EXPECT_FALSE(step.newBest);
+    if (ta != 0) {
+      EXPECT_FALSE(step.newBest);
+    }
   }
   EXPECT_EQ(state.MAX_CNT, 5);
-  const TimeAttackStep after = TimeAttackTick(state);  // a stray tick once it is over
+  const TimeAttackStep after = AdvanceTimeAttack(state, dealer);  // a stray tick once it is over
   EXPECT_EQ(state.TA, 0);
   EXPECT_FALSE(after.label);
   EXPECT_FALSE(after.stopTimer);
@@ -64,11 +70,12 @@ TEST(TimeAttackTest, SixtyThreeTicksFromLeadInToResult) {
 TEST(TimeAttackTest, OnlyAHigherCountIsANewBest) {
   for (const int count : {2, 3, 4}) {
     PuzzleState state;
+    QuestionDealer dealer;
     state.MAX_CNT = 3;
-    StartTimeAttack(state);
+    BeginTimeAttack(state);
     TimeAttackStep step;
     while (state.TA > 0) {
-      step = TimeAttackTick(state);
+      step = AdvanceTimeAttack(state, dealer);
       if (state.TA == 30) state.OK_CNT = count;
     }
     EXPECT_EQ(step.newBest.has_value(), count > 3) << count;

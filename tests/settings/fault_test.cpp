@@ -1,15 +1,20 @@
 // Writes that fail or are cut short must leave the old file whole, and say nothing.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <random>
 #include <string>
 
+#include "settings/bounded_file.h"
 #include "settings/settings_file.h"
 #include "tests/settings/child_process.h"
 #include "tests/settings/temp_dir.h"
@@ -105,7 +110,24 @@ std::string Render(const std::string& x, const std::string& y, const std::string
   return text;
 }
 
-TEST_F(FailedWriteTest, KilledWriterNeverLeavesATornFile) {
+// Temporary files of the settings file in the folder: anything but the file itself.
+int TemporariesIn(const std::filesystem::path& folder) {
+  int count = 0;
+  for (const std::string& name : EntryNames(folder)) {
+    EXPECT_TRUE(name == "zunoria.ini" || name.starts_with(".zunoria.ini.tmp-")) << name;
+    count += name != "zunoria.ini";
+  }
+  return count;
+}
+
+// Unnamed temporaries, and named ones as on a file system without those.
+class KilledWriterTest : public FailedWriteTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override { files::AllowUnnamedTemporaries(GetParam()); }
+  void TearDown() override { files::AllowUnnamedTemporaries(true); }
+};
+
+TEST_P(KilledWriterTest, NeverLeavesATornFileNorMoreThanOneTemporary) {
   WriteBytes(file_, Render("0", "0", "0"));
   std::mt19937 random(20240601);
   // A few writes' time at most (each is flushed to disk), so kills land before, inside and
@@ -113,6 +135,7 @@ TEST_F(FailedWriteTest, KilledWriterNeverLeavesATornFile) {
   std::uniform_int_distribution<int> delay_us(0, 10000);
   std::string last = ReadBytes(file_);
   int changed = 0;
+  int left_behind = 0;
   for (int round = 0; round < 100; ++round) {
     int ready[2];
     ASSERT_EQ(::pipe(ready), 0);
@@ -147,9 +170,55 @@ TEST_F(FailedWriteTest, KilledWriterNeverLeavesATornFile) {
     ASSERT_EQ(now, Render(x, y, max)) << "round " << round;
     changed += now != last;
     last = now;
+    // Each write clears what the writer killed before it left, so one at most can be there.
+    const int temporaries = TemporariesIn(dir_.path());
+    ASSERT_LE(temporaries, 1) << "round " << round;
+    left_behind += temporaries;
   }
   // Otherwise the kills all came before the first write and proved nothing.
   EXPECT_GE(changed, 10);
+  if (!GetParam()) {
+    EXPECT_GE(left_behind, 1) << "no kill landed while a temporary had a name";
+  }
+
+  PutIniValue(file_, "Data", "MAX", "done");
+  EXPECT_EQ(GetIniValue(file_, "Data", "MAX"), "done");
+  EXPECT_EQ(TemporariesIn(dir_.path()), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, KilledWriterTest, ::testing::Bool(),
+                         [](const auto& info) { return info.param ? "unnamed" : "named"; });
+
+// Temporaries of writers that died are cleared by the next write; names the game never makes
+// stay, and a temporary of a writer still under way (it holds the folder's lock) stays too.
+TEST_F(FailedWriteTest, WritesClearOnlyTheLeftoversOfDeadWriters) {
+  WriteBytes(file_, kOld);
+  const std::vector<std::string> others = {".zunoria.ini.tmp-notmine",
+                                           ".other.ini.tmp-0123456789abcdef", "zunoria.ini.bak"};
+  for (const std::string& name : others) WriteBytes(dir_ / name, "x");
+  std::filesystem::create_directory(dir_ / ".zunoria.ini.tmp-fedcba9876543210");
+  const std::string leftover = ".zunoria.ini.tmp-0123456789abcdef";
+  WriteBytes(dir_ / leftover, "half a fi");
+
+  // A writer that has the folder: the write waits for it a while, then goes ahead without
+  // touching what may be that writer's temporary.
+  const int folder = ::open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(folder, 0);
+  ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+  const auto started = std::chrono::steady_clock::now();
+  PutIniValue(file_, "Data", "MAX", "4");
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  EXPECT_EQ(GetIniValue(file_, "Data", "MAX"), "4");
+  EXPECT_TRUE(std::filesystem::exists(dir_ / leftover));
+  ::close(folder);
+
+  PutIniValue(file_, "Data", "MAX", "5");
+  EXPECT_EQ(GetIniValue(file_, "Data", "MAX"), "5");
+  std::vector<std::string> expected = others;
+  expected.push_back(".zunoria.ini.tmp-fedcba9876543210");
+  expected.push_back("zunoria.ini");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(EntryNames(dir_.path()), expected);
 }
 
 }  // namespace

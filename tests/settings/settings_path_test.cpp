@@ -9,6 +9,7 @@
 
 #include "settings/settings_file.h"
 #include "settings/settings_path.h"
+#include "settings/settings_record.h"
 #include "tests/settings/child_process.h"
 #include "tests/settings/temp_dir.h"
 
@@ -145,10 +146,10 @@ TEST_F(ConfigDirectoryTest, MissingDirectoriesAreCreatedPrivate) {
   EXPECT_EQ(settings_test::StatOf(dir_ / "home" / ".config" / "zunoria").st_mode & 07777, 0700u);
 }
 
-// The game's own entry points, from the real executable path to the file. Runs only where the
-// test binary's directory is not writable for the child (as root: for nobody), so the real
-// settings path beside it is never touched.
-TEST_F(ConfigDirectoryTest, GameEntryPointsWriteToXdgWhenTheExecutableDirectoryIsLocked) {
+// The game's own settings, from the real executable path to the file, whose folder the first
+// save makes. Runs only where the test binary's directory is not writable for the child (as
+// root: for nobody), so the real settings path beside it is never touched.
+TEST_F(ConfigDirectoryTest, GameSettingsGoToXdgWhenTheExecutableDirectoryIsLocked) {
   const std::filesystem::path xdg = dir_ / "xdg";
   std::filesystem::create_directory(xdg);
   settings_test::OpenToEveryone(xdg.string());
@@ -156,11 +157,13 @@ TEST_F(ConfigDirectoryTest, GameEntryPointsWriteToXdgWhenTheExecutableDirectoryI
     ::setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
     const std::filesystem::path path = SettingsFilePath();
     if (path != xdg / "zunoria" / "zunoria.ini") return "beside:" + path.string();
-    const std::string before = ReadSetting("Data", "MAX");
+    const SettingsRecord before = LoadSettings(path);
     if (std::filesystem::exists(xdg / "zunoria")) return "reading created the directory";
-    WriteSetting("Data", "MAX", "12");
-    PutIniValue("Data", "XPOS", "-15");
-    return before + "|" + ReadSetting("Data", "MAX") + "|" + GetIniValue("Data", "XPOS");
+    SaveBestCount(path, 12);
+    SaveSettings(path, {.xpos = "-15", .ypos = "30", .max = 12});
+    const SettingsRecord after = LoadSettings(path);
+    return before.xpos + std::to_string(before.max) + "|" + after.xpos + "," + after.ypos + "," +
+           std::to_string(after.max);
   });
   if (child.could_not_drop_root) GTEST_SKIP() << "cannot switch from root to nobody here";
   ASSERT_EQ(child.exit_code, 0);
@@ -168,9 +171,9 @@ TEST_F(ConfigDirectoryTest, GameEntryPointsWriteToXdgWhenTheExecutableDirectoryI
     GTEST_SKIP() << "the test binary's directory is writable, the file would go to "
                  << child.output.substr(7);
   }
-  EXPECT_EQ(child.output, "|12|-15");
+  EXPECT_EQ(child.output, "0|-15,30,12");
   EXPECT_EQ(settings_test::ReadBytes(xdg / "zunoria" / "zunoria.ini"),
-            "[Data]\r\nMAX=12\r\nXPOS=-15\r\n");
+            "[Data]\r\nMAX=12\r\nXPOS=-15\r\nYPOS=30\r\n");
   EXPECT_EQ(settings_test::StatOf(xdg / "zunoria").st_mode & 07777, 0700u);
 }
 

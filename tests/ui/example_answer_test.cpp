@@ -1,5 +1,5 @@
-// The example-answer item: a correct answer for the question on screen, or why there is none,
-// and never while a time attack counts.
+// The example-answer and hint items: correct answers for the question on screen, or one first
+// step of the simplest, or why there is none; and never while a time attack counts.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QTest>
 
+#include "game/normal_form.h"
 #include "ui/example_answer.h"
 #include "ui/menu_window.h"
 #include "window_test_support.h"
@@ -15,6 +16,8 @@ namespace zunoria {
 namespace {
 
 using testing::SettingsFile;
+
+const QString kNoAnswer = QStringLiteral(u"この問題は割り切れる計算だけでは10にできません");
 
 class ExampleAnswerTest : public QObject {
   Q_OBJECT
@@ -32,63 +35,122 @@ class ExampleAnswerTest : public QObject {
     settings_.reset();
   }
 
-  void showsTheSimplestAnswerAndChangesNothingElse_data() {
+  void exampleAnswers_data() {
     QTest::addColumn<QString>("question");
-    QTest::addColumn<bool>("solvable");
-    QTest::newRow("7231") << "7231" << true;
-    QTest::newRow("3478, no answer") << "3478" << false;
-    QTest::newRow("8734, no answer in another order") << "8734" << false;
+    QTest::addColumn<int>("count");
+    QTest::newRow("1234, sixteen answers") << "1234" << 16;
+    QTest::newRow("7231") << "7231" << 15;
+    QTest::newRow("3478, no answer") << "3478" << 0;
+    QTest::newRow("8734, no answer in another order") << "8734" << 0;
   }
 
-  void showsTheSimplestAnswerAndChangesNothingElse() {
+  void exampleAnswers() {
     QFETCH(QString, question);
-    QFETCH(bool, solvable);
-    for (int k = 0; k < 4; ++k) form_->State().DIGIT[k] = question.mid(k, 1).toStdString();
-    form_->Text1->setText(question);
-    form_->Text2->setText(QStringLiteral("7+"));
-    form_->Text2->setFocus();
-    form_->State().OK_CNT = 2;
-
-    form_->Menu().mAnswer->trigger();
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    QVERIFY(box);
-    QCOMPARE(box->windowTitle(), QStringLiteral(u"解答例"));
-    const QString text = box->text();
-    if (solvable) {
-      const QString answer = text.section(QLatin1Char('\n'), 0, 0);
+    QFETCH(int, count);
+    SetQuestion(question);
+    QString text;
+    ReadBox(form_->Menu().mAnswer, QStringLiteral(u"解答例"), text);
+    if (QTest::currentTestFailed()) return;
+    if (count == 0) {
+      QCOMPARE(text, kNoAnswer);
+      return;
+    }
+    QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeLast(), QStringLiteral(u"全部で %1 通り").arg(count));
+    QCOMPARE(lines.takeLast(), QString());
+    QCOMPARE(lines.size(), std::min(count, 5));
+    QVERIFY(!lines.front().contains(QLatin1Char('(')));  // the simplest needs no parentheses
+    QStringList forms;
+    for (const QString& answer : lines) {
       PuzzleState check = form_->State();
       QCOMPARE(QString::fromStdString(CheckAnswer(check, answer.toStdString(), false).verdict),
                QStringLiteral(u"正解"));
-      QVERIFY(!answer.contains(QLatin1Char('(')));  // 7*2-3-1 needs none
-      QVERIFY(text.contains(QStringLiteral(u"通り")));
-    } else {
-      QCOMPARE(text, QStringLiteral(u"この問題は割り切れる計算だけでは10にできません"));
+      const QString form = QString::fromStdString(NormalForm(answer.toStdString()));
+      QVERIFY2(!forms.contains(form), qPrintable(answer + " repeats an answer above it"));
+      forms.append(form);
     }
+  }
+
+  void hint_data() {
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("sentence");
+    QTest::newRow("7231, from 2*7-1-3")
+        << "7231" << QStringLiteral(u"まず 2*7 を計算してみましょう");
+    QTest::newRow("1234, from 1*2*3+4")
+        << "1234" << QStringLiteral(u"まず 1*2 を計算してみましょう");
+    QTest::newRow("3478, no answer") << "3478" << kNoAnswer;
+  }
+
+  // The hint begins the answer the example-answer box shows first, and gives away no more.
+  void hint() {
+    QFETCH(QString, question);
+    QFETCH(QString, sentence);
+    SetQuestion(question);
+    QString text;
+    ReadBox(form_->Menu().mHint, QStringLiteral(u"ヒント"), text);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(text, sentence);
+    QString examples;
+    ReadBox(form_->Menu().mAnswer, QStringLiteral(u"解答例"), examples);
+    if (QTest::currentTestFailed()) return;
+    if (sentence != kNoAnswer) {
+      const QString step = text.section(QLatin1Char(' '), 1, 1);
+      QVERIFY(examples.section(QLatin1Char('\n'), 0, 0).contains(step));
+    }
+  }
+
+  void disabledWhileATimeAttackCounts_data() {
+    QTest::addColumn<QString>("item");
+    QTest::newRow("mAnswer") << "mAnswer";
+    QTest::newRow("mHint") << "mHint";
+  }
+
+  void disabledWhileATimeAttackCounts() {
+    QFETCH(QString, item);
+    QAction* action = item == "mHint" ? form_->Menu().mHint : form_->Menu().mAnswer;
+    QVERIFY(action->isEnabled());
+    form_->Menu().mTimeA->trigger();
+    QVERIFY(form_->Timer1->isActive());
+    QVERIFY(!action->isEnabled());
+    action->trigger();  // a disabled action does nothing
+    QVERIFY(!QApplication::activeModalWidget());
+    for (int tick = 0; tick < 62; ++tick) form_->TimeAttackTick();
+    QVERIFY(!action->isEnabled());  // one second still to go
+    form_->TimeAttackTick();
+    QVERIFY(!form_->Timer1->isActive());
+    QVERIFY(action->isEnabled());
+  }
+
+ private:
+  void SetQuestion(const QString& question) {
+    for (int k = 0; k < 4; ++k) form_->State().DIGIT[k] = question.mid(k, 1).toStdString();
+    form_->Text1->setText(question);
+  }
+
+  // Opens the box through item, reads it into text and closes it again with Enter, checking
+  // that the game is as it was: the answer begun, the question, the count and the focus.
+  void ReadBox(QAction* item, const QString& title, QString& text) {
+    form_->Text2->setText(QStringLiteral("7+"));
+    form_->Text2->setFocus();
+    form_->State().OK_CNT = 2;
+    const QString question = form_->Text1->text();
+    const std::array<std::string, 4> digits = form_->State().DIGIT;
+
+    item->trigger();
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(box->windowTitle(), title);
+    text = box->text();
     QTest::keyClick(box, Qt::Key_Return);
     QTRY_VERIFY(!QApplication::activeModalWidget());
 
     QCOMPARE(form_->Text2->text(), QStringLiteral("7+"));
     QCOMPARE(form_->Text1->text(), question);
+    QCOMPARE(form_->State().DIGIT, digits);
     QCOMPARE(form_->State().OK_CNT, 2);
     QTRY_COMPARE(QApplication::focusWidget(), form_->Text2);
   }
 
-  void disabledWhileATimeAttackCounts() {
-    QAction* item = form_->Menu().mAnswer;
-    QVERIFY(item->isEnabled());
-    form_->Menu().mTimeA->trigger();
-    QVERIFY(form_->Timer1->isActive());
-    QVERIFY(!item->isEnabled());
-    item->trigger();  // a disabled action does nothing
-    QVERIFY(!QApplication::activeModalWidget());
-    for (int tick = 0; tick < 62; ++tick) form_->TimeAttackTick();
-    QVERIFY(!item->isEnabled());  // one second still to go
-    form_->TimeAttackTick();
-    QVERIFY(!form_->Timer1->isActive());
-    QVERIFY(item->isEnabled());
-  }
-
- private:
   std::unique_ptr<SettingsFile> settings_;
   std::unique_ptr<Form1> form_;
 };

@@ -8,6 +8,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ui/key_button.h"
+#include "ui/key_face.h"
 #include "ui/menu_window.h"
 #include "window_test_support.h"
 
@@ -107,12 +109,11 @@ void Form1Test::keyFaceGeometry() {
   Form1 form(settings.Path());
   for (int key = 0; key < 20; ++key) {
     const QRect expected(twips[key][0] / 15, twips[key][1] / 15, 17, 17);
-    QCOMPARE(form.Picture1[key]->geometry(), expected);
-    QCOMPARE(form.Picture1[key + 20]->geometry(), expected);  // the pressed face lies over it
-    QCOMPARE(form.Picture1[key]->objectName(), QStringLiteral("Picture1"));
-    QCOMPARE(form.Picture1[key + 20]->property("Index").toInt(), key + 20);
-    QVERIFY(!form.Picture1[key]->accessibleName().isEmpty());
-    QCOMPARE(form.Picture1[key + 20]->accessibleName(), form.Picture1[key]->accessibleName());
+    const KeyButton* button = form.Picture1(key);
+    QCOMPARE(QRect(button->mapTo(&form, QPoint(0, 0)), button->size()), expected);
+    QCOMPARE(button->objectName(), QStringLiteral("Picture1"));
+    QCOMPARE(button->property("Index").toInt(), key);
+    QCOMPARE(button->accessibleName(), KeyAccessibleName(key));
   }
 }
 
@@ -145,7 +146,7 @@ void Form1Test::tabOrder() {
   SettingsFile settings;
   Form1 form(settings.Path());
   QList<QWidget*> expected = {form.Text1, form.Text2, form.Command1, form.Command2};
-  for (QLabel* face : form.Picture1) expected.append(face);
+  for (int key = 0; key < kKeyCount; ++key) expected.append(form.Picture1(key));
   QList<QWidget*> chain;
   QWidget* widget = form.Text1;
   do {
@@ -154,12 +155,13 @@ void Form1Test::tabOrder() {
   } while (widget != form.Text1);
   QCOMPARE(chain, expected);
 
-  // Tab skips the read-only digits and the keypad: it goes round the answer and the buttons.
+  // Tab skips the read-only digits: it goes round the answer, the buttons and the keys.
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   QCOMPARE(QApplication::focusWidget(), form.Text2);
-  for (QWidget* next : {static_cast<QWidget*>(form.Command1), static_cast<QWidget*>(form.Command2),
-                        static_cast<QWidget*>(form.Text2)}) {
+  QList<QWidget*> round = expected.mid(2);
+  round.append(form.Text2);
+  for (QWidget* next : round) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);
   }
@@ -179,8 +181,8 @@ void Form1Test::openingStep() {
   QVERIFY(form.Text2->text().isEmpty());
   QVERIFY(form.Label3->text().isEmpty());
   for (int key = 0; key < 20; ++key) {
-    QVERIFY(form.Picture1[key]->isVisible());
-    QVERIFY(!form.Picture1[key + 20]->isVisible());
+    QVERIFY(form.Picture1(key)->isVisible());
+    QVERIFY(!form.Picture1(key)->isDown());
   }
   QCOMPARE(form.focusWidget(), form.Text2);
   QCOMPARE(form.Menu().objectName(), QStringLiteral("frmMenu"));
@@ -207,14 +209,21 @@ void Form1Test::startUpFromSettings_data() {
                                       << QByteArray("2147483648") << QPoint(100, 50) << 0;
   QTest::newRow("MAX not a number")
       << QByteArray("1500") << QByteArray("750") << QByteArray("many") << QPoint(100, 50) << 0;
-  QTest::newRow("partly off screen is kept")
-      << QByteArray("-3000") << QByteArray("8400") << none << QPoint(-200, 560) << 0;
+  // The window's frame is 281 x 122 pixels on the 800 x 800 screen.
+  QTest::newRow("partly left of the screen, moved right")
+      << QByteArray("-3000") << QByteArray("8400") << none << QPoint(0, 560) << 0;
+  QTest::newRow("partly past the right edge, moved left")
+      << QByteArray("10500") << QByteArray("750") << none << QPoint(519, 50) << 0;
+  QTest::newRow("partly below the screen, moved up")
+      << QByteArray("1500") << QByteArray("11000") << none << QPoint(100, 678) << 0;
   QTest::newRow("right of the screen")
       << QByteArray("12000") << QByteArray("750") << none << kCentred << 0;
   QTest::newRow("below the screen")
       << QByteArray("1500") << QByteArray("12000") << none << kCentred << 0;
-  QTest::newRow("title bar above the screen")
-      << QByteArray("1500") << QByteArray("-400") << none << kCentred << 0;
+  QTest::newRow("title bar above the screen, moved down")
+      << QByteArray("1500") << QByteArray("-400") << none << QPoint(100, 0) << 0;
+  QTest::newRow("whole frame above the screen")
+      << QByteArray("1500") << QByteArray("-1830") << none << kCentred << 0;
   QTest::newRow("too large for a window position")
       << QByteArray("99999999999999999999") << QByteArray("750") << none << kCentred << 0;
 }
@@ -250,6 +259,10 @@ void Form1Test::closingWritesSettings_data() {
                              << QByteArray("0");
   QTest::newRow("stored position written back")
       << QByteArray("1500") << QByteArray("4") << QByteArray("1500") << QByteArray("750")
+      << QByteArray("4");
+  // Stored at 700, 50 pixels, the window opens moved onto the screen at 519, 50.
+  QTest::newRow("moved onto the screen: written where it is")
+      << QByteArray("10500") << QByteArray("4") << QByteArray("7785") << QByteArray("750")
       << QByteArray("4");
   QTest::newRow("MAX without XPOS is replaced by 0")
       << none << QByteArray("9") << QByteArray("3885") << QByteArray("5085") << QByteArray("0");
@@ -322,7 +335,7 @@ void Form1Test::check() {
   } else if (via == "enter") {
     QTest::keyClick(form.Text2, Qt::Key_Return);
   } else {
-    QTest::mouseClick(form.Picture1[19], Qt::LeftButton);
+    QTest::mouseClick(form.Picture1(kKeyCheck), Qt::LeftButton);
   }
   QCOMPARE(form.Label1->text(), verdict);
   QCOMPARE(form.focusWidget()->objectName(), focus);

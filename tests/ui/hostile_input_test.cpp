@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "ui/key_button.h"
+#include "ui/key_face.h"
 #include "window_test_support.h"
 
 namespace zunoria {
@@ -71,7 +73,7 @@ class HostileInputTest : public QObject {
 
  private:
   // Presses the key on the keypad as a player does: down and up on its face.
-  void Key(int key) { QTest::mouseClick(form_->Picture1[key], Qt::LeftButton); }
+  void Key(int key) { QTest::mouseClick(form_->Picture1(key), Qt::LeftButton); }
   // Enter in the answer box; the time from the key to the verdict.
   qint64 EnterMs();
 

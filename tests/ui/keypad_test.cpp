@@ -1,10 +1,16 @@
 // The on-screen keypad: what each key does to the answer box, and its pressed face.
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
+#include "ui/key_button.h"
+#include "ui/key_face.h"
 #include "window_test_support.h"
 
 namespace zunoria {
@@ -20,9 +26,13 @@ class KeypadTest : public QObject {
   void init();
   void cleanup();
   void facesAreDrawnForTheScreen();
+  void facesFollowTheScreen();
+  void keysAreButtons();
   void key_data();
   void key();
   void everyCharacterKeyTypesItsCharacter();
+  void undo_data();
+  void undo();
   void pressedFaceShowsWhileHeld();
   void releaseBelongsToThePressedKey();
   void otherButtonsDuringAPressAreIgnored();
@@ -46,20 +56,64 @@ void KeypadTest::cleanup() {
   settings_.reset();
 }
 
-void KeypadTest::facesAreDrawnForTheScreen() {
-  const qreal ratio = form_->devicePixelRatioF();
-  const auto drawnForTheScreen = [ratio](const QLabel* face, int key, bool pressed) {
-    QCOMPARE(face->pixmap().devicePixelRatio(), ratio);
-    QCOMPARE(face->pixmap().size(), QSize(17, 17) * ratio);  // one device pixel per pixel
-    QCOMPARE(face->pixmap().toImage(), DrawKeyFace(key, pressed, ratio).toImage());
-  };
+// What a key shows on the screen, one device pixel to a pixel of the image.
+QImage Shown(KeyButton* key) { return key->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+
+QImage Face(int key, bool pressed, qreal ratio) {
+  return DrawKeyFace(key, pressed, ratio).toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Both faces of every key as the screen shows them: one device pixel to a pixel of the face.
+void CheckFaces(Form1& form, qreal ratio) {
   for (int key = 0; key < kKeyCount; ++key) {
-    drawnForTheScreen(form_->Picture1[key], key, false);
-    // A pressed face is drawn when its key first goes down.
-    QTest::mousePress(form_->Picture1[key], Qt::LeftButton);
-    drawnForTheScreen(form_->Picture1[key + kKeyCount], key, true);
-    QTest::mouseRelease(form_->Picture1[key + kKeyCount], Qt::LeftButton);
+    KeyButton* button = form.Picture1(key);
+    QCOMPARE(Shown(button).size(), QSize(17, 17) * ratio);
+    QCOMPARE(Shown(button), Face(key, false, ratio));
+    QTest::mousePress(button, Qt::LeftButton);
+    QCOMPARE(Shown(button), Face(key, true, ratio));
+    QTest::mouseRelease(button, Qt::LeftButton);
+    QCOMPARE(Shown(button), Face(key, false, ratio));
   }
+}
+
+void KeypadTest::facesAreDrawnForTheScreen() { CheckFaces(*form_, form_->devicePixelRatioF()); }
+
+// Moved to a screen of another density, the window shows faces drawn for it, not scaled ones.
+void KeypadTest::facesFollowTheScreen() {
+  QScreen* plain = nullptr;
+  QScreen* dense = nullptr;
+  for (QScreen* screen : QGuiApplication::screens()) {
+    (screen->devicePixelRatio() > 1 ? dense : plain) = screen;
+  }
+  if (!plain || !dense) QSKIP("needs screens of two densities, as keypad_test_two_screens has");
+  for (QScreen* screen : {dense, plain, dense}) {
+    form_->move(screen->geometry().topLeft() + QPoint(100, 100));
+    QTRY_COMPARE(form_->screen(), screen);
+    QCOMPARE(form_->devicePixelRatioF(), screen->devicePixelRatio());
+    CheckFaces(*form_, screen->devicePixelRatio());
+    if (QTest::currentTestFailed()) return;
+  }
+}
+
+// Each key is a push button to accessibility tools, named as it is read out, and its press
+// action types it as a click does.
+void KeypadTest::keysAreButtons() {
+  for (int key = 0; key < kKeyCount; ++key) {
+    KeyButton* button = form_->Picture1(key);
+    QCOMPARE(button->objectName(), QStringLiteral("Picture1"));
+    QCOMPARE(button->property("Index").toInt(), key);
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(button);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Button);
+    QCOMPARE(accessible->text(QAccessible::Name), KeyAccessibleName(key));
+    QAccessibleActionInterface* actions = accessible->actionInterface();
+    QVERIFY(actions);
+    QVERIFY(actions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+  }
+  QAccessibleActionInterface* seven =
+      QAccessible::queryAccessibleInterface(form_->Picture1(0))->actionInterface();
+  seven->doAction(QAccessibleActionInterface::pressAction());
+  QTRY_COMPARE(form_->Text2->text(), QStringLiteral("7"));
 }
 
 void KeypadTest::key_data() {
@@ -113,7 +167,7 @@ void KeypadTest::key() {
     form_->Command1->setFocus();
   }
 
-  QTest::mouseClick(form_->Picture1[key], button);
+  QTest::mouseClick(form_->Picture1(key), button);
   QCOMPARE(answer->text(), result);
   QCOMPARE(answer->cursorPosition(), caret);
   QCOMPARE(form_->focusWidget(), answer);
@@ -123,47 +177,82 @@ void KeypadTest::key() {
 }
 
 void KeypadTest::everyCharacterKeyTypesItsCharacter() {
-  for (int key = 0; key < 16; ++key) QTest::mouseClick(form_->Picture1[key], Qt::LeftButton);
+  for (int key = 0; key < 16; ++key) QTest::mouseClick(form_->Picture1(key), Qt::LeftButton);
   QCOMPARE(form_->Text2->text(), QStringLiteral("789/456*123-0()+"));
 }
 
+void KeypadTest::undo_data() {
+  QTest::addColumn<QString>("typed");  // typed on the keyboard, so the box has its own history
+  QTest::addColumn<int>("selectionStart");
+  QTest::addColumn<int>("selectionLength");
+  QTest::addColumn<int>("key");
+  QTest::addColumn<QString>("edited");
+  const QString sum = QStringLiteral("7+3");
+  QTest::newRow("+ after typing") << sum << 3 << 0 << 15 << "7+3+";
+  QTest::newRow("* in the middle") << sum << 1 << 0 << 7 << "7*+3";
+  QTest::newRow("insert at a selection") << sum << 1 << 2 << 12 << "70+3";
+  QTest::newRow("Del in the middle") << sum << 1 << 0 << 18 << "73";
+  QTest::newRow("Del at the end") << sum << 3 << 0 << 18 << "7+";
+  QTest::newRow("Del of a selection's first character") << sum << 0 << 2 << 18 << "+3";
+  QTest::newRow("Del of a character beyond the BMP")
+      << QStringLiteral(u"7😀3") << 1 << 0 << 18 << "73";
+}
+
+// Ctrl+Z takes back a key as it takes back typing, and Ctrl+Shift+Z does it again.
+void KeypadTest::undo() {
+  QFETCH(QString, typed);
+  QFETCH(int, selectionStart);
+  QFETCH(int, selectionLength);
+  QFETCH(int, key);
+  QFETCH(QString, edited);
+  QLineEdit* answer = form_->Text2;
+  answer->setFocus();
+  QTest::sendKeyEvent(QTest::Click, answer, Qt::Key_unknown, typed, Qt::NoModifier);
+  QCOMPARE(answer->text(), typed);
+  answer->setSelection(selectionStart, selectionLength);
+
+  QTest::mouseClick(form_->Picture1(key), Qt::LeftButton);
+  QCOMPARE(answer->text(), edited);
+  QTest::keyClick(answer, Qt::Key_Z, Qt::ControlModifier);
+  QCOMPARE(answer->text(), typed);
+  QTest::keyClick(answer, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+  QCOMPARE(answer->text(), edited);
+}
+
 void KeypadTest::pressedFaceShowsWhileHeld() {
-  QLabel* raised = form_->Picture1[5];
-  QLabel* pressed = form_->Picture1[25];
-  QTest::mousePress(raised, Qt::LeftButton);
-  QVERIFY(!raised->isVisible());
-  QVERIFY(pressed->isVisible());
+  KeyButton* key = form_->Picture1(5);
+  QTest::mousePress(key, Qt::RightButton);
+  QVERIFY(key->isDown());
   QVERIFY(form_->Text2->text().isEmpty());  // the key acts on release
-  QTest::mouseRelease(pressed, Qt::LeftButton);
-  QVERIFY(raised->isVisible());
-  QVERIFY(!pressed->isVisible());
+  QTest::mouseMove(form_->Text2, QPoint(5, 5));
+  QVERIFY(key->isDown());  // wherever the pointer goes
+  QTest::mouseRelease(form_->Text2, Qt::RightButton, {}, QPoint(5, 5));
+  QVERIFY(!key->isDown());
   QCOMPARE(form_->Text2->text(), QStringLiteral("5"));
 }
 
 void KeypadTest::releaseBelongsToThePressedKey() {
   // Press the 9 key, then let go over the answer box and over the neighbouring key.
-  QTest::mousePress(form_->Picture1[2], Qt::LeftButton);
+  QTest::mousePress(form_->Picture1(2), Qt::LeftButton);
   QTest::mouseRelease(form_->Text2, Qt::LeftButton, {}, QPoint(5, 5));
-  QTest::mousePress(form_->Picture1[2], Qt::LeftButton);
-  QTest::mouseRelease(form_->Picture1[3], Qt::LeftButton);
+  QTest::mousePress(form_->Picture1(2), Qt::LeftButton);
+  QTest::mouseRelease(form_->Picture1(3), Qt::LeftButton);
   QCOMPARE(form_->Text2->text(), QStringLiteral("99"));
-  QVERIFY(form_->Picture1[2]->isVisible());
-  QVERIFY(!form_->Picture1[22]->isVisible());
-  QVERIFY(!form_->Picture1[23]->isVisible());
+  for (int key = 0; key < kKeyCount; ++key) QVERIFY(!form_->Picture1(key)->isDown());
 }
 
 void KeypadTest::otherButtonsDuringAPressAreIgnored() {
-  QTest::mousePress(form_->Picture1[0], Qt::LeftButton);
-  QTest::mousePress(form_->Picture1[1], Qt::RightButton);  // lands on the held key's face
-  QVERIFY(form_->Picture1[1]->isVisible());
-  QTest::mouseRelease(form_->Picture1[0], Qt::LeftButton);
-  QTest::mouseRelease(form_->Picture1[1], Qt::RightButton);
+  QTest::mousePress(form_->Picture1(0), Qt::LeftButton);
+  QTest::mousePress(form_->Picture1(1), Qt::RightButton);  // lands on the held key
+  QVERIFY(!form_->Picture1(1)->isDown());
+  QTest::mouseRelease(form_->Picture1(0), Qt::LeftButton);
+  QTest::mouseRelease(form_->Picture1(1), Qt::RightButton);
   QCOMPARE(form_->Text2->text(), QStringLiteral("7"));
   QVERIFY(!QApplication::activePopupWidget());
 }
 
 void KeypadTest::doubleClickTypesTwice() {
-  QTest::mouseDClick(form_->Picture1[1], Qt::LeftButton);
+  QTest::mouseDClick(form_->Picture1(1), Qt::LeftButton);
   QCOMPARE(form_->Text2->text(), QStringLiteral("88"));
 }
 
@@ -171,7 +260,7 @@ void KeypadTest::checkKeyLeavesTheCaret() {
   SetQuestion7231(*form_);
   form_->Text2->setText(QStringLiteral("7+3*2/1"));
   form_->Text2->setCursorPosition(2);
-  QTest::mouseClick(form_->Picture1[19], Qt::LeftButton);
+  QTest::mouseClick(form_->Picture1(kKeyCheck), Qt::LeftButton);
   QCOMPARE(form_->Label1->text(), QStringLiteral(u"不正解:13"));
   QCOMPARE(form_->Text2->cursorPosition(), 2);
   QCOMPARE(form_->State().C_POS, 2);

@@ -3,13 +3,16 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFontInfo>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
+#include <QToolTip>
 
+#include "ui/menu_keys.h"
 #include "ui/menu_window.h"
 #include "window_test_support.h"
 
@@ -53,6 +56,10 @@ class MenuTest : public QObject {
   void menuItems();
   void rightPress_data();
   void rightPress();
+  void menuKeys_data();
+  void menuKeys();
+  void menuHint_data();
+  void menuHint();
   void aboutBox_data();
   void aboutBox();
   void shutdown_data();
@@ -93,11 +100,12 @@ void MenuTest::menuItems() {
     names.append(item->objectName());
     captions.append(item->isSeparator() ? QStringLiteral("-") : item->text());
   }
-  QCOMPARE(names, (QStringList{"mTimeA", "tac", "mAnswer", "sep002", "mver", "sep001", "mend"}));
+  QCOMPARE(names,
+           (QStringList{"mTimeA", "tac", "mHint", "mAnswer", "sep002", "mver", "sep001", "mend"}));
   QCOMPARE(captions,
            (QStringList{QStringLiteral(u"ﾀｲﾑｱﾀｯｸ開始"), QStringLiteral(u"ﾀｲﾑｱﾀｯｸ時の最大正解数"),
-                        QStringLiteral(u"解答例"), "-", QStringLiteral(u"バージョン情報"), "-",
-                        QStringLiteral(u"終了")}));
+                        QStringLiteral(u"ヒント"), QStringLiteral(u"解答例"), "-",
+                        QStringLiteral(u"バージョン情報"), "-", QStringLiteral(u"終了")}));
   QCOMPARE(menu.tac->objectName(), QStringLiteral("tac"));
   QCOMPARE(menu.mpop->actions().at(1)->menu(), menu.tac);
   QCOMPARE(menu.tac->actions(), (QList<QAction*>{menu.t}));
@@ -146,6 +154,87 @@ void MenuTest::rightPress() {
   QVERIFY(!form_->Timer1->isActive());  // nothing was chosen on the way
 }
 
+void MenuTest::menuKeys_data() {
+  QTest::addColumn<QString>("control");  // the control with the focus
+  QTest::addColumn<Qt::Key>("key");
+  QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+  QTest::addColumn<bool>("gameMenu");  // else the text box's own edit menu
+  const Qt::KeyboardModifiers none;
+  // Picture1 is the keypad's first key.
+  for (const char* control : {"Text2", "Text1", "Command1", "Command2", "Picture1"}) {
+    QTest::addRow("F10 in %s", control) << control << Qt::Key_F10 << none << true;
+  }
+  for (const char* control : {"Command1", "Command2", "Picture1"}) {
+    QTest::addRow("Menu key on %s", control) << control << Qt::Key_Menu << none << true;
+    QTest::addRow("Shift+F10 on %s", control)
+        << control << Qt::Key_F10 << Qt::KeyboardModifiers(Qt::ShiftModifier) << true;
+  }
+  for (const char* control : {"Text2", "Text1"}) {
+    QTest::addRow("Menu key in %s", control) << control << Qt::Key_Menu << none << false;
+    QTest::addRow("Shift+F10 in %s", control)
+        << control << Qt::Key_F10 << Qt::KeyboardModifiers(Qt::ShiftModifier) << false;
+  }
+}
+
+void MenuTest::menuKeys() {
+  QFETCH(QString, control);
+  QFETCH(Qt::Key, key);
+  QFETCH(Qt::KeyboardModifiers, modifiers);
+  QFETCH(bool, gameMenu);
+  Form1& form = *form_;
+  QMenu* mpop = form.Menu().mpop;
+  form.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  auto* focus = form.findChild<QWidget*>(control);
+  QVERIFY(focus);
+  focus->setFocus();
+  QCOMPARE(QApplication::focusWidget(), focus);
+  const QPoint at =
+      focus->mapToGlobal(focus->inputMethodQuery(Qt::ImCursorRectangle).toRect().center());
+
+  QTest::keyClick(focus, key, modifiers);
+  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  QVERIFY(menu);
+  if (!gameMenu) {
+    QCOMPARE(menu->objectName(), QStringLiteral("qt_edit_menu"));
+    QCOMPARE(menu->parentWidget(), focus);
+    QVERIFY(mpop->isHidden());
+    return;
+  }
+  QCOMPARE(menu, mpop);
+  QCOMPARE(mpop->pos(), at);  // at the focused control, wherever the pointer is
+
+  QTest::keyClick(mpop, Qt::Key_Down);
+  QTest::keyClick(mpop, Qt::Key_Return);
+  QVERIFY(mpop->isHidden());
+  QVERIFY(form.Timer1->isActive());
+  QCOMPARE(form.Label3->text(), QStringLiteral("3"));
+}
+
+void MenuTest::menuHint_data() {
+  QTest::addColumn<QString>("target");  // a control's name, or Form1 for the background
+  QTest::addColumn<bool>("hinted");
+  QTest::newRow("background") << "Form1" << true;
+  QTest::newRow("Label3") << "Label3" << true;
+  for (const char* control : {"Label1", "Text2", "Command1"}) {
+    QTest::addRow("%s", control) << control << false;
+  }
+}
+
+void MenuTest::menuHint() {
+  QFETCH(QString, target);
+  QFETCH(bool, hinted);
+  QWidget* widget = target == "Form1" ? form_.get() : form_->findChild<QWidget*>(target);
+  QVERIFY(widget);
+  QToolTip::hideText();
+  const QPoint point = target == "Form1" ? QPoint(200, 70) : QPoint(5, 5);
+  QHelpEvent request(QEvent::ToolTip, point, widget->mapToGlobal(point));
+  QApplication::sendEvent(widget, &request);
+  QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), hinted ? MenuHint() : QString());
+  QVERIFY(MenuHint().contains(QStringLiteral("F10")));
+  QToolTip::hideText();
+}
+
 void MenuTest::aboutBox_data() {
   QTest::addColumn<bool>("byEnter");
   QTest::newRow("closed with OK") << false;
@@ -192,6 +281,8 @@ void MenuTest::shutdown_data() {
   QTest::newRow("Exit in the menu") << "Exit";
   QTest::newRow("closing the menu window") << "close frmMenu";
   QTest::newRow("closing the main window with the about box open") << "close Form1 over about";
+  // As a signal or the session manager ends the game.
+  QTest::newRow("the closing step called directly") << "Shutdown";
 }
 
 void MenuTest::shutdown() {
@@ -210,6 +301,8 @@ void MenuTest::shutdown() {
   QVERIFY(EndsTheProgram([&] {
     if (how == "Exit") {
       menu.mend->trigger();
+    } else if (how == "Shutdown") {
+      form.Shutdown();
     } else if (how == "close frmMenu") {
       menu.close();
     } else {

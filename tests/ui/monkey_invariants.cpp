@@ -8,6 +8,7 @@
 
 #include "game/puzzle_state.h"
 #include "ui/form1.h"
+#include "ui/key_button.h"
 #include "ui/menu_window.h"
 #include "window_test_support.h"
 
@@ -50,7 +51,8 @@ bool IsTimeAttackLine(const QString& line) {
 }  // namespace
 
 bool IsGameDialog(const QString& objectName) {
-  return objectName == QStringLiteral("frm_Version") || objectName == QStringLiteral("frmAnswer");
+  return objectName == QStringLiteral("frm_Version") || objectName == QStringLiteral("frmAnswer") ||
+         objectName == QStringLiteral("frmHint");
 }
 
 QString BrokenInvariant(Form1& form, int heldKey) {
@@ -73,10 +75,10 @@ QString BrokenInvariant(Form1& form, int heldKey) {
   }
   for (int key = 0; key < 20; ++key) {
     const bool held = key == heldKey;
-    if (form.Picture1[key]->isHidden() != held || form.Picture1[key + 20]->isHidden() == held) {
+    if (form.Picture1(key)->isDown() != held) {
       return QStringLiteral("key %1 shows its %2 face while %3")
           .arg(key)
-          .arg(form.Picture1[key + 20]->isHidden() ? "raised" : "pressed")
+          .arg(held ? "raised" : "pressed")
           .arg(held ? "held" : "not held");
     }
   }

@@ -1,7 +1,8 @@
 // The monkey: a seeded random stream of clicks, keys, pastes, menu choices and time-attack ticks
-// on the real window, with the game's invariants checked after every event. The seed is printed;
-// ZUNORIA_MONKEY_SEED=<seed> plays the same stream again, ZUNORIA_MONKEY_SEED=random a new one,
-// and ZUNORIA_MONKEY_EVENTS=<n> sets the length.
+// on the real window, with the game's invariants checked after every event. The seed, printed,
+// also deals the questions; ZUNORIA_MONKEY_SEED=<seed> plays the same stream on the same
+// questions again, ZUNORIA_MONKEY_SEED=random a new one, and ZUNORIA_MONKEY_EVENTS=<n> sets the
+// length.
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -22,8 +23,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "game/puzzle_state.h"
 #include "game/solver.h"
 #include "tests/ui/monkey_invariants.h"
+#include "ui/key_button.h"
 #include "ui/menu_window.h"
 #include "window_test_support.h"
 
@@ -115,8 +118,8 @@ class Monkey {
   Monkey(Form1& form, quint64 seed) : form_(form), seed_(seed) {}
 
   // Event number `index` of the stream. Each event draws from a generator of its own, so the
-  // stream stays the same when the game answers differently: its questions come from the
-  // clock, and its timer ticks when the wall clock says so.
+  // stream stays the same when the game answers differently: its timer ticks when the wall
+  // clock says so.
   void Step(int index);
   int HeldKey() const { return held_; }
   // The last events, for the failure message.
@@ -197,7 +200,7 @@ std::pair<QWidget*, QPoint> Monkey::Target() {
   }
   std::vector<QWidget*> controls = {&form_,       form_.Label1, form_.Text1,    form_.Label2,
                                     form_.Label3, form_.Text2,  form_.Command1, form_.Command2};
-  for (int key = 0; key < 20; ++key) controls.push_back(form_.Picture1[key]);
+  for (int key = 0; key < 20; ++key) controls.push_back(form_.Picture1(key));
   QWidget* control = Pick(controls);
   return {control, PointIn(control)};
 }
@@ -284,28 +287,27 @@ void Monkey::PressKey() {
   const int aimed = Uniform(20);
   const Qt::MouseButton button = Pick(std::vector<Qt::MouseButton>{
       Qt::LeftButton, Qt::LeftButton, Qt::RightButton, Qt::MiddleButton});
-  const QPoint point = PointIn(form_.Picture1[aimed]);
+  const QPoint point = PointIn(form_.Picture1(aimed));
   // Neighbouring keys overlap by a pixel, where the later key lies on top.
-  const QWidget* under = form_.childAt(form_.Picture1[aimed]->mapTo(&form_, point));
+  const QWidget* under = form_.childAt(form_.Picture1(aimed)->mapTo(&form_, point));
   const int key = under ? under->property("Index").toInt() : aimed;
   const bool blocked = OpenDialog() != nullptr;
-  QTest::mousePress(form_.Picture1[aimed], button, {}, point);
+  QTest::mousePress(form_.Picture1(aimed), button, {}, point);
   if (!blocked) {
     held_ = key;
     heldButton_ = button;
   } else {
     // Nothing took the press; the button goes up at once.
-    QTest::mouseRelease(form_.Picture1[aimed], button, {}, point);
+    QTest::mouseRelease(form_.Picture1(aimed), button, {}, point);
   }
   Note("key press", QStringLiteral("key %1%2").arg(key).arg(blocked ? " (blocked)" : ""));
 }
 
 void Monkey::ReleaseKey() {
   // The release belongs to the held key wherever the pointer has gone.
-  std::vector<QWidget*> places = {form_.Picture1[held_ + 20], form_.Text2, form_.Command1, &form_};
-  for (int key = 0; key < 20; ++key) places.push_back(form_.Picture1[key]);
+  std::vector<QWidget*> places = {form_.Picture1(held_), form_.Text2, form_.Command1, &form_};
+  for (int key = 0; key < 20; ++key) places.push_back(form_.Picture1(key));
   QWidget* place = Pick(places);
-  if (place->isHidden()) place = form_.Picture1[held_ + 20];
   QTest::mouseRelease(place, heldButton_, {}, PointIn(place));
   Note("key release", QStringLiteral("key %1 over %2").arg(held_).arg(place->objectName()));
   held_ = -1;
@@ -373,7 +375,8 @@ void Monkey::ChooseFromMenu() {
   // The menu opens only on a right press in the main window, which a dialog blocks.
   if (OpenDialog()) return CloseDialog();
   MenuWindow& menu = form_.Menu();
-  QAction* item = Pick(std::vector<QAction*>{menu.mTimeA, menu.t, menu.mAnswer, menu.mver});
+  QAction* item =
+      Pick(std::vector<QAction*>{menu.mTimeA, menu.t, menu.mHint, menu.mAnswer, menu.mver});
   if (!item->isEnabled()) return Type();
   item->trigger();
   Note(OpenDialog() ? "menu, dialog opened" : "menu", item->objectName());
@@ -511,6 +514,18 @@ void QuietGrabWarnings(QtMsgType type, const QMessageLogContext& context, const 
   previousHandler(type, context, text);
 }
 
+// The first `count` questions a dealer seeded with seed deals, a repeat counted once.
+QStringList QuestionsOf(quint64 seed, qsizetype count) {
+  QuestionDealer dealer(seed);
+  PuzzleState state;
+  QStringList questions;
+  while (questions.size() < count) {
+    const QString question = QString::fromStdString(NewQuestion(state, dealer));
+    if (questions.isEmpty() || question != questions.last()) questions.append(question);
+  }
+  return questions;
+}
+
 class MonkeyTest : public QObject {
   Q_OBJECT
 
@@ -526,10 +541,15 @@ void MonkeyTest::randomEventsKeepTheInvariants() {
   const auto restore = qScopeGuard([] { qInstallMessageHandler(previousHandler); });
 
   SettingsFile settings;
-  Form1 form(settings.Path());
+  Form1 form(settings.Path(), QuestionDealer(seed));
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   Monkey monkey(form, seed);
+  // Each question shown, a repeat once; one event may deal two, as a double click on Next does.
+  QStringList questions = {form.Text1->text()};
+  QObject::connect(form.Text1, &QLineEdit::textChanged, [&questions](const QString& digits) {
+    if (!digits.isEmpty() && digits != questions.last()) questions.append(digits);
+  });
   QElapsedTimer clock;
   clock.start();
   int attackStartedAt = -1;
@@ -568,6 +588,8 @@ void MonkeyTest::randomEventsKeepTheInvariants() {
   qInfo("verdicts:%s", qPrintable(answered));
   qInfo("time attack from event %d to %d; best count %d", attackStartedAt, attackEndedAt,
         form.State().MAX_CNT);
+  // The window showed the seed's questions in their order, so a replay meets them again.
+  QCOMPARE(questions, QuestionsOf(seed, questions.size()));
 
   QVERIFY(EndsTheProgram([&form] { form.Menu().mend->trigger(); }));
   QCOMPARE(settings.Get("XPOS"), std::to_string(form.pos().x() * 15));

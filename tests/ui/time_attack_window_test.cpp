@@ -1,13 +1,18 @@
 // The time attack as the player sees it: the countdown label, the counting checks and the
 // best count in the settings file and in the menu.
 #include <QAction>
+#include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTest>
 #include <QTimer>
 
 #include "ui/menu_window.h"
+#include "ui/text_colour.h"
 #include "window_test_support.h"
 
 namespace zunoria {
@@ -23,6 +28,51 @@ const QColor kRed(255, 0, 0);
 
 QColor LabelColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
+QPalette DarkPalette(const QColor& window, const QColor& windowText) {
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::Window, window);
+  palette.setColor(QPalette::WindowText, windowText);
+  palette.setColor(QPalette::Base, window.darker(120));
+  palette.setColor(QPalette::Text, windowText);
+  return palette;
+}
+
+// A label as drawn on its window: the colour most of its pixels have is the window's behind it;
+// of the others, the one that stands out most from it is the text's own (a glyph's edges blend
+// towards the window).
+struct Drawn {
+  QColor background;
+  QColor text;
+};
+
+Drawn DrawnLabel(Form1& form, const QLabel& label) {
+  // The answer box's frame overlaps the label's bottom row.
+  QRect area = label.geometry();
+  area.setBottom(std::min(area.bottom(), form.Text2->geometry().top() - 1));
+  const QImage image = form.grab(area).toImage().convertToFormat(QImage::Format_RGB32);
+  QHash<QRgb, int> counts;
+  for (int y = 0; y < image.height(); ++y) {
+    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+  }
+  Drawn drawn;
+  int most = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    if (it.value() > most) {
+      most = it.value();
+      drawn.background = QColor(it.key());
+    }
+  }
+  double farthest = 0;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it) {
+    const double contrast = ContrastRatio(QColor(it.key()), drawn.background);
+    if (contrast > farthest) {
+      farthest = contrast;
+      drawn.text = QColor(it.key());
+    }
+  }
+  return drawn;
+}
+
 class TimeAttackWindowTest : public QObject {
   Q_OBJECT
 
@@ -31,9 +81,12 @@ class TimeAttackWindowTest : public QObject {
   void cleanup();
   void wholeAttack();
   void checksCountWhileTheTimerRuns();
+  void countingFollowsTheAttackNotTheTimer();
   void result_data();
   void result();
   void closingDuringAnAttackKeepsTheBest();
+  void coloursOnThePalette_data();
+  void coloursOnThePalette();
 
  private:
   // Ticks until TA reaches the given value.
@@ -136,6 +189,22 @@ void TimeAttackWindowTest::checksCountWhileTheTimerRuns() {
   QCOMPARE(form.Label3->text(), QStringLiteral(u"4問正解しました"));
 }
 
+// Whether a check counts is the game's own decision: a timer held up or running on past the end
+// changes nothing.
+void TimeAttackWindowTest::countingFollowsTheAttackNotTheTimer() {
+  Form1& form = *form_;
+  form.Menu().mTimeA->trigger();
+  TickTo(60);
+  form.Timer1->stop();
+  SolveTimes(2);
+  QCOMPARE(form.State().OK_CNT, 2);
+  TickTo(0);
+  form.Timer1->start();
+  SolveTimes(1);
+  QCOMPARE(form.State().OK_CNT, 2);
+  form.Timer1->stop();
+}
+
 void TimeAttackWindowTest::result_data() {
   QTest::addColumn<int>("solved");
   QTest::addColumn<QString>("storedMax");
@@ -172,6 +241,71 @@ void TimeAttackWindowTest::closingDuringAnAttackKeepsTheBest() {
   SolveTimes(7);
   QVERIFY(EndsTheProgram([&form] { form.close(); }));
   QCOMPARE(settings_->Get("MAX"), "3");  // the running count is not compared with the best
+}
+
+void TimeAttackWindowTest::coloursOnThePalette_data() {
+  QTest::addColumn<QPalette>("palette");
+  QTest::addColumn<bool>("switchedDuringTheLeadIn");  // else in force from the start
+  const QPalette light = QApplication::palette();
+  QTest::newRow("default light palette") << light << false;
+  QTest::newRow("Fusion dark") << DarkPalette(QColor(53, 53, 53), Qt::white) << false;
+  QTest::newRow("black window, grey text")
+      << DarkPalette(Qt::black, QColor(170, 170, 170)) << false;
+  QTest::newRow("dark blue window")
+      << DarkPalette(QColor(25, 30, 60), QColor(230, 230, 230)) << false;
+  QTest::newRow("desktop turns dark during the attack")
+      << DarkPalette(QColor(49, 54, 59), QColor(252, 252, 252)) << true;
+}
+
+void TimeAttackWindowTest::coloursOnThePalette() {
+  QFETCH(QPalette, palette);
+  QFETCH(bool, switchedDuringTheLeadIn);
+  Form1& form = *form_;
+  const QPalette light = QApplication::palette();
+  // The palette reaches a window through the event loop, as a desktop's switch does.
+  const auto switchTo = [](const QPalette& to) {
+    QApplication::setPalette(to);
+    QCoreApplication::processEvents();
+  };
+  const auto restore = qScopeGuard([switchTo, light] { switchTo(light); });
+  if (!switchedDuringTheLeadIn) switchTo(palette);
+
+  struct Step {
+    int ta;
+    QColor lightColour;  // exactly this on a light palette
+  };
+  const Step steps[] = {{63, kBlue}, {60, kBlack}, {10, kRed}, {0, kRed}};
+  form.Menu().mTimeA->trigger();
+  for (const Step& step : steps) {
+    TickTo(step.ta);
+    if (switchedDuringTheLeadIn && step.ta == 63) {
+      QCOMPARE(DrawnLabel(form, *form.Label3).text, kBlue);
+      switchTo(palette);
+    }
+    const Drawn drawn = DrawnLabel(form, *form.Label3);
+    const QString at = QStringLiteral("TA %1: %2 on %3")
+                           .arg(step.ta)
+                           .arg(drawn.text.name(), drawn.background.name());
+    QCOMPARE(drawn.background, palette.color(QPalette::Window));
+    const QColor text = drawn.text;
+    if (!IsDarkPalette(palette.color(QPalette::Window), palette.color(QPalette::WindowText))) {
+      // The label holds the exact colour; the result's thin strokes blend at their edges.
+      QCOMPARE(LabelColour(form.Label3), step.lightColour);
+      const int apart = std::abs(text.red() - step.lightColour.red()) +
+                        std::abs(text.green() - step.lightColour.green()) +
+                        std::abs(text.blue() - step.lightColour.blue());
+      QVERIFY2(apart <= 16, qPrintable(at));
+      continue;
+    }
+    QVERIFY2(ContrastRatio(text, drawn.background) >= 4.5, qPrintable(at));
+    if (step.lightColour == kBlue) {
+      QVERIFY2(text.blue() > std::max(text.red(), text.green()) + 60, qPrintable(at));
+    } else if (step.lightColour == kRed) {
+      QVERIFY2(text.red() > std::max(text.green(), text.blue()) + 60, qPrintable(at));
+    } else {
+      QVERIFY2(text == palette.color(QPalette::WindowText), qPrintable(at));
+    }
+  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// Where the main window opens: the centring arithmetic and the checks on a stored position
-// that the single offscreen screen cannot show.
+// Where the main window opens: the centring arithmetic and the fitting of a stored position to
+// screens that the single offscreen screen cannot show.
 #include <QTest>
 
 #include "ui/window_placement.h"
@@ -15,8 +15,8 @@ class WindowPlacementTest : public QObject {
   void centredEdge();
   void storedPosition_data();
   void storedPosition();
-  void titleBarOnScreen_data();
-  void titleBarOnScreen();
+  void onScreenPosition_data();
+  void onScreenPosition();
   void positionToStore_data();
   void positionToStore();
 };
@@ -67,23 +67,59 @@ void WindowPlacementTest::storedPosition() {
   if (usable) QCOMPARE(*position, pixels);
 }
 
-void WindowPlacementTest::titleBarOnScreen_data() {
-  QTest::addColumn<QRect>("titleBar");
-  QTest::addColumn<bool>("onScreen");
+void WindowPlacementTest::onScreenPosition_data() {
+  QTest::addColumn<QList<QRect>>("screens");
+  QTest::addColumn<QRect>("frame");
+  QTest::addColumn<QPoint>("position");  // (-1, -1): centred
   // Two screens side by side, the right one lower and smaller.
-  QTest::newRow("on the left screen") << QRect(100, 100, 277, 24) << true;
-  QTest::newRow("one pixel on screen") << QRect(-276, 100, 277, 24) << true;
-  QTest::newRow("left of every screen") << QRect(-277, 100, 277, 24) << false;
-  QTest::newRow("on the right screen") << QRect(2000, 900, 277, 24) << true;
-  QTest::newRow("in the gap above the right screen") << QRect(2000, 100, 277, 24) << false;
-  QTest::newRow("across both screens") << QRect(1800, 300, 277, 24) << true;
+  const QList<QRect> two = {QRect(0, 0, 1920, 1080), QRect(1920, 300, 1280, 800)};
+  const QSize frame(281, 142);
+  const QPoint centred(-1, -1);
+  QTest::newRow("whole on the left screen") << two << QRect({100, 100}, frame) << QPoint(100, 100);
+  QTest::newRow("touching the left screen's corner")
+      << two << QRect({1639, 938}, frame) << QPoint(1639, 938);
+  QTest::newRow("whole on the right screen")
+      << two << QRect({2000, 900}, frame) << QPoint(2000, 900);
+  QTest::newRow("one pixel over the left edge") << two << QRect({-1, 100}, frame) << QPoint(0, 100);
+  QTest::newRow("one column on screen") << two << QRect({-280, 100}, frame) << QPoint(0, 100);
+  QTest::newRow("left of every screen") << two << QRect({-281, 100}, frame) << centred;
+  QTest::newRow("above the top, moved down only")
+      << two << QRect({100, -30}, frame) << QPoint(100, 0);
+  QTest::newRow("past the bottom right corner")
+      << two << QRect({1700, 1000}, frame) << QPoint(1639, 938);
+  QTest::newRow("mostly on the right screen, moved onto it")
+      << two << QRect({1850, 400}, frame) << QPoint(1920, 400);
+  QTest::newRow("mostly on the left screen, moved onto it")
+      << two << QRect({1700, 400}, frame) << QPoint(1639, 400);
+  QTest::newRow("below the right screen's bottom")
+      << two << QRect({2500, 1050}, frame) << QPoint(2500, 958);
+  QTest::newRow("in the gap above the right screen") << two << QRect({2000, 100}, frame) << centred;
+  // A 1280 x 800 screen at QT_SCALE_FACTOR=2 is 640 x 400 pixels to the window. A position
+  // saved near the lower right at scale 1 leaves only a strip of the title bar on it.
+  QTest::newRow("saved at scale 1, opened at scale 2")
+      << QList<QRect>{QRect(0, 0, 640, 400)} << QRect({600, 380}, frame) << QPoint(359, 258);
+  QTest::newRow("saved at scale 1 beyond the scale-2 screen")
+      << QList<QRect>{QRect(0, 0, 640, 400)} << QRect({900, 600}, frame) << centred;
+  QTest::newRow("frame larger than the screen: top left corner on it")
+      << QList<QRect>{QRect(0, 0, 200, 100)} << QRect({50, 20}, frame) << QPoint(0, 0);
+  QTest::newRow("a panel's strip above the screen's area")
+      << QList<QRect>{QRect(0, 32, 1280, 768)} << QRect({300, 10}, frame) << QPoint(300, 32);
+  QTest::newRow("no screen") << QList<QRect>{} << QRect({100, 100}, frame) << centred;
 }
 
-void WindowPlacementTest::titleBarOnScreen() {
-  QFETCH(QRect, titleBar);
-  QFETCH(bool, onScreen);
-  const QList<QRect> screens = {QRect(0, 0, 1920, 1080), QRect(1920, 300, 1280, 800)};
-  QCOMPARE(TitleBarOnScreen(titleBar, screens), onScreen);
+void WindowPlacementTest::onScreenPosition() {
+  QFETCH(QList<QRect>, screens);
+  QFETCH(QRect, frame);
+  QFETCH(QPoint, position);
+  const std::optional<QPoint> placed = OnScreenPosition(frame, screens);
+  QCOMPARE(placed.value_or(QPoint(-1, -1)), position);
+  if (placed) {
+    // Wherever it moved, the whole frame is on one screen.
+    const QRect moved(*placed, frame.size());
+    bool whole = false;
+    for (const QRect& screen : screens) whole = whole || screen.contains(moved);
+    QVERIFY(whole || frame.width() > screens.first().width());
+  }
 }
 
 void WindowPlacementTest::positionToStore_data() {

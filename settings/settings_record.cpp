@@ -1,0 +1,84 @@
+#include "settings/settings_record.h"
+
+#include <optional>
+#include <string_view>
+
+#include "game/numbers.h"
+#include "settings/bounded_file.h"
+#include "settings/file_update.h"
+#include "settings/ini_text.h"
+#include "settings/settings_path.h"
+
+namespace zunoria {
+namespace {
+
+constexpr std::string_view kSection = "Data";
+constexpr std::string_view kXpos = "XPOS";
+constexpr std::string_view kYpos = "YPOS";
+constexpr std::string_view kMax = "MAX";
+
+// Read as the game's start-up reads it; nothing when no best count is stored or it is too large
+// to be one.
+std::optional<std::int32_t> BestCountIn(std::string_view text) {
+  const std::string stored = ini::FindValue(text, kSection, kMax);
+  std::int32_t best = 0;
+  if (stored.empty() || !LeadingInt32(stored, best)) return std::nullopt;
+  return best;
+}
+
+// Each value stored in turn on the text the one before it left.
+void Store(std::optional<std::string>& text, std::string_view key, std::string_view value) {
+  if (auto updated = ini::StoreValue(*text, kSection, key, value)) text = std::move(updated);
+}
+
+std::int32_t Save(const std::filesystem::path& file, const SettingsRecord& record) {
+  std::int32_t stored_best = record.max;
+  try {
+    // The game's settings may belong in a configuration folder no one has made yet.
+    settings_path::CreateMissingDirectories(file.parent_path());
+    files::UpdateFile(file, [&](std::string_view before) -> std::optional<std::string> {
+      std::optional<std::string> text{std::string(before)};
+      if (!record.xpos.empty()) Store(text, kXpos, record.xpos);
+      if (!record.ypos.empty()) Store(text, kYpos, record.ypos);
+      const std::optional<std::int32_t> best = BestCountIn(before);
+      if (!best || record.max > *best) {
+        Store(text, kMax, NumberText(record.max));
+      } else {
+        stored_best = *best;
+      }
+      if (*text == before) return std::nullopt;
+      return text;
+    });
+  } catch (...) {
+    // A failed write is silently lost, and the old file stays as it was.
+  }
+  return stored_best;
+}
+
+}  // namespace
+
+SettingsRecord LoadSettings(const std::filesystem::path& file) {
+  SettingsRecord record;
+  try {
+    const files::ReadResult read = files::ReadRegularFile(file);
+    if (read.status != files::ReadStatus::kRead) return record;
+    record.xpos = ini::FindValue(read.bytes, kSection, kXpos);
+    record.ypos = ini::FindValue(read.bytes, kSection, kYpos);
+    record.max = BestCountIn(read.bytes).value_or(0);
+  } catch (...) {
+    return {};  // a value that cannot be read is a missing one
+  }
+  return record;
+}
+
+std::int32_t SaveSettings(const std::filesystem::path& file, const SettingsRecord& record) {
+  return Save(file, record);
+}
+
+std::int32_t SaveBestCount(const std::filesystem::path& file, std::int32_t best) {
+  SettingsRecord record;
+  record.max = best;
+  return Save(file, record);
+}
+
+}  // namespace zunoria

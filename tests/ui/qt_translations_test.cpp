@@ -1,0 +1,85 @@
+// Qt's own texts in Japanese: the answer box's edit menu and the standard buttons, and a game
+// that runs on in English where the translations are missing.
+#include <QAction>
+#include <QDialogButtonBox>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTranslator>
+
+#include "ui/application.h"
+#include "ui/qt_translations.h"
+#include "window_test_support.h"
+
+namespace zunoria {
+namespace {
+
+// An action's text as the player reads it: without the mnemonic and the shortcut.
+QString Shown(const QAction* action) {
+  QString text = action->text().section(QLatin1Char('\t'), 0, 0);
+  text.remove(QRegularExpression(QStringLiteral("\\(&.\\)|&")));
+  return text;
+}
+
+QStringList EditMenuTexts(QLineEdit& box) {
+  const std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+  QStringList texts;
+  for (const QAction* action : menu->actions()) {
+    if (!action->isSeparator()) texts.append(Shown(action));
+  }
+  return texts;
+}
+
+class QtTranslationsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void editMenu_data();
+  void editMenu();
+};
+
+void QtTranslationsTest::editMenu_data() {
+  QTest::addColumn<bool>("installed");  // by the game's start-up, else from an empty folder
+  QTest::addColumn<QStringList>("texts");
+  QTest::addColumn<QString>("cancel");
+  QTest::newRow("at start-up")
+      << true
+      << QString::fromUtf16(u"元に戻す,やり直す,切り取り,コピー,貼り付け,削除,すべてを選択")
+             .split(QLatin1Char(','))
+      << QStringLiteral(u"キャンセル");
+  QTest::newRow("missing translations")
+      << false << QStringList{"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}
+      << QStringLiteral("Cancel");
+}
+
+void QtTranslationsTest::editMenu() {
+  QFETCH(bool, installed);
+  QFETCH(QStringList, texts);
+  QFETCH(QString, cancel);
+  QTemporaryDir empty;
+  if (installed) {
+    SetUpApplication();
+  } else {
+    QVERIFY(!InstallQtTranslations(empty.path()));
+  }
+  auto* translator = qApp->findChild<QTranslator*>();
+  const auto remove = qScopeGuard([translator] { delete translator; });
+  QCOMPARE(translator != nullptr, installed);
+
+  // The game's answer box, as the player right-clicks it.
+  testing::SettingsFile settings;
+  Form1 form(settings.Path());
+  QCOMPARE(EditMenuTexts(*form.Text2), texts);
+  const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+  QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
+}
+
+}  // namespace
+}  // namespace zunoria
+
+QTEST_MAIN(zunoria::QtTranslationsTest)
+#include "qt_translations_test.moc"

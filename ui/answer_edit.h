@@ -1,0 +1,17 @@
+// What the keypad's keys do to the answer box. Each edit goes through the box's own editing,
+// so Ctrl+Z undoes a key as it undoes typing.
+#pragma once
+
+class QLineEdit;
+
+namespace zunoria {
+
+// The caret as the keypad sees it: the start of the selection, or the cursor without one.
+int AnswerCaret(const QLineEdit& answer);
+
+// Keys 0 to 18: a character key types at the caret, keeping any selected text; the arrows move
+// the caret and Del removes one character, each over whole characters as the player sees them.
+// The answer box takes the focus. Other keys change nothing.
+void EditAnswer(QLineEdit& answer, int key);
+
+}  // namespace zunoria

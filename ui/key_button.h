@@ -1,0 +1,50 @@
+// One key of the on-screen keypad: a push button that shows its raised face, or its pressed
+// face while it is down.
+#pragma once
+
+#include <QAbstractButton>
+#include <QPixmap>
+#include <QSize>
+
+class QMouseEvent;
+class QPaintEvent;
+class QPoint;
+
+namespace zunoria {
+
+class KeyButton : public QAbstractButton {
+  Q_OBJECT
+  // The key's number in the keypad's table, 0 to 19.
+  Q_PROPERTY(int Index READ Index CONSTANT)
+
+ public:
+  KeyButton(int key, QWidget* parent);
+
+  int Index() const { return key_; }
+
+  // Faces are drawn for this device pixel ratio from now on: the raised face when it is next
+  // painted, the pressed face when the key next goes down.
+  void SetFaceRatio(qreal devicePixelRatio);
+  qreal FaceRatio() const { return ratio_; }
+
+  QSize sizeHint() const override;
+
+ protected:
+  // Any mouse button presses the key, and the release belongs to it wherever the pointer has
+  // gone meanwhile; a second button while the key is down does nothing.
+  bool hitButton(const QPoint& pos) const override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const QPixmap& Face(bool pressed);
+
+  const int key_;
+  qreal ratio_;
+  QPixmap raised_;
+  QPixmap pressed_;  // drawn when the key first goes down: most keys of a game never do
+};
+
+}  // namespace zunoria
