@@ -161,7 +161,9 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
   bool linked = false;
   if (g_unnamed_allowed) {
     // Nameless until its content is whole and on disk, so a writer killed meanwhile leaves
-    // nothing behind; only the moment between link and rename still shows a name.
+    // nothing behind; only the moment between link and rename still shows a name. A file
+    // system without unnamed files refuses the open; then, and when the link fails (no /proc,
+    // say), the named way follows, which also reports any other problem.
     FileDescriptor fd(::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
     if (fd.get() >= 0) {
       if (!FillAndFlush(fd.get(), bytes, old)) return false;
@@ -169,15 +171,13 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
       for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
         temp = directory / (prefix + RandomSuffix());
         linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
-        if (!linked && errno != EEXIST) break;  // no /proc, say: the named way still works
+        if (!linked && errno != EEXIST) break;
       }
       if (linked && !fd.Close()) {
         ::unlink(temp.c_str());
         return false;
       }
     }
-    // A file system without unnamed files says so only here, so every other failure falls
-    // through to the named way, which reports the real problem.
   }
   if (!linked) {
     int raw_fd = -1;

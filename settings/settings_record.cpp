@@ -27,32 +27,29 @@ std::optional<std::int32_t> BestCountIn(std::string_view text) {
 }
 
 // Each value stored in turn on the text the one before it left.
-void Store(std::optional<std::string>& text, std::string_view key, std::string_view value) {
-  if (auto updated = ini::StoreValue(*text, kSection, key, value)) text = std::move(updated);
+void Store(std::string& text, std::string_view key, std::string_view value) {
+  if (auto updated = ini::StoreValue(text, kSection, key, value)) text = std::move(*updated);
 }
 
 std::int32_t Save(const std::filesystem::path& file, const SettingsRecord& record) {
-  std::int32_t stored_best = record.max;
+  std::int32_t best = record.max;
   try {
     // The game's settings may belong in a configuration folder no one has made yet.
     settings_path::CreateMissingDirectories(file.parent_path());
     files::UpdateFile(file, [&](std::string_view before) -> std::optional<std::string> {
-      std::optional<std::string> text{std::string(before)};
+      std::string text(before);
       if (!record.xpos.empty()) Store(text, kXpos, record.xpos);
       if (!record.ypos.empty()) Store(text, kYpos, record.ypos);
-      const std::optional<std::int32_t> best = BestCountIn(before);
-      if (!best || record.max > *best) {
-        Store(text, kMax, NumberText(record.max));
-      } else {
-        stored_best = *best;
-      }
-      if (*text == before) return std::nullopt;
+      const std::optional<std::int32_t> stored = BestCountIn(before);
+      if (stored && *stored > record.max) best = *stored;
+      Store(text, kMax, NumberText(best));
+      if (text == before) return std::nullopt;
       return text;
     });
   } catch (...) {
     // A failed write is silently lost, and the old file stays as it was.
   }
-  return stored_best;
+  return best;
 }
 
 }  // namespace

@@ -22,9 +22,10 @@ SettingsRecord LoadSettings(const std::filesystem::path& file);
 
 // Stores the position and the best count with one replacement of the file, leaving the text
 // that storing them one by one (left edge, top edge, best count) would leave. The best count
-// stored never goes down: a larger one already stored (by another copy of the game, say) stays.
-// A missing folder of the file is made, private to the user. Returns the larger of `record.max`
-// and the best count stored, which the game then remembers. A failure to write is ignored.
+// stored never goes down: the file is re-read and the larger of `record.max` and the stored one
+// (another copy of the game may have stored it meanwhile) is what is written, and returned for
+// the game to remember. A missing folder of the file is made, private to the user. A failure to
+// write is ignored.
 std::int32_t SaveSettings(const std::filesystem::path& file, const SettingsRecord& record);
 
 // Stores only the best count, on the same terms.

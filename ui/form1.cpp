@@ -1,5 +1,6 @@
 #include "ui/form1.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <optional>
@@ -9,14 +10,14 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
 
-#include "settings/settings_file.h"
-#include "settings/settings_path.h"
+#include "settings/settings_record.h"
 #include "ui/answer_edit.h"
 #include "ui/app_icon.h"
 #include "ui/caret_rest.h"
@@ -35,11 +36,6 @@
 
 namespace zunoria {
 namespace {
-
-constexpr std::string_view kSection = "Data";
-constexpr std::string_view kKeyXpos = "XPOS";
-constexpr std::string_view kKeyYpos = "YPOS";
-constexpr std::string_view kKeyMax = "MAX";
 
 // Before the window manager has framed the window its title bar height is unknown; this is
 // about what common themes draw.
@@ -86,12 +82,6 @@ QList<QRect> ScreenAreas() {
     screens.append(screen->availableGeometry());
   }
   return screens;
-}
-
-// The settings may belong in a configuration folder that does not exist before the first write.
-void StoreSetting(const std::filesystem::path& file, std::string_view key, std::string_view value) {
-  settings_path::CreateMissingDirectories(file.parent_path());
-  PutIniValue(file, kSection, key, value);
 }
 
 void SetTextColour(QLabel* label, const QColor& colour) {
@@ -159,8 +149,15 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
   connect(menu_.get(), &MenuWindow::hintRequested, this, [this] { ShowHint(this, state_); });
   connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
+  // Another copy of the game may have stored a better count since this one started.
+  connect(menu_->mpop, &QMenu::aboutToShow, this, &Form1::RefreshBestCount);
   new CaretRest(this);
   new MenuKeys(this, {Label3}, [this](const QPoint& at) { Menu().Popup(at); });
+#if QT_CONFIG(sessionmanager)
+  // Before a logout the session manager asks for everything worth keeping; the logout may
+  // still be cancelled, so the game goes on.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, &Form1::WriteSettings);
+#endif
 
   Open();
 }
@@ -181,8 +178,8 @@ void Form1::Open() {
 void Form1::PlaceFromSettings() {
   // A Wayland client can neither place its window nor learn where it is.
   const bool placeable = !OnWayland();
-  const std::string xpos = GetIniValue(settingsFile_, kSection, kKeyXpos);
-  if (xpos.empty()) {
+  const SettingsRecord stored = LoadSettings(settingsFile_);
+  if (stored.xpos.empty()) {
     state_.MAX_CNT = 0;
     if (placeable) {
       move(CentredPosition());
@@ -190,15 +187,13 @@ void Form1::PlaceFromSettings() {
     }
     return;
   }
-  const std::string ypos = GetIniValue(settingsFile_, kSection, kKeyYpos);
-  std::int32_t best = 0;
-  state_.MAX_CNT = LeadingInt32(GetIniValue(settingsFile_, kSection, kKeyMax), best) ? best : 0;
+  state_.MAX_CNT = stored.max;
   if (!placeable) return;
 
   // A stored position may leave the window partly or wholly off screen (a monitor since
   // unplugged, a larger display scale, a hand-edited file); only a whole window on screen can be
   // used and dragged about.
-  restoredAt_ = StoredPosition(xpos, ypos);
+  restoredAt_ = StoredPosition(stored.xpos, stored.ypos);
   if (restoredAt_) {
     move(RestoredPosition());
   } else {
@@ -229,6 +224,29 @@ QPoint Form1::CentredPosition() const {
 }
 
 void Form1::ShowBestCount() { Menu().ShowBestCount(Text(NumberText(state_.MAX_CNT))); }
+
+void Form1::RefreshBestCount() {
+  state_.MAX_CNT = std::max(state_.MAX_CNT, LoadSettings(settingsFile_).max);
+  ShowBestCount();
+}
+
+void Form1::WriteSettings() {
+  // Only where the platform hides the position does it matter whether one is stored.
+  const bool knowsPosition = !OnWayland();
+  const bool positionStored = !knowsPosition && !LoadSettings(settingsFile_).xpos.empty();
+  const std::optional<QPoint> position =
+      PositionToStore(knowsPosition, positionStored, pos(), CentredPosition());
+  SettingsRecord record;
+  if (position) {
+    const auto twips = [](int pixels) {
+      return NumberText(static_cast<float>(PixelsToTwips(pixels)));
+    };
+    record.xpos = twips(position->x());
+    record.ypos = twips(position->y());
+  }
+  record.max = state_.MAX_CNT;
+  state_.MAX_CNT = SaveSettings(settingsFile_, record);
+}
 
 void Form1::Check() {
   const CheckOutcome outcome =
@@ -292,8 +310,9 @@ void Form1::Apply(const TimeAttackStep& step) {
     Menu().mHint->setEnabled(true);
   }
   if (step.newBest) {
-    // Saved at once: a new best must survive even if the program never closes normally.
-    StoreSetting(settingsFile_, kKeyMax, NumberText(*step.newBest));
+    // Saved at once: a new best must survive even if the program never closes normally. It is
+    // new only if no other copy of the game has stored a better one; then that one is kept.
+    state_.MAX_CNT = SaveBestCount(settingsFile_, *step.newBest);
     ShowBestCount();
   }
 }
@@ -314,26 +333,9 @@ void Form1::changeEvent(QEvent* event) {
 void Form1::Shutdown() {
   if (closing_) return;
   closing_ = true;
-  SaveSettings();
+  WriteSettings();
   CloseOthers(u"Form1");
   EndProgram();
-}
-
-void Form1::SaveSettings() {
-  // Only where the platform hides the position does it matter whether one is stored.
-  const bool knowsPosition = !OnWayland();
-  const bool positionStored =
-      !knowsPosition && !GetIniValue(settingsFile_, kSection, kKeyXpos).empty();
-  const std::optional<QPoint> position =
-      PositionToStore(knowsPosition, positionStored, pos(), CentredPosition());
-  if (position) {
-    const auto twips = [](int pixels) {
-      return NumberText(static_cast<float>(PixelsToTwips(pixels)));
-    };
-    StoreSetting(settingsFile_, kKeyXpos, twips(position->x()));
-    StoreSetting(settingsFile_, kKeyYpos, twips(position->y()));
-  }
-  StoreSetting(settingsFile_, kKeyMax, NumberText(state_.MAX_CNT));
 }
 
 void Form1::closeEvent(QCloseEvent* event) {

@@ -61,10 +61,13 @@ class Form1 : public QWidget {
   void StartTimeAttack();
   void TimeAttackTick();
   void ShowExampleAnswer();
+  // Stores the window's position and the best count, as the closing step does first; a best
+  // count another copy of the game stored meanwhile is kept, and remembered from then on.
+  void WriteSettings();
 
   // The closing step, the one way the game ends: writes the settings, closes the other windows
   // and ends the program. It runs once; a later call does nothing. Closing this window, closing
-  // frmMenu and Exit in the menu all lead here.
+  // frmMenu, Exit in the menu and the signals of a logout or Ctrl+C all lead here.
   void Shutdown();
 
  protected:
@@ -80,9 +83,9 @@ class Form1 : public QWidget {
   QSize FrameSize() const;          // the outer size, estimated before the window is framed
   QPoint RestoredPosition() const;  // from restoredAt_, wholly on screen or centred
   void ShowBestCount();
+  void RefreshBestCount();
   void Apply(const TimeAttackStep& step);
   void ShowLabel3Colour();
-  void SaveSettings();
 
   Keypad* const keypad_;
   std::filesystem::path settingsFile_;

@@ -113,10 +113,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(BestCase{"higher_is_written", "MAX=3", 5, 5, "MAX=5"},
                       BestCase{"lower_keeps_the_stored", "MAX=5", 3, 5, "MAX=5"},
                       BestCase{"zero_keeps_the_stored", "MAX=5", 0, 5, "MAX=5"},
-                      BestCase{"equal_leaves_the_text", "MAX=5.0", 5, 5, "MAX=5.0"},
-                      BestCase{"stored_fraction_counts_rounded", "MAX=7.5", 7, 8, "MAX=7.5"},
+                      BestCase{"equal_is_written", "MAX=5.0", 5, 5, "MAX=5"},
+                      BestCase{"stored_fraction_counts_rounded", "MAX=7.5", 7, 8, "MAX=8"},
                       BestCase{"beyond_32_bits_is_no_count", "MAX=2147483648", 3, 3, "MAX=3"},
-                      BestCase{"no_number_reads_as_zero", "MAX=many", 0, 0, "MAX=many"},
+                      BestCase{"no_number_reads_as_zero", "MAX=many", 0, 0, "MAX=0"},
                       BestCase{"empty_is_no_count", "MAX=", 0, 0, "MAX=0"},
                       BestCase{"negative_is_raised", "MAX=-2", 0, 0, "MAX=0"}),
     [](const auto& info) { return std::string(info.param.name); });

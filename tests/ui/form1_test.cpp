@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "tests/settings/replacements.h"
 #include "ui/key_button.h"
 #include "ui/key_face.h"
 #include "ui/menu_window.h"
@@ -46,6 +47,7 @@ class Form1Test : public QObject {
   void startUpFromSettings();
   void closingWritesSettings_data();
   void closingWritesSettings();
+  void saveRequestWritesAndGoesOn();
   void check_data();
   void check();
   void enterLeavesTheAnswerAsTyped();
@@ -253,19 +255,24 @@ void Form1Test::closingWritesSettings_data() {
   QTest::addColumn<QByteArray>("writtenX");
   QTest::addColumn<QByteArray>("writtenY");
   QTest::addColumn<QByteArray>("writtenMax");
+  QTest::addColumn<int>("replacements");  // of the file by the close: all three values in one
   const QByteArray none;
   // The centred window stands at 259, 339 pixels, which are 3885, 5085 twips.
   QTest::newRow("first run") << none << none << QByteArray("3885") << QByteArray("5085")
-                             << QByteArray("0");
+                             << QByteArray("0") << 1;
   QTest::newRow("stored position written back")
       << QByteArray("1500") << QByteArray("4") << QByteArray("1500") << QByteArray("750")
-      << QByteArray("4");
+      << QByteArray("4") << 0;
+  QTest::newRow("stored values in other forms rewritten")
+      << QByteArray("1500.0") << QByteArray("4.0") << QByteArray("1500") << QByteArray("750")
+      << QByteArray("4") << 1;
   // Stored at 700, 50 pixels, the window opens moved onto the screen at 519, 50.
   QTest::newRow("moved onto the screen: written where it is")
       << QByteArray("10500") << QByteArray("4") << QByteArray("7785") << QByteArray("750")
-      << QByteArray("4");
-  QTest::newRow("MAX without XPOS is replaced by 0")
-      << none << QByteArray("9") << QByteArray("3885") << QByteArray("5085") << QByteArray("0");
+      << QByteArray("4") << 1;
+  // The window starts with the best count 0 then, but no write lowers a stored best.
+  QTest::newRow("MAX without XPOS is kept") << none << QByteArray("9") << QByteArray("3885")
+                                            << QByteArray("5085") << QByteArray("9") << 1;
 }
 
 void Form1Test::closingWritesSettings() {
@@ -274,6 +281,7 @@ void Form1Test::closingWritesSettings() {
   QFETCH(QByteArray, writtenX);
   QFETCH(QByteArray, writtenY);
   QFETCH(QByteArray, writtenMax);
+  QFETCH(int, replacements);
   SettingsFile settings;
   if (!xpos.isNull()) {
     settings.Put("XPOS", Value(xpos));
@@ -284,10 +292,34 @@ void Form1Test::closingWritesSettings() {
   Form1 form(settings.Path());
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
+  settings_test::Replacements replaced(settings.Path());
+  QVERIFY(replaced.watching());
   QVERIFY(EndsTheProgram([&form] { form.close(); }));
   QCOMPARE(settings.Get("XPOS"), Value(writtenX));
   QCOMPARE(settings.Get("YPOS"), Value(writtenY));
   QCOMPARE(settings.Get("MAX"), Value(writtenMax));
+  QCOMPARE(replaced.Count(), replacements);
+}
+
+// Before a logout the session manager asks the game to save; the game writes what its closing
+// step would and goes on running, as the logout may yet be cancelled.
+void Form1Test::saveRequestWritesAndGoesOn() {
+  SettingsFile settings;
+  Form1 form(settings.Path());
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  form.State().MAX_CNT = 6;
+  settings_test::Replacements replaced(settings.Path());
+  form.WriteSettings();
+  QCOMPARE(replaced.Count(), 1);
+  QCOMPARE(settings.Get("XPOS"), "3885");
+  QCOMPARE(settings.Get("YPOS"), "5085");
+  QCOMPARE(settings.Get("MAX"), "6");
+  QVERIFY(form.isVisible());
+  QVERIFY(EndsTheProgram([&form] { form.close(); }));
+  QCOMPARE(replaced.Count(), 1);  // nothing changed since
+  QVERIFY(
+      QObject::disconnect(qApp, &QGuiApplication::commitDataRequest, &form, &Form1::WriteSettings));
 }
 
 void Form1Test::check_data() {

@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QTest>
@@ -27,6 +28,25 @@ const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
 
 QColor LabelColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+// A whole time attack with the given number of correct checks in its timed minute.
+void PlayAttack(Form1& form, int solved) {
+  form.Menu().mTimeA->trigger();
+  while (form.State().TA > 60) form.TimeAttackTick();
+  SetQuestion7231(form);
+  form.Text2->setText(QStringLiteral("7+3*(2-1)"));
+  for (int i = 0; i < solved; ++i) QTest::mouseClick(form.Command1, Qt::LeftButton);
+  while (form.Timer1->isActive()) form.TimeAttackTick();
+}
+
+// The best count the menu shows when it next opens.
+QString BestCountInTheMenu(Form1& form) {
+  QMenu* menu = form.Menu().mpop;
+  form.Menu().Popup(form.mapToGlobal(QPoint(5, 5)));
+  const QString shown = menu->isVisible() ? form.Menu().t->text() : QStringLiteral("not open");
+  menu->close();
+  return shown;
+}
 
 QPalette DarkPalette(const QColor& window, const QColor& windowText) {
   QPalette palette = QApplication::palette();
@@ -85,6 +105,7 @@ class TimeAttackWindowTest : public QObject {
   void result_data();
   void result();
   void closingDuringAnAttackKeepsTheBest();
+  void twoCopiesNeverLowerTheBest();
   void coloursOnThePalette_data();
   void coloursOnThePalette();
 
@@ -241,6 +262,38 @@ void TimeAttackWindowTest::closingDuringAnAttackKeepsTheBest() {
   SolveTimes(7);
   QVERIFY(EndsTheProgram([&form] { form.close(); }));
   QCOMPARE(settings_->Get("MAX"), "3");  // the running count is not compared with the best
+}
+
+// Copies of the game on one settings file, all started with the best count 3; one of them sets
+// a best of 5 while the others run. Another's smaller "best" of 4 and another's closing step
+// keep the 5, and the menu of one more shows the 5 when it next opens.
+void TimeAttackWindowTest::twoCopiesNeverLowerTheBest() {
+  Form1& closing = *form_;
+  Form1 better(settings_->Path());
+  Form1 smaller(settings_->Path());
+  Form1 looking(settings_->Path());
+  for (Form1* form : {&better, &smaller, &looking}) {
+    form->show();
+    QVERIFY(QTest::qWaitForWindowExposed(form));
+    QCOMPARE(form->State().MAX_CNT, 3);
+  }
+
+  PlayAttack(better, 5);
+  QCOMPARE(settings_->Get("MAX"), "5");
+
+  QCOMPARE(looking.Menu().t->text(), QStringLiteral("3"));
+  QCOMPARE(BestCountInTheMenu(looking), QStringLiteral("5"));
+  QCOMPARE(looking.State().MAX_CNT, 5);
+
+  PlayAttack(smaller, 4);
+  QCOMPARE(smaller.Label3->text(), QStringLiteral(u"4問正解しました"));
+  QCOMPARE(settings_->Get("MAX"), "5");
+  QCOMPARE(smaller.State().MAX_CNT, 5);
+  QCOMPARE(smaller.Menu().t->text(), QStringLiteral("5"));
+
+  QCOMPARE(closing.State().MAX_CNT, 3);
+  QVERIFY(EndsTheProgram([&closing] { closing.close(); }));
+  QCOMPARE(settings_->Get("MAX"), "5");
 }
 
 void TimeAttackWindowTest::coloursOnThePalette_data() {
