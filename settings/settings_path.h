@@ -11,10 +11,19 @@ struct ConfigEnvironment {
   std::string home;             // $HOME, or the home directory of the user when that is unset
 };
 
-// Beside the executable, with its base name and ".ini", when the executable's directory is
-// writable for this process; otherwise zunoria/zunoria.ini in the user's configuration directory.
-std::filesystem::path SettingsPathFor(const std::filesystem::path& executable,
-                                      const ConfigEnvironment& environment);
+// The folder the build installs the game into (CMAKE_INSTALL_FULL_BINDIR).
+std::filesystem::path InstallBinDir();
+
+// An installed copy keeps zunoria/zunoria.ini in the user's configuration directory; any other
+// copy (in its build tree, or in a folder the user unpacked it into) keeps a file beside the
+// executable, with its base name and ".ini". A copy counts as installed when it sits in
+// install_bindir or anywhere under /usr, /opt, /bin or /sbin, or when this process cannot write
+// its folder. The rule looks at where the executable is, not at who runs it, so root, who may
+// write anywhere, still leaves the system's folders alone. With no configuration directory at
+// all, an installed copy gets the empty path (its settings are not kept).
+std::filesystem::path SettingsPathFor(
+    const std::filesystem::path& executable, const ConfigEnvironment& environment,
+    const std::filesystem::path& install_bindir = InstallBinDir());
 
 // The process's own environment, as SettingsPathFor expects it.
 ConfigEnvironment CurrentEnvironment();
