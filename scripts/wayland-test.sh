@@ -12,7 +12,6 @@ cd "$(dirname "$0")/.."
 
 readonly skipped=77
 readonly player=zunoria-wayland
-readonly app_id=org.zunoria.Zunoria
 readonly client_width=277 client_height=118  # 4155 × 1770 twips
 readonly instruction='次の４個の数字を「+-*/( )」を使って10にしてください'
 # Where the second session is told the window was, in the settings file's twips.
@@ -35,6 +34,11 @@ fi
 
 build_dir=$(realpath -m "${1:-build/release}")
 [[ -x "$build_dir/app/zunoria" ]] || fail "no game at $build_dir/app/zunoria; build it first (./test.sh)"
+# The window must announce the application id its desktop entry is named after.
+desktop_entries=("$build_dir"/packaging/*.desktop)
+[[ ${#desktop_entries[@]} -eq 1 && -f ${desktop_entries[0]} ]] ||
+  fail "expected one desktop entry in $build_dir/packaging, found: ${desktop_entries[*]}"
+app_id=$(basename "${desktop_entries[0]}" .desktop)
 for tool in sway swaymsg wtype grim dbus-daemon setpriv useradd userdel timeout "$python"; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh --test)"
 done
