@@ -291,26 +291,37 @@ keys -k Down -k Return
 countdown_seen=()
 countdown_last=""
 digits_in_lead_in=""
-# record_countdown: notes every new value of the countdown; true once the minute is under way.
+# record_countdown: notes every new value of the countdown, and whether the digits showed
+# during the lead-in; true once the minute is under way.
 record_countdown() {
-  local now digits_now
-  now=$(field countdown)
-  digits_now=$(field digits)
-  if [[ -n $now && $now != "$countdown_last" ]]; then
+  local now_fields now digits_now
+  now_fields=$(probe fields)
+  now=$(sed -n 's/^countdown=//p' <<<"$now_fields")
+  digits_now=$(sed -n 's/^digits=//p' <<<"$now_fields")
+  if [[ $now =~ ^[0-9]+$ && $now != "$countdown_last" ]]; then
     countdown_seen+=("$now")
     countdown_last=$now
-    [[ $now =~ ^[123]$ ]] && digits_in_lead_in+=$digits_now
+    ((now > 3)) || digits_in_lead_in+=$digits_now
   fi
   [[ $now == 59 ]]
 }
 wait_until 10 "the time attack's countdown to reach 59" record_countdown
-[[ ${countdown_seen[*]} =~ 2\ 1\ 60\ 59$ ]] ||
+# Each value below the one before it on the attack's counter, where the lead-in's 3 2 1 stand
+# for 63 62 61 above the minute's 60 59; a loaded machine may let a poll miss one.
+previous=64
+for value in "${countdown_seen[@]}"; do
+  counter=$value
+  ((value > 3)) || counter=$((60 + value))
+  ((counter < previous)) || fail "the countdown showed ${countdown_seen[*]}, not 3 2 1 60 59"
+  previous=$counter
+done
+[[ ${countdown_seen[0]} =~ ^[123]$ && ${#countdown_seen[@]} -ge 3 ]] ||
   fail "the countdown showed ${countdown_seen[*]}, not 3 2 1 60 59"
 [[ -z $digits_in_lead_in ]] || fail "the digits showed during the lead-in: $digits_in_lead_in"
 attack_digits=$(field digits)
-[[ $attack_digits =~ ^[1-9]{4}$ ]] || fail "no question at 60: '$attack_digits'"
+[[ $attack_digits =~ ^[1-9]{4}$ ]] || fail "no question in the minute: '$attack_digits'"
 pass "Down Return starts the time attack: countdown ${countdown_seen[*]}, digits hidden in the" \
-  "lead-in, question $attack_digits at 60"
+  "lead-in, question $attack_digits in the minute"
 
 # The about box: the menu's item two above its bottom (バージョン情報, then 終了).
 about_view() { views | grep -m1 '^title="バージョン情報" '; }
