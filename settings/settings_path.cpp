@@ -38,19 +38,24 @@ std::filesystem::path Normal(const std::filesystem::path& directory) {
   return normal;
 }
 
-bool IsInstalledDirectory(const std::filesystem::path& directory,
-                          const std::filesystem::path& install_bindir) {
+bool IsInstalledDirectory(const std::filesystem::path& directory, const InstallLayout& layout) {
   if (!directory.is_absolute()) return false;
   const std::filesystem::path here = Normal(directory);
+  const std::filesystem::path& install_bindir = layout.bindir;
   if (install_bindir.is_absolute()) {
     // The running executable's folder has its links resolved; the configured one may not.
     std::error_code error;
     const std::filesystem::path resolved = std::filesystem::weakly_canonical(install_bindir, error);
     if (here == Normal(install_bindir) || (!error && here == Normal(resolved))) return true;
   }
-  return std::any_of(kSystemPrefixes.begin(), kSystemPrefixes.end(), [&](std::string_view prefix) {
-    return IsWithin(here, std::filesystem::path(prefix));
-  });
+  if (std::any_of(kSystemPrefixes.begin(), kSystemPrefixes.end(), [&](std::string_view prefix) {
+        return IsWithin(here, std::filesystem::path(prefix));
+      })) {
+    return true;
+  }
+  std::error_code error;
+  return layout.installed_file.is_relative() && !layout.installed_file.empty() &&
+         std::filesystem::is_regular_file(here / layout.installed_file, error);
 }
 
 bool IsWritableDirectory(const std::filesystem::path& directory) {
@@ -69,11 +74,11 @@ std::filesystem::path ConfigHome(const ConfigEnvironment& environment) {
 
 }  // namespace
 
-std::filesystem::path InstallBinDir() { return ZUNORIA_INSTALL_FULL_BINDIR; }
+InstallLayout BuiltInstallLayout() { return {ZUNORIA_INSTALL_FULL_BINDIR, ZUNORIA_INSTALLED_FILE}; }
 
 std::filesystem::path SettingsPathFor(const std::filesystem::path& executable,
                                       const ConfigEnvironment& environment,
-                                      const std::filesystem::path& install_bindir) {
+                                      const InstallLayout& layout) {
   std::filesystem::path beside;
   bool installed = false;
   if (executable.has_filename()) {
@@ -85,7 +90,7 @@ std::filesystem::path SettingsPathFor(const std::filesystem::path& executable,
     const std::filesystem::path directory = executable.parent_path();
     beside = directory / std::filesystem::path(name).stem();
     beside += ".ini";
-    installed = IsInstalledDirectory(directory, install_bindir);
+    installed = IsInstalledDirectory(directory, layout);
     if (!installed && IsWritableDirectory(directory)) return beside;
   }
   const std::filesystem::path config = ConfigHome(environment);

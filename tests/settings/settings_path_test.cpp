@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <fstream>
 #include <string>
 
 #include "settings/settings_file.h"
@@ -32,8 +33,9 @@ enum class Who {
 
 struct PathCase {
   const char* name;
-  // "$T" stands for the test's scratch directory, whose "bin", "unpacked", "prefix/games" and
-  // "usr/games" folders exist and are writable.
+  // "$T" stands for the test's scratch directory, whose "bin", "unpacked", "prefix/games",
+  // "usr/games" and "other/games" folders exist and are writable; "other" holds the file an
+  // installation puts beside the game's folder.
   std::string executable;
   std::string xdg_config_home;
   std::string home;
@@ -56,9 +58,14 @@ class SettingsPathTest : public ::testing::TestWithParam<PathCase> {
 };
 
 TEST_P(SettingsPathTest, ChoosesTheLocation) {
-  for (const char* folder : {"bin", "unpacked", "prefix/games", "usr/games"}) {
+  for (const char* folder : {"bin", "unpacked", "prefix/games", "usr/games", "other/games"}) {
     std::filesystem::create_directories(dir_ / folder);
   }
+  // What an installation with another prefix leaves beside the game's folder.
+  const std::filesystem::path installed_file =
+      dir_ / "other" / "games" / settings_path::BuiltInstallLayout().installed_file;
+  std::filesystem::create_directories(installed_file.parent_path());
+  std::ofstream(installed_file) << "<component/>\n";
   const PathCase& c = GetParam();
   const std::filesystem::path executable = Expand(c.executable, dir_.path());
   if (c.who == Who::kRoot) {
@@ -68,7 +75,9 @@ TEST_P(SettingsPathTest, ChoosesTheLocation) {
   }
   const ConfigEnvironment environment{Expand(c.xdg_config_home, dir_.path()),
                                       Expand(c.home, dir_.path())};
-  EXPECT_EQ(SettingsPathFor(executable, environment, Expand(c.install_bindir, dir_.path())),
+  const settings_path::InstallLayout layout{Expand(c.install_bindir, dir_.path()),
+                                            settings_path::BuiltInstallLayout().installed_file};
+  EXPECT_EQ(SettingsPathFor(executable, environment, layout),
             std::filesystem::path(Expand(c.expected, dir_.path())));
 }
 
@@ -100,6 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "$T/home/.config/zunoria/zunoria.ini", "$T/prefix/./installed/../games/"},
         PathCase{"install_bindir_through_a_link", "$T/prefix/games/zunoria", "$T/xdg", "",
                  "$T/xdg/zunoria/zunoria.ini", "$T/bin/../prefix/games"},
+        PathCase{"installed_with_another_prefix", "$T/other/games/zunoria", "$T/xdg", "",
+                 "$T/xdg/zunoria/zunoria.ini"},
         PathCase{"system_prefix_names_whole_folders", "$T/usr/games/zunoria", "$T/xdg", "",
                  "$T/usr/games/zunoria.ini"},
         PathCase{"installed_without_home_keeps_nothing", "$T/prefix/games/zunoria", "", "", "",
