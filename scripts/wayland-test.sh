@@ -358,9 +358,13 @@ pass "swaymsg kill runs the closing step: $(stored "$settings")"
 # none, stored as 0.
 sed -i -e "s/^XPOS=[^\r]*/XPOS=$stored_xpos/" -e "s/^YPOS=[^\r]*/YPOS=$stored_ypos/" -e "/^MAX=/d" \
   "$settings"
-say "second session, stored XPOS=$stored_xpos YPOS=$stored_ypos and no MAX"
+# On an output of twice the density the window keeps its size in logical pixels.
+sway_msg "output * scale 2" >/dev/null || fail "sway could not scale its output"
+say "second session on an output of scale 2, stored XPOS=$stored_xpos YPOS=$stored_ypos and no MAX"
 start_game second
 wait_until 30 "the game's window" main_view
+((win_w == client_width && win_h == client_height)) ||
+  fail "at scale 2 the client area is ${win_w}×${win_h} logical pixels, not ${client_width}×${client_height}"
 wait_until 20 "the game's controls through AT-SPI" field_is verdict "$instruction"
 # Last, as sway keeps the larger frame round the window: a resize must not change the window.
 sway_msg "[pid=$game_pid] resize set 400 300" >/dev/null
@@ -368,7 +372,8 @@ sleep 0.5
 main_view
 ((win_w == client_width && win_h == client_height)) ||
   fail "a resize to 400×300 made the client area ${win_w}×${win_h}"
-pass "not resizable: asked for 400×300, the client area stays ${win_w}×${win_h}"
+pass "at scale 2 the client area is ${client_width}×${client_height} logical pixels; asked for" \
+  "400×300, it stays ${win_w}×${win_h}: not resizable"
 close_game
 [[ $(setting "$settings" MAX) == 0 ]] ||
   fail "closing the window did not write MAX=0: $(stored "$settings")"
