@@ -13,7 +13,8 @@ readonly mirror=${ZUNORIA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 readonly cache=/var/cache/zunoria
 readonly template=$cache/fresh-bookworm
 readonly plain_path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-# From ./run.sh to the window: package installs and the first build take about 40 s here.
+# From ./run.sh to the window: package downloads and installs and the first build took 37-68 s
+# here, depending on the load.
 readonly window_limit=180
 readonly close_limit=5
 # ./test.sh installs the test tools, builds everything and runs the suite: about 40 s here.
@@ -43,7 +44,7 @@ for tool in debootstrap chroot mount umount setsid Xvfb xdotool git "$python"; d
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh --test)"
 done
 "$python" -c 'import Xlib' 2>/dev/null || fail "python3-xlib is missing (scripts/install-deps.sh --test)"
-"$python" - "$mirror" <<'EOF' || skip "the Debian archive ($mirror) is out of reach"
+"$python" - "$mirror" 2>/dev/null <<'EOF' || skip "the Debian archive ($mirror) is out of reach"
 import sys, urllib.request
 urllib.request.urlopen(sys.argv[1] + "/dists/bookworm/Release", timeout=20).read(1)
 EOF
@@ -72,7 +73,10 @@ cleanup() {
   local status=$? i
   trap - EXIT INT TERM
   set +e
-  [[ -n $run_pid ]] && kill -KILL -- "-$run_pid" 2>/dev/null
+  if [[ -n $run_pid ]]; then
+    kill -KILL -- "-$run_pid" 2>/dev/null
+    wait "$run_pid" 2>/dev/null
+  fi
   [[ -n $root ]] && kill_inside_root
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount --lazy "${mounts[i]}" 2>/dev/null || true; done
   if [[ -n $xvfb_pid ]]; then

@@ -16,9 +16,10 @@ if [[ "${1:-}" == "--test" ]]; then
     xvfb xauth
     clang libclang-rt-14-dev
     desktop-file-utils appstream
-    dpkg-dev file xdotool strace
+    dpkg-dev file xdotool strace lintian
     debootstrap python3-xlib
-    at-spi2-core python3-pyatspi dbus-daemon openbox
+    sway wtype grim qt6-wayland dbus-daemon at-spi2-core python3-pyatspi
+    openbox
   )
 fi
 

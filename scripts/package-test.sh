@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# The player's view of the Debian package: builds it, installs it with apt, plays two short
-# sessions as an ordinary user under Xvfb (each closed through the popup menu's Exit), checks
-# that the settings went to the user's ~/.config and survive from one run to the next, then
-# removes the package and checks that its files are gone.
+# The packager's and the player's view of the Debian package: builds it, checks it with lintian
+# (no error, no warning), installs it with apt, checks the Debian layout (the game in /usr/games,
+# manual pages, changelog, copyright), the metadata and the installed command line, plays two
+# short sessions as an ordinary user under Xvfb and one as root (each closed through the popup
+# menu's Exit), checks that the settings went to the user's ~/.config, survive from one run to
+# the next, and that root's run wrote nothing under /usr, then purges the package and checks
+# that nothing of it is left under /usr.
 # Needs root (it installs a package and creates a user); skips with a message otherwise.
 # Usage: scripts/package-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 readonly package=zunoria
+readonly executable=/usr/games/zunoria
 readonly player=zunoria-player
 readonly icon_sizes=(16 32 48 64 128 256)
 # A point of the main window's background in window pixels: in the button row, between the
@@ -32,7 +36,8 @@ fi
 build_dir=$(realpath -m "${1:-build/release}")
 [[ -f "$build_dir/CPackConfig.cmake" ]] ||
   fail "$build_dir holds no CPack configuration; configure and build it first (./test.sh)"
-for tool in cpack apt-get dpkg-deb dpkg-query Xvfb xdotool setpriv useradd userdel file timeout; do
+for tool in cpack apt-get dpkg-deb dpkg-query dpkg-parsechangelog lintian appstreamcli \
+  desktop-file-validate strace Xvfb xdotool setpriv useradd userdel file timeout; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh --test)"
 done
 case $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true) in
@@ -47,6 +52,10 @@ xvfb_pid=""
 game_pid=""
 package_touched=0
 player_created=0
+# Root's own settings, if any, are set aside for the root session and put back afterwards.
+root_home=$(getent passwd root | cut -d: -f6)
+root_config=$root_home/.config/zunoria
+root_config_saved=0
 
 cleanup() {
   set +e
@@ -64,6 +73,10 @@ cleanup() {
     DEBIAN_FRONTEND=noninteractive timeout 300 apt-get purge -y -qq "$package" >/dev/null 2>&1
   fi
   ((player_created)) && userdel --remove "$player" 2>/dev/null
+  if ((root_config_saved)); then
+    rm -rf "$root_config"
+    mv "$work/root-config" "$root_config"
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -90,10 +103,20 @@ for needed in fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n li
   [[ ",$depends," =~ [,\ ]${needed}[,\ ] ]] || fail "Depends lacks $needed: $depends"
 done
 # The application id is the one the build wrote into the package: the desktop entry's name.
-mapfile -t entries < <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./usr/share/applications/\(.*\)\.desktop$|\1|p')
+mapfile -t entries < <(dpkg-deb --fsys-tarfile "$deb" | tar -t |
+  sed -n 's|^\./usr/share/applications/\(.*\)\.desktop$|\1|p')
 [[ ${#entries[@]} -eq 1 ]] || fail "expected one desktop entry in the package, got: ${entries[*]}"
 app_id=${entries[0]}
+package_version=$(dpkg-deb --field "$deb" Version)
+game_version=${package_version%-*}
 say "built $(basename "$deb") for $app_id; Depends: $depends"
+
+# lintian reads the package as an ordinary user would: it advises against running as root.
+setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/nonexistent \
+  lintian --fail-on error,warning --display-level '>=warning' "$deb" \
+  >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings"; }
+if grep -E '^[EW]: ' "$work/lintian.log" >&2; then fail "lintian reports errors or warnings"; fi
+say "lintian: no error, no warning"
 
 # --- Install -----------------------------------------------------------------------------
 package_touched=1
@@ -113,10 +136,54 @@ metainfo=/usr/share/metainfo/$app_id.metainfo.xml
 grep -q "<id>$app_id</id>" "$metainfo" || fail "$metainfo does not carry the id $app_id"
 grep -q '<launchable type="desktop-id">'"$app_id"'.desktop</launchable>' "$metainfo" ||
   fail "$metainfo does not launch $app_id.desktop"
-exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop_entry")
-[[ $(command -v "$exec_name") == /usr/bin/zunoria ]] ||
-  fail "the desktop entry's Exec=$exec_name does not find /usr/bin/zunoria on the PATH"
-file -b /usr/bin/zunoria | grep -q '^ELF' || fail "/usr/bin/zunoria is no executable"
+if ! desktop-file-validate "$desktop_entry" >"$work/validate.log" 2>&1 || [[ -s "$work/validate.log" ]]; then
+  cat "$work/validate.log" >&2
+  fail "$desktop_entry does not validate"
+fi
+for net in --no-net ""; do
+  # shellcheck disable=SC2086 # the empty option is no option
+  appstreamcli validate --strict $net "$metainfo" >"$work/validate.log" 2>&1 ||
+    { cat "$work/validate.log" >&2; fail "appstreamcli validate ${net:-(with network)} fails"; }
+done
+! grep -Eq 'https?://' "$desktop_entry" "$metainfo" ||
+  fail "the desktop entry or the metadata points at a web site: $(grep -Eho 'https?://[^<" ]*' "$desktop_entry" "$metainfo")"
+
+# The Debian layout: the game in /usr/games, where the desktop entry starts it.
+file -b "$executable" | grep -q '^ELF' || fail "$executable is no executable"
+[[ $(dpkg-query -L "$package" | grep -c '/bin/') -eq 0 ]] ||
+  fail "the package installs into a bin folder: $(dpkg-query -L "$package" | grep /bin/)"
+[[ $(sed -n 's/^Exec=//p' "$desktop_entry") == "$executable" &&
+  $(sed -n 's/^TryExec=//p' "$desktop_entry") == "$executable" ]] ||
+  fail "the desktop entry does not start $executable: $(grep -E '^(Try)?Exec=' "$desktop_entry")"
+for page in /usr/share/man/man6/zunoria.6.gz /usr/share/man/ja/man6/zunoria.6.gz; do
+  gzip -t "$page" 2>/dev/null || fail "no compressed manual page $page"
+  zcat "$page" | grep -q "^\.TH ZUNORIA 6 .*\"zunoria $game_version\"" ||
+    fail "$page is not the section 6 page of zunoria $game_version"
+done
+docs=/usr/share/doc/$package
+changelog_version=$(zcat "$docs/changelog.Debian.gz" | dpkg-parsechangelog -l - -S Version 2>&1) ||
+  fail "$docs/changelog.Debian.gz is no Debian changelog: $changelog_version"
+[[ $changelog_version == "$package_version" ]] ||
+  fail "the changelog's newest entry is $changelog_version, the package $package_version"
+head -n1 "$docs/copyright" |
+  grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' ||
+  fail "$docs/copyright is not in the machine-readable format"
+
+# The installed command line, with no display: none is needed for these.
+version_line=$(env -u DISPLAY -u WAYLAND_DISPLAY "$executable" --version) ||
+  fail "$executable --version failed"
+[[ $version_line == "zunoria $game_version" ]] ||
+  fail "$executable --version says '$version_line', the package is $package_version"
+env -u DISPLAY -u WAYLAND_DISPLAY "$executable" --help | grep -q '^Usage: zunoria' ||
+  fail "$executable --help prints no usage"
+status=0
+env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" \
+  "$executable" --no-such-option >"$work/out.log" 2>"$work/err.log" || status=$?
+if ((status != 2)) || [[ -s "$work/out.log" ]] ||
+  ! grep -q 'unknown option: --no-such-option' "$work/err.log"; then
+  fail "an unknown option gave status $status: $(cat "$work/out.log" "$work/err.log")"
+fi
+say "installed: $executable ($version_line), manual pages, changelog $changelog_version, copyright"
 icon_name=$(sed -n 's/^Icon=//p' "$desktop_entry")
 for size in "${icon_sizes[@]}"; do
   png=/usr/share/icons/hicolor/${size}x${size}/apps/$icon_name.png
@@ -155,20 +222,27 @@ find_window() {
   [[ -n "$window" ]]
 }
 
-visible_game_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l; }
+visible_game_windows() { xdotool search --onlyvisible --pid "$window_pid" 2>/dev/null | wc -l; }
 
 popup_open() { (($(visible_game_windows) > 1)); }
 
 game_ended() { ! game_running; }
 
-# play_session: starts the installed game as the player, waits for its window, and closes it
-# with the popup menu's Exit.
+# The game's own process under strace, whose child it is.
+traced_game_started() {
+  game_running || { cat "$work/game.log" >&2; fail "the traced game ended at once"; }
+  window_pid=$(pgrep -P "$game_pid" | head -n1)
+  [[ -n "$window_pid" ]]
+}
+
+# play_session COMMAND...: starts the installed game with COMMAND (which ends in the game's
+# executable, or runs it as its child), waits for its window, and closes it with the popup
+# menu's Exit.
 play_session() {
-  # setpriv keeps the game's own process id, so the test can watch and stop it.
-  setpriv --reuid="$player" --regid="$player" --init-groups --reset-env \
-    env DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime_dir" QT_QPA_PLATFORM=xcb \
-    /usr/bin/zunoria >"$work/game.log" 2>&1 &
+  "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
+  window_pid=$game_pid
+  [[ $1 != strace ]] || wait_until 10 "the traced game to start" traced_game_started
   wait_until 30 "the game's window" find_window
   say "window $window is up: $(xdotool getwindowgeometry "$window" | tr -s '\n ' ' ')"
   window_geometry=$(xdotool getwindowgeometry --shell "$window")
@@ -185,6 +259,12 @@ play_session() {
   ((status == 0)) || { cat "$work/game.log" >&2; fail "the game ended with status $status"; }
 }
 
+# The player's session: setpriv keeps the game's own process id, so the test can watch it.
+play_as_player() {
+  play_session setpriv --reuid="$player" --regid="$player" --init-groups --reset-env \
+    env DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime_dir" QT_QPA_PLATFORM=xcb "$executable"
+}
+
 # setting KEY: the value stored under KEY in the player's settings file.
 setting() { tr -d '\r' <"$settings" | sed -n "s/^$1=//p"; }
 
@@ -194,11 +274,11 @@ check_settings() {
   for key in XPOS YPOS MAX; do
     [[ $(setting "$key") =~ ^-?[0-9]+$ ]] || fail "$settings lacks a whole $key: $(cat -A "$settings")"
   done
-  [[ ! -e /usr/bin/zunoria.ini ]] || fail "the installed game wrote its settings into /usr/bin"
+  [[ ! -e ${executable%/*}/zunoria.ini ]] || fail "the installed game wrote its settings beside itself"
 }
 
 say "first run as $player"
-play_session
+play_as_player
 check_settings
 say "settings after the first run: $(tr -d '\r' <"$settings" | tr '\n' ' ')"
 
@@ -206,7 +286,7 @@ say "settings after the first run: $(tr -d '\r' <"$settings" | tr '\n' ' ')"
 sed -i -e "s/^XPOS=[^\r]*/XPOS=$stored_xpos/" -e "s/^YPOS=[^\r]*/YPOS=$stored_ypos/" \
   -e "s/^MAX=[^\r]*/MAX=$stored_max/" "$settings"
 say "second run as $player"
-play_session
+play_as_player
 eval "$window_geometry"
 ((X == stored_xpos / 15 && Y == stored_ypos / 15)) ||
   fail "the second run opened at $X,$Y rather than at the stored $((stored_xpos / 15)),$((stored_ypos / 15))"
@@ -215,6 +295,39 @@ check_settings
 [[ $(setting XPOS) == "$stored_xpos" && $(setting YPOS) == "$stored_ypos" ]] ||
   fail "the position was not kept: XPOS=$(setting XPOS) YPOS=$(setting YPOS)"
 say "settings after the second run: $(tr -d '\r' <"$settings" | tr '\n' ' ')"
+
+# --- Root's session ----------------------------------------------------------------------
+# Root may write anywhere, /usr/games included; the installed game must still keep its settings
+# in root's ~/.config. strace records every change the game makes to a file or folder.
+if [[ -e $root_config ]]; then
+  mv "$root_config" "$work/root-config"
+  root_config_saved=1
+fi
+root_runtime=$work/runtime-root
+install -d -m 700 "$root_runtime"
+say "a run as root"
+play_session strace -f -qq -y -e trace=%file -o "$work/strace.log" \
+  env -i HOME="$root_home" USER=root LOGNAME=root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+  DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$root_runtime" QT_QPA_PLATFORM=xcb "$executable"
+root_settings=$root_config/zunoria.ini
+[[ -f $root_settings ]] || fail "the run as root wrote no $root_settings"
+for key in XPOS YPOS MAX; do
+  tr -d '\r' <"$root_settings" | grep -Eq "^$key=-?[0-9]+$" ||
+    fail "$root_settings lacks a whole $key: $(cat -A "$root_settings")"
+done
+# What changes files: opening for writing, creating, renaming, linking, removing, chmod/chown.
+changes='^[0-9]+ +((open|openat|openat2|creat)\(.*(O_WRONLY|O_RDWR|O_CREAT|O_TRUNC|O_TMPFILE)|(mkdir|mkdirat|rename|renameat|renameat2|link|linkat|symlink|symlinkat|unlink|unlinkat|rmdir|truncate|chmod|fchmodat|chown|lchown|fchownat|utimensat|mknod|mknodat)\()'
+grep -E "$changes" "$work/strace.log" | grep -F "$root_config" >/dev/null ||
+  fail "strace saw no write to $root_config, so its record cannot be trusted"
+if grep -E "$changes" "$work/strace.log" | grep -F '/usr' >&2; then
+  fail "the game run as root changed files under /usr (above)"
+fi
+say "root's settings: $(tr -d '\r' <"$root_settings" | tr '\n' ' '), nothing written under /usr"
+rm -rf "$root_config"
+if ((root_config_saved)); then
+  mv "$work/root-config" "$root_config"
+  root_config_saved=0
+fi
 
 kill "$xvfb_pid"
 wait "$xvfb_pid" 2>/dev/null || true
@@ -229,5 +342,8 @@ DEBIAN_FRONTEND=noninteractive timeout 300 apt-get purge -y "$package" >"$work/a
 for f in "${package_files[@]}"; do
   [[ ! -e "$f" ]] || fail "$f is left after the purge"
 done
+left=$(find /usr -xdev -iname '*zunoria*' 2>/dev/null)
+[[ -z $left ]] || fail "left under /usr after the purge: $left"
 package_touched=0
-say "PASSED: built, installed ${#package_files[@]} files, ran twice as $player, removed cleanly"
+say "PASSED: built, lintian-clean, installed ${#package_files[@]} files, ran twice as $player and" \
+  "once as root, purged without a trace under /usr"

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <random>
 #include <system_error>
 
@@ -132,8 +133,9 @@ ReadResult ReadRegularFile(const std::filesystem::path& file) {
   return result;
 }
 
-void RemoveStaleTemporaries(const std::filesystem::path& file) {
+void RemoveStaleTemporaries(const std::filesystem::path& file, bool onlyOld) {
   const std::string prefix = TemporaryPrefix(file);
+  const std::time_t now = std::time(nullptr);
   std::error_code error;
   std::filesystem::directory_iterator entries(DirectoryOf(file), error);
   if (error) return;
@@ -142,9 +144,9 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
     if (!IsTemporaryName(name, prefix)) continue;
     struct stat info;
     // Only plain files: whatever else carries such a name is not the game's leftover.
-    if (::lstat(entry.path().c_str(), &info) == 0 && S_ISREG(info.st_mode)) {
-      ::unlink(entry.path().c_str());
-    }
+    if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (onlyOld && now - info.st_mtime < kStaleAfterSeconds) continue;
+    ::unlink(entry.path().c_str());
   }
 }
 

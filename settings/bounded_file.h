@@ -38,9 +38,13 @@ ReadResult ReadRegularFile(const std::filesystem::path& file);
 // fails.
 bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes, const struct stat* old);
 
-// Removes every named temporary of ReplaceFile for this file. Only for a caller that knows no
-// other writer of the file is under way, so that all of them belong to writers that died.
-void RemoveStaleTemporaries(const std::filesystem::path& file);
+// A writer renames its temporary within moments of making it; one this old was left by a writer
+// that died.
+inline constexpr long kStaleAfterSeconds = 60;
+
+// Removes the named temporaries of ReplaceFile for this file: all of them when the caller knows
+// no other writer of the file is under way, else only those older than kStaleAfterSeconds.
+void RemoveStaleTemporaries(const std::filesystem::path& file, bool onlyOld);
 
 // With false, ReplaceFile goes the named way even where the file system has unnamed files: the
 // tests' way to exercise what other file systems do.

@@ -65,8 +65,9 @@ void UpdateFile(const std::filesystem::path& file, const TextChange& change) {
   const std::filesystem::path target = ResolveLink(file);
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
-  // Without the lock the write still goes ahead, as it did before there was one; only the
-  // clearing of temporaries needs the certainty that no other writer is under way.
+  // Without the lock (a file system without locks, or another writer stuck holding it) the
+  // write still goes ahead; only the temporaries it clears are then those old enough to be
+  // certainly dead.
   const FolderLock lock(folder);
   const ReadResult read = ReadRegularFile(target);
   if (read.status == ReadStatus::kUnusable) return;
@@ -75,7 +76,7 @@ void UpdateFile(const std::filesystem::path& file, const TextChange& change) {
   if (!updated) return;
   // A file the user made read-only is left alone, although the folder would allow a rename.
   if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) return;
-  if (lock.held()) RemoveStaleTemporaries(target);
+  RemoveStaleTemporaries(target, !lock.held());
   ReplaceFile(target, *updated, exists ? &read.info : nullptr);
 }
 

@@ -5,8 +5,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 namespace zunoria::settings_path {
@@ -15,6 +18,45 @@ namespace {
 // What the kernel reports as the executable after the file was replaced, for instance by a
 // package upgrade while the game runs.
 constexpr std::string_view kDeletedSuffix = " (deleted)";
+
+// Folders whose programs belong to the system or to a package, wherever the build was configured to
+// install: a copy built for /usr/local and packaged for /usr is installed in both places.
+constexpr std::array<std::string_view, 4> kSystemPrefixes = {"/usr", "/opt", "/bin", "/sbin"};
+
+// Whole folder names only: /usr/games lies under /usr, /usrlocal does not.
+bool IsWithin(const std::filesystem::path& directory, const std::filesystem::path& prefix) {
+  const auto [end_of_prefix, at] =
+      std::mismatch(prefix.begin(), prefix.end(), directory.begin(), directory.end());
+  return end_of_prefix == prefix.end();
+}
+
+// Without "." and ".." segments and without a trailing separator, so that equal folders compare
+// equal.
+std::filesystem::path Normal(const std::filesystem::path& directory) {
+  std::filesystem::path normal = directory.lexically_normal();
+  if (normal.has_relative_path() && !normal.has_filename()) normal = normal.parent_path();
+  return normal;
+}
+
+bool IsInstalledDirectory(const std::filesystem::path& directory, const InstallLayout& layout) {
+  if (!directory.is_absolute()) return false;
+  const std::filesystem::path here = Normal(directory);
+  const std::filesystem::path& install_bindir = layout.bindir;
+  if (install_bindir.is_absolute()) {
+    // The running executable's folder has its links resolved; the configured one may not.
+    std::error_code error;
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(install_bindir, error);
+    if (here == Normal(install_bindir) || (!error && here == Normal(resolved))) return true;
+  }
+  if (std::any_of(kSystemPrefixes.begin(), kSystemPrefixes.end(), [&](std::string_view prefix) {
+        return IsWithin(here, std::filesystem::path(prefix));
+      })) {
+    return true;
+  }
+  std::error_code error;
+  return layout.installed_file.is_relative() && !layout.installed_file.empty() &&
+         std::filesystem::is_regular_file(here / layout.installed_file, error);
+}
 
 bool IsWritableDirectory(const std::filesystem::path& directory) {
   return !directory.empty() &&
@@ -32,23 +74,30 @@ std::filesystem::path ConfigHome(const ConfigEnvironment& environment) {
 
 }  // namespace
 
+InstallLayout BuiltInstallLayout() { return {ZUNORIA_INSTALL_FULL_BINDIR, ZUNORIA_INSTALLED_FILE}; }
+
 std::filesystem::path SettingsPathFor(const std::filesystem::path& executable,
-                                      const ConfigEnvironment& environment) {
+                                      const ConfigEnvironment& environment,
+                                      const InstallLayout& layout) {
   std::filesystem::path beside;
+  bool installed = false;
   if (executable.has_filename()) {
     std::string name = executable.filename().string();
     struct stat info;
     if (name.ends_with(kDeletedSuffix) && ::lstat(executable.c_str(), &info) != 0) {
       name.resize(name.size() - kDeletedSuffix.size());
     }
-    beside = executable.parent_path() / std::filesystem::path(name).stem();
+    const std::filesystem::path directory = executable.parent_path();
+    beside = directory / std::filesystem::path(name).stem();
     beside += ".ini";
-    if (IsWritableDirectory(executable.parent_path())) return beside;
+    installed = IsInstalledDirectory(directory, layout);
+    if (!installed && IsWritableDirectory(directory)) return beside;
   }
   const std::filesystem::path config = ConfigHome(environment);
-  // With nowhere better to go, the file stays beside the executable and writes are lost.
-  if (config.empty()) return beside;
-  return config / "zunoria" / "zunoria.ini";
+  if (!config.empty()) return config / "zunoria" / "zunoria.ini";
+  // With nowhere better to go, a copy in a folder of its own keeps its file there and loses what
+  // it cannot write; an installed one writes nothing into the system's folders.
+  return installed ? std::filesystem::path() : beside;
 }
 
 ConfigEnvironment CurrentEnvironment() {

@@ -11,10 +11,29 @@ struct ConfigEnvironment {
   std::string home;             // $HOME, or the home directory of the user when that is unset
 };
 
-// Beside the executable, with its base name and ".ini", when the executable's directory is
-// writable for this process; otherwise zunoria/zunoria.ini in the user's configuration directory.
+// Where an installation puts the game, as the build was configured.
+struct InstallLayout {
+  std::filesystem::path bindir;  // CMAKE_INSTALL_FULL_BINDIR
+  // A file every installation puts beside the game's folder, relative to it (the AppStream
+  // metadata, ../share/metainfo/ID.metainfo.xml): it tells a copy installed with another prefix
+  // from one in a build tree or an unpacked folder.
+  std::filesystem::path installed_file;
+};
+
+// The layout this build was configured with.
+InstallLayout BuiltInstallLayout();
+
+// An installed copy keeps zunoria/zunoria.ini in the user's configuration directory; any other
+// copy (in its build tree, or in a folder the user unpacked it into) keeps a file beside the
+// executable, with its base name and ".ini". A copy counts as installed when it sits in the
+// layout's bindir, anywhere under /usr, /opt, /bin or /sbin, or beside the layout's installed
+// file, or when this process cannot write its folder. The rule looks at where the executable is,
+// not at who runs it, so root, who may write anywhere, still leaves the system's folders alone.
+// With no configuration directory at all, an installed copy gets the empty path (its settings
+// are not kept).
 std::filesystem::path SettingsPathFor(const std::filesystem::path& executable,
-                                      const ConfigEnvironment& environment);
+                                      const ConfigEnvironment& environment,
+                                      const InstallLayout& layout = BuiltInstallLayout());
 
 // The process's own environment, as SettingsPathFor expects it.
 ConfigEnvironment CurrentEnvironment();

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMenu>
+#include <QWindow>
 
 #include "ui/about_box.h"
 #include "ui/fonts.h"
@@ -53,7 +54,15 @@ MenuWindow::MenuWindow(QWidget* owner)
 
 void MenuWindow::ShowBestCount(const QString& text) { t->setText(text); }
 
-void MenuWindow::Popup(const QPoint& globalPos) { mpop->popup(globalPos); }
+void MenuWindow::Popup(const QPoint& globalPos) {
+  // Qt would make this window, which never shows, the popup's parent window; a Wayland
+  // compositor places a popup against its parent, so that must be the window the player sees.
+  if (owner_ && owner_->window()->windowHandle()) {
+    mpop->winId();  // the menu's native window, to carry the parent
+    mpop->windowHandle()->setTransientParent(owner_->window()->windowHandle());
+  }
+  mpop->popup(globalPos);
+}
 
 void MenuWindow::OpenAbout() {
   // The box deletes itself when closed and is modal, so the owner takes no input meanwhile.

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <ctime>
 #include <random>
 #include <string>
 
@@ -190,26 +191,31 @@ INSTANTIATE_TEST_SUITE_P(Temporaries, KilledWriterTest, ::testing::Bool(),
                          [](const auto& info) { return info.param ? "unnamed" : "named"; });
 
 // Temporaries of writers that died are cleared by the next write; names the game never makes
-// stay, and a temporary of a writer still under way (it holds the folder's lock) stays too.
+// stay. While another writer holds the folder's lock (a copy of the game stopped in a debugger,
+// or a file system without locks), only temporaries too old to be that writer's are cleared.
 TEST_F(FailedWriteTest, WritesClearOnlyTheLeftoversOfDeadWriters) {
   WriteBytes(file_, kOld);
   const std::vector<std::string> others = {".zunoria.ini.tmp-notmine",
                                            ".other.ini.tmp-0123456789abcdef", "zunoria.ini.bak"};
   for (const std::string& name : others) WriteBytes(dir_ / name, "x");
   std::filesystem::create_directory(dir_ / ".zunoria.ini.tmp-fedcba9876543210");
-  const std::string leftover = ".zunoria.ini.tmp-0123456789abcdef";
-  WriteBytes(dir_ / leftover, "half a fi");
+  const std::filesystem::path recent = dir_ / ".zunoria.ini.tmp-0123456789abcdef";
+  const std::filesystem::path old = dir_ / ".zunoria.ini.tmp-00000000000000aa";
+  WriteBytes(recent, "half a fi");
+  WriteBytes(old, "half a fi");
+  const timespec long_ago[2] = {{::time(nullptr) - 2 * files::kStaleAfterSeconds, 0},
+                                {::time(nullptr) - 2 * files::kStaleAfterSeconds, 0}};
+  ASSERT_EQ(::utimensat(AT_FDCWD, old.c_str(), long_ago, 0), 0);
 
-  // A writer that has the folder: the write waits for it a while, then goes ahead without
-  // touching what may be that writer's temporary.
   const int folder = ::open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(folder, 0);
   ASSERT_EQ(::flock(folder, LOCK_EX), 0);
   const auto started = std::chrono::steady_clock::now();
   PutIniValue(file_, "Data", "MAX", "4");
-  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));  // it waited
   EXPECT_EQ(GetIniValue(file_, "Data", "MAX"), "4");
-  EXPECT_TRUE(std::filesystem::exists(dir_ / leftover));
+  EXPECT_TRUE(std::filesystem::exists(recent));
+  EXPECT_FALSE(std::filesystem::exists(old));
   ::close(folder);
 
   PutIniValue(file_, "Data", "MAX", "5");

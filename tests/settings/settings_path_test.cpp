@@ -1,8 +1,11 @@
 // Where the settings file lies: beside the executable, or in the user's configuration folder.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <stdlib.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <fstream>
 #include <string>
 
 #include "settings/settings_file.h"
@@ -21,13 +24,25 @@ using settings_test::RunAs;
 using settings_test::RunInChild;
 using settings_test::TempDir;
 
+enum class Who {
+  kAnyone,
+  // Runs only as root, for whom the executable's system folder is writable: the case where
+  // writability alone would put the file beside the executable.
+  kRoot,
+};
+
 struct PathCase {
   const char* name;
-  // "$T" stands for the test's scratch directory, whose "bin" folder exists.
+  // "$T" stands for the test's scratch directory, whose "bin", "unpacked", "prefix/games",
+  // "usr/games" and "other/games" folders exist and are writable; "other" holds the file an
+  // installation puts beside the game's folder.
   std::string executable;
   std::string xdg_config_home;
   std::string home;
   std::string expected;
+  // The folder the build installs into; by default one that none of the executables is in.
+  std::string install_bindir = "$T/prefix/installed";
+  Who who = Who::kAnyone;
 };
 
 void PrintTo(const PathCase& c, std::ostream* out) { *out << c.name; }
@@ -43,11 +58,26 @@ class SettingsPathTest : public ::testing::TestWithParam<PathCase> {
 };
 
 TEST_P(SettingsPathTest, ChoosesTheLocation) {
-  std::filesystem::create_directory(dir_ / "bin");
+  for (const char* folder : {"bin", "unpacked", "prefix/games", "usr/games", "other/games"}) {
+    std::filesystem::create_directories(dir_ / folder);
+  }
+  // What an installation with another prefix leaves beside the game's folder.
+  const std::filesystem::path installed_file =
+      dir_ / "other" / "games" / settings_path::BuiltInstallLayout().installed_file;
+  std::filesystem::create_directories(installed_file.parent_path());
+  std::ofstream(installed_file) << "<component/>\n";
   const PathCase& c = GetParam();
+  const std::filesystem::path executable = Expand(c.executable, dir_.path());
+  if (c.who == Who::kRoot) {
+    if (::geteuid() != 0) GTEST_SKIP() << "needs root";
+    ASSERT_EQ(::faccessat(AT_FDCWD, executable.parent_path().c_str(), W_OK, AT_EACCESS), 0)
+        << executable.parent_path() << " is not writable for root here";
+  }
   const ConfigEnvironment environment{Expand(c.xdg_config_home, dir_.path()),
                                       Expand(c.home, dir_.path())};
-  EXPECT_EQ(SettingsPathFor(Expand(c.executable, dir_.path()), environment),
+  const settings_path::InstallLayout layout{Expand(c.install_bindir, dir_.path()),
+                                            settings_path::BuiltInstallLayout().installed_file};
+  EXPECT_EQ(SettingsPathFor(executable, environment, layout),
             std::filesystem::path(Expand(c.expected, dir_.path())));
 }
 
@@ -69,7 +99,35 @@ INSTANTIATE_TEST_SUITE_P(
                  "$T/home/.config/zunoria/zunoria.ini"},
         PathCase{"unknown_executable_uses_xdg", "", "$T/xdg", "$T/home",
                  "$T/xdg/zunoria/zunoria.ini"},
-        PathCase{"nowhere_else_stays_beside", "$T/gone/zunoria", "", "", "$T/gone/zunoria.ini"}),
+        PathCase{"nowhere_else_stays_beside", "$T/gone/zunoria", "", "", "$T/gone/zunoria.ini"},
+        PathCase{"unpacked_copy_beside", "$T/unpacked/zunoria", "$T/xdg", "$T/home",
+                 "$T/unpacked/zunoria.ini"},
+        // Installed copies: never beside the executable, although these folders are writable.
+        PathCase{"install_bindir_uses_xdg", "$T/prefix/games/zunoria", "$T/xdg", "$T/home",
+                 "$T/xdg/zunoria/zunoria.ini", "$T/prefix/games"},
+        PathCase{"install_bindir_spelt_loosely", "$T/prefix/games/zunoria", "", "$T/home",
+                 "$T/home/.config/zunoria/zunoria.ini", "$T/prefix/./installed/../games/"},
+        PathCase{"install_bindir_through_a_link", "$T/prefix/games/zunoria", "$T/xdg", "",
+                 "$T/xdg/zunoria/zunoria.ini", "$T/bin/../prefix/games"},
+        PathCase{"installed_with_another_prefix", "$T/other/games/zunoria", "$T/xdg", "",
+                 "$T/xdg/zunoria/zunoria.ini"},
+        PathCase{"system_prefix_names_whole_folders", "$T/usr/games/zunoria", "$T/xdg", "",
+                 "$T/usr/games/zunoria.ini"},
+        PathCase{"installed_without_home_keeps_nothing", "$T/prefix/games/zunoria", "", "", "",
+                 "$T/prefix/games"},
+        PathCase{"usr_games", "/usr/games/zunoria", "$T/xdg", "", "$T/xdg/zunoria/zunoria.ini"},
+        PathCase{"usr_local_bin", "/usr/local/bin/zunoria", "$T/xdg", "",
+                 "$T/xdg/zunoria/zunoria.ini"},
+        PathCase{"opt", "/opt/zunoria/bin/zunoria", "", "$T/home",
+                 "$T/home/.config/zunoria/zunoria.ini"},
+        PathCase{"usr_without_home_keeps_nothing", "/usr/games/zunoria", "", "", ""},
+        // The reported fault: as root, /usr/bin is writable and got a zunoria.ini.
+        PathCase{"root_usr_bin", "/usr/bin/zunoria", "", "/root",
+                 "/root/.config/zunoria/zunoria.ini", "/usr/local/games", Who::kRoot},
+        PathCase{"root_install_bindir", "$T/prefix/games/zunoria", "", "/root",
+                 "/root/.config/zunoria/zunoria.ini", "$T/prefix/games", Who::kRoot},
+        PathCase{"root_build_tree_beside", "$T/bin/zunoria", "", "/root", "$T/bin/zunoria.ini",
+                 "/usr/local/games", Who::kRoot}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class ConfigDirectoryTest : public ::testing::Test {

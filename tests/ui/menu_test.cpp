@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QToolTip>
+#include <QWindow>
 
 #include "ui/menu_keys.h"
 #include "ui/menu_window.h"
@@ -148,6 +149,8 @@ void MenuTest::rightPress() {
   if (opens) {
     QCOMPARE(QApplication::activePopupWidget(), mpop);
     QCOMPARE(mpop->pos(), widget->mapToGlobal(point));
+    // Wayland places a popup against its parent window, which must be the one on screen.
+    QCOMPARE(mpop->windowHandle()->transientParent(), form_->windowHandle());
   }
   ClosePopups();
   QTest::mouseRelease(widget, button, {}, point);
@@ -203,6 +206,7 @@ void MenuTest::menuKeys() {
   }
   QCOMPARE(menu, mpop);
   QCOMPARE(mpop->pos(), at);  // at the focused control, wherever the pointer is
+  QCOMPARE(mpop->windowHandle()->transientParent(), form.windowHandle());
 
   QTest::keyClick(mpop, Qt::Key_Down);
   QTest::keyClick(mpop, Qt::Key_Return);

@@ -49,15 +49,20 @@ class QuitSignalTest : public QObject {
 };
 
 void QuitSignalTest::signalRunsTheClosingStepOnce_data() {
+  QTest::addColumn<QList<int>>("ignored");  // when the game starts, as nohup ignores SIGHUP
   QTest::addColumn<QList<int>>("sent");
-  QTest::newRow("SIGTERM") << QList<int>{SIGTERM};
-  QTest::newRow("SIGINT") << QList<int>{SIGINT};
-  QTest::newRow("SIGHUP") << QList<int>{SIGHUP};
-  QTest::newRow("SIGTERM twice") << QList<int>{SIGTERM, SIGTERM};
-  QTest::newRow("SIGINT then SIGHUP then SIGTERM") << QList<int>{SIGINT, SIGHUP, SIGTERM};
+  const QList<int> none;
+  QTest::newRow("SIGTERM") << none << QList<int>{SIGTERM};
+  QTest::newRow("SIGINT") << none << QList<int>{SIGINT};
+  QTest::newRow("SIGHUP") << none << QList<int>{SIGHUP};
+  QTest::newRow("SIGTERM twice") << none << QList<int>{SIGTERM, SIGTERM};
+  QTest::newRow("SIGINT then SIGHUP then SIGTERM") << none << QList<int>{SIGINT, SIGHUP, SIGTERM};
+  QTest::newRow("under nohup SIGHUP passes, SIGTERM ends it")
+      << QList<int>{SIGHUP} << QList<int>{SIGTERM};
 }
 
 void QuitSignalTest::signalRunsTheClosingStepOnce() {
+  QFETCH(QList<int>, ignored);
   QFETCH(QList<int>, sent);
   // A copy of the game in a folder of its own keeps its settings beside it, in this folder.
   QTemporaryDir dir;
@@ -72,17 +77,35 @@ void QuitSignalTest::signalRunsTheClosingStepOnce() {
   environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
   process.setProcessEnvironment(environment);
   process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // Whatever this test inherited (a shell without job control ignores SIGINT for what it
+  // starts in the background), the game starts with exactly the dispositions of the case.
+  process.setChildProcessModifier([ignored] {
+    for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+      ::signal(number, ignored.contains(number) ? SIG_IGN : SIG_DFL);
+    }
+  });
   process.start(QString::fromStdString(game.string()), {});
   QVERIFY(process.waitForStarted());
   QDeadlineTimer ready(10000);
-  while (!Catches(process.processId(), {SIGTERM, SIGINT, SIGHUP}) && !ready.hasExpired()) {
+  QList<int> caught;
+  for (const int number : {SIGTERM, SIGINT, SIGHUP}) {
+    if (!ignored.contains(number)) caught.append(number);
+  }
+  while (!Catches(process.processId(), caught) && !ready.hasExpired()) {
     QThread::msleep(10);
   }
   QVERIFY2(!ready.hasExpired(), "the game never took over the signals");
 
   settings_test::Replacements replacements(settings);
   QVERIFY(replacements.watching());
-  for (const int number : sent) ::kill(static_cast<pid_t>(process.processId()), number);
+  const auto pid = static_cast<pid_t>(process.processId());
+  // A signal ignored from the start stays ignored: the game plays on.
+  for (const int number : ignored) ::kill(pid, number);
+  if (!ignored.isEmpty()) {
+    QVERIFY(!process.waitForFinished(500));
+    QCOMPARE(replacements.Count(), 0);
+  }
+  for (const int number : sent) ::kill(pid, number);
   QVERIFY(process.waitForFinished(10000));
   QCOMPARE(process.exitStatus(), QProcess::NormalExit);
   QCOMPARE(process.exitCode(), 0);

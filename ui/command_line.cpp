@@ -1,0 +1,73 @@
+#include "ui/command_line.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "packaging/app_info.h"
+
+namespace zunoria {
+namespace {
+
+constexpr std::string_view kHelp =
+    "使い方: zunoria [オプション]\n"
+    "Usage: zunoria [OPTION]\n"
+    "\n"
+    "4個の数字を + - * / とカッコで組み合わせて 10 を作るパズルゲームです。\n"
+    "A make-ten puzzle: combine four digits with + - * / and parentheses into 10.\n"
+    "\n"
+    "  -h, --help     この説明を表示して終了します\n"
+    "                 show this help and exit\n"
+    "      --version  バージョンを表示して終了します\n"
+    "                 show the version and exit\n"
+    "\n"
+    "Qt の標準オプション (-platform, -style など) も使えます。\n"
+    "Qt's standard options (-platform, -style and the like) work as well.\n";
+
+constexpr std::string_view kHint =
+    "詳しくは 'zunoria --help' を参照 / Try 'zunoria --help' for more information.\n";
+
+std::optional<int> Print(const std::optional<CommandLineReply>& reply) {
+  if (!reply) return std::nullopt;
+  std::FILE* stream = reply->exit_code == 0 ? stdout : stderr;
+  std::fwrite(reply->text.data(), 1, reply->text.size(), stream);
+  std::fflush(stream);
+  return reply->exit_code;
+}
+
+std::span<const char* const> AfterProgramName(int argc, const char* const* argv) {
+  if (argc < 1 || argv == nullptr) return {};
+  return {argv + 1, static_cast<std::size_t>(argc - 1)};
+}
+
+}  // namespace
+
+std::optional<CommandLineReply> ReplyToOwnOptions(std::span<const char* const> arguments) {
+  for (const char* argument : arguments) {
+    const std::string_view option = argument;
+    if (option == "--help" || option == "-h") return CommandLineReply{0, std::string(kHelp)};
+    if (option == "--version") {
+      return CommandLineReply{0, "zunoria " + std::string(kVersion) + "\n"};
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<CommandLineReply> ReplyToLeftOverArguments(std::span<const char* const> arguments) {
+  if (arguments.empty()) return std::nullopt;
+  const std::string_view first = arguments.front();
+  const bool option = first.starts_with('-') && first.size() > 1;
+  std::string text = option ? "zunoria: 不明なオプションです / unknown option: "
+                            : "zunoria: 余分な引数です / unexpected argument: ";
+  text.append(first).append("\n").append(kHint);
+  return CommandLineReply{2, text};
+}
+
+std::optional<int> AnswerOwnOptions(int argc, const char* const* argv) {
+  return Print(ReplyToOwnOptions(AfterProgramName(argc, argv)));
+}
+
+std::optional<int> RefuseLeftOverArguments(int argc, const char* const* argv) {
+  return Print(ReplyToLeftOverArguments(AfterProgramName(argc, argv)));
+}
+
+}  // namespace zunoria

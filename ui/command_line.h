@@ -1,0 +1,29 @@
+// The game's command line: --help and --version, and a refusal of whatever neither the game nor
+// Qt understands. Qt's own options (-platform, -style and the like) are Qt's business.
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string>
+
+namespace zunoria {
+
+struct CommandLineReply {
+  int exit_code;
+  // For standard output when the exit code is 0, for standard error otherwise.
+  std::string text;
+};
+
+// The game's own options, read before Qt sees the command line so that they need no display.
+// Nothing when the command line starts the game.
+std::optional<CommandLineReply> ReplyToOwnOptions(std::span<const char* const> arguments);
+
+// What is left once Qt has taken out its own options: any of it is an error, and the game does
+// not start.
+std::optional<CommandLineReply> ReplyToLeftOverArguments(std::span<const char* const> arguments);
+
+// For main(), with its argc and argv: print the reply, if there is one, and give its exit code.
+std::optional<int> AnswerOwnOptions(int argc, const char* const* argv);
+std::optional<int> RefuseLeftOverArguments(int argc, const char* const* argv);
+
+}  // namespace zunoria
