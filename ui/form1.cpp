@@ -262,7 +262,6 @@ void Form1::Check() {
       CheckAnswer(state_, Text2->text().toStdString(), TimeAttackRunning(state_));
   if (!outcome.shown) return;
   Label1->setText(Text(outcome.verdict));
-  announcer_->Announce(Label1->text());
   switch (outcome.focus) {
     case FocusTarget::NextButton:
       Command2->setFocus();
@@ -273,6 +272,9 @@ void Form1::Check() {
     case FocusTarget::Unchanged:
       break;
   }
+  // After the focus move: a screen reader cuts short what it is saying for what comes next,
+  // and the control it moved to must not cut off the verdict.
+  announcer_->Announce(Label1->text());
 }
 
 void Form1::Next() {

@@ -264,6 +264,14 @@ def main():
         if not verdict:
             fail("no label reads 正解")
         wait_for("the focus on 次>", focused(next_button))
+        # A screen reader cuts short what it says for the next event: the verdict must come after
+        # the focus move, or the button's name would cut it off.
+        moved = max(i for i, (kind, gained, _, _, source) in enumerate(events)
+                    if kind == "object:state-changed:focused" and gained and source == next_button)
+        spoken = max(i for i, (kind, shown, role, name, _) in enumerate(events)
+                     if kind == "object:state-changed:showing" and shown and name == "正解")
+        if spoken < moved:
+            fail("正解 was announced before the focus moved to 次>")
         print("heard 正解, read it from the instruction line, focus on 次>")
 
         # The time attack from the menu: F10 opens it, Down goes to its first item, which a
