@@ -19,6 +19,7 @@ if [[ "${1:-}" == "--test" ]]; then
     dpkg-dev file xdotool strace lintian
     debootstrap python3-xlib
     sway wtype grim qt6-wayland dbus-daemon at-spi2-core python3-pyatspi
+    openbox
   )
 fi
 

@@ -18,6 +18,8 @@
 #include <QTimer>
 
 #include "settings/settings_record.h"
+#include "ui/accessible_roles.h"
+#include "ui/announcer.h"
 #include "ui/answer_edit.h"
 #include "ui/app_icon.h"
 #include "ui/caret_rest.h"
@@ -105,14 +107,21 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       Command2(Button(this, "Command2", TwipsRect(2040, 1320, 855, 375), QStringLiteral(u"次>"))),
       Timer1(new QTimer(this)),
       keypad_(new Keypad(this)),
+      announcer_(new Announcer(this)),
       settingsFile_(std::move(settingsFile)),
       dealer_(std::move(dealer)),
       menu_(std::make_unique<MenuWindow>(this)) {
   setObjectName(QStringLiteral("Form1"));
+  InstallAccessibleRoles();
   setWindowTitle(QStringLiteral("Zunoria"));
   setWindowIcon(AppIcon());
   setFont(ControlFont());
   setFixedSize(TwipsSize(4155, 1770));
+
+  // A screen reader names each box as the player would: the question and the answer.
+  Text1->setAccessibleName(QStringLiteral(u"問題"));
+  Label2->setBuddy(Text2);
+  Label3->setAccessibleName(QStringLiteral(u"タイムアタック"));
 
   Text1->setReadOnly(true);
   // Tab skips the digits box: the player's first key goes straight into the answer.
@@ -253,6 +262,7 @@ void Form1::Check() {
       CheckAnswer(state_, Text2->text().toStdString(), TimeAttackRunning(state_));
   if (!outcome.shown) return;
   Label1->setText(Text(outcome.verdict));
+  announcer_->Announce(Label1->text());
   switch (outcome.focus) {
     case FocusTarget::NextButton:
       Command2->setFocus();
@@ -303,7 +313,7 @@ void Form1::Apply(const TimeAttackStep& step) {
     label3Colour_ = *step.colour;
     ShowLabel3Colour();
   }
-  if (step.label) Label3->setText(Text(*step.label));
+  if (step.label) ShowLabel3Text(Text(*step.label));
   if (step.stopTimer) {
     Timer1->stop();
     Menu().mAnswer->setEnabled(true);
@@ -315,6 +325,13 @@ void Form1::Apply(const TimeAttackStep& step) {
     state_.MAX_CNT = SaveBestCount(settingsFile_, *step.newBest);
     ShowBestCount();
   }
+}
+
+void Form1::ShowLabel3Text(const QString& text) {
+  Label3->setText(text);
+  // Its name says what the label is; what it shows now is its description.
+  Label3->setAccessibleDescription(text);
+  if (!text.isEmpty()) announcer_->Announce(text);
 }
 
 void Form1::ShowLabel3Colour() {

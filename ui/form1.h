@@ -23,6 +23,7 @@ class QTimer;
 
 namespace zunoria {
 
+class Announcer;
 class KeyButton;
 class Keypad;
 class MenuWindow;
@@ -86,8 +87,10 @@ class Form1 : public QWidget {
   void RefreshBestCount();
   void Apply(const TimeAttackStep& step);
   void ShowLabel3Colour();
+  void ShowLabel3Text(const QString& text);
 
   Keypad* const keypad_;
+  Announcer* const announcer_;
   std::filesystem::path settingsFile_;
   PuzzleState state_;
   QuestionDealer dealer_;

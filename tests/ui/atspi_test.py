@@ -1,0 +1,299 @@
+#!/usr/bin/python3
+"""The game played as a screen reader plays it, over AT-SPI.
+
+Runs the game on a display of its own, on an accessibility bus of its own, and talks to it only
+through AT-SPI, as a screen reader does: it finds the controls by role and name, reads the
+question, presses the keypad's keys through their press action alone, hears the verdict (the
+notification a screen reader speaks), reads it back from the instruction line and sees the focus
+move; then starts the time attack from the menu and hears the countdown.
+
+Usage: atspi_test.py GAME_EXECUTABLE
+Exits 77 (skipped) where AT-SPI, D-Bus, Xvfb, openbox or xdotool are missing.
+"""
+
+import itertools
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+from fractions import Fraction
+
+SKIP = 77
+NOTIFICATION_TIMEOUT = 10
+
+
+def skip(reason):
+    print(f"SKIP: {reason}")
+    sys.exit(SKIP)
+
+
+def fail(reason):
+    print(f"FAIL: {reason}")
+    sys.exit(1)
+
+
+if len(sys.argv) != 2:
+    print(__doc__)
+    sys.exit(2)
+game = os.path.abspath(sys.argv[1])
+
+for tool in ("dbus-run-session", "Xvfb", "openbox", "xdotool"):
+    if not shutil.which(tool):
+        skip(f"{tool} is not installed")
+if not os.path.exists("/usr/libexec/at-spi-bus-launcher"):
+    skip("at-spi2-core is not installed")
+try:
+    import pyatspi
+    from gi.repository import GLib
+except ImportError as error:
+    skip(f"python3-pyatspi is not installed ({error})")
+
+# A session bus of its own, so the game and this script meet on an accessibility bus that no
+# desktop shares.
+if os.environ.get("ZUNORIA_ATSPI_SESSION") != "1":
+    os.environ["ZUNORIA_ATSPI_SESSION"] = "1"
+    os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
+
+
+def solve(digits):
+    """An answer making ten of the four digits, each step a whole number where one exists."""
+    operators = "+-*/"
+    found = None
+    for order in itertools.permutations(digits):
+        for ops in itertools.product(operators, repeat=3):
+            a, b, c, d = order
+            x, y, z = ops
+            for shape in (
+                f"(({a}{x}{b}){y}{c}){z}{d}",
+                f"({a}{x}{b}){y}({c}{z}{d})",
+                f"({a}{x}({b}{y}{c})){z}{d}",
+                f"{a}{x}(({b}{y}{c}){z}{d})",
+                f"{a}{x}({b}{y}({c}{z}{d}))",
+            ):
+                try:
+                    value, whole = evaluate(shape)
+                except ZeroDivisionError:
+                    continue
+                if value == 10:
+                    if whole:
+                        return shape
+                    found = found or shape
+    return found
+
+
+def evaluate(text):
+    """The value of a fully bracketed expression, and whether every step was a whole number."""
+    steps = []
+
+    def number(value):
+        steps.append(value.denominator == 1)
+        return value
+
+    class Exact:
+        def __init__(self, value):
+            self.value = Fraction(value)
+
+        def __add__(self, other):
+            return Exact(number(self.value + other.value))
+
+        def __sub__(self, other):
+            return Exact(number(self.value - other.value))
+
+        def __mul__(self, other):
+            return Exact(number(self.value * other.value))
+
+        def __truediv__(self, other):
+            return Exact(number(self.value / other.value))
+
+    wrapped = "".join(f"Exact({ch})" if ch.isdigit() else ch for ch in text)
+    return eval(wrapped, {"Exact": Exact}).value, all(steps)
+
+
+events = []
+
+
+def on_event(event):
+    try:
+        name = event.source.name
+        role = event.source.getRole()
+    except Exception:  # the object may be gone by now
+        name, role = None, None
+    events.append((event.type, event.detail1, role, name, event.source))
+
+
+def pump(seconds):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + seconds
+    while time.monotonic() < end:
+        if not context.iteration(False):
+            time.sleep(0.01)
+
+
+def wait_for(what, predicate, timeout=NOTIFICATION_TIMEOUT):
+    context = GLib.MainContext.default()
+    end = time.monotonic() + timeout
+    while time.monotonic() < end:
+        result = predicate()
+        if result:
+            return result
+        if not context.iteration(False):
+            time.sleep(0.01)
+    fail(f"timed out waiting for {what}")
+
+
+def window_manager_running():
+    try:
+        from Xlib import X, display
+    except ImportError:
+        time.sleep(1)
+        return True
+    connection = display.Display()
+    root = connection.screen().root
+    check = root.get_full_property(connection.intern_atom("_NET_SUPPORTING_WM_CHECK"),
+                                   X.AnyPropertyType)
+    connection.close()
+    return check is not None
+
+
+def find(root, role, name):
+    return pyatspi.findDescendant(root, lambda o: o.getRole() == role and o.name == name)
+
+
+def heard(text):
+    """The notification a screen reader speaks when it shows, with this text."""
+    return lambda: any(
+        kind == "object:state-changed:showing" and shown and role == pyatspi.ROLE_NOTIFICATION
+        and name == text
+        for kind, shown, role, name, _ in events
+    )
+
+
+def focused(obj):
+    return lambda: obj.getState().contains(pyatspi.STATE_FOCUSED) and any(
+        kind == "object:state-changed:focused" and gained and source == obj
+        for kind, gained, _, _, source in events
+    )
+
+
+def press(obj):
+    action = obj.queryAction()
+    names = [action.getName(i) for i in range(action.nActions)]
+    if "Press" not in names:
+        fail(f"key {obj.name} has no press action: {names}")
+    action.doAction(names.index("Press"))
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="zunoria-atspi-")
+    processes = []
+    try:
+        # The game keeps its settings beside a copy of itself, away from the build's.
+        shutil.copy2(game, os.path.join(work, "zunoria"))
+        read_end, write_end = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        processes.append(xvfb)
+        os.close(write_end)
+        display = ":" + os.read(read_end, 64).decode().strip()
+        os.close(read_end)
+        environment = dict(os.environ, DISPLAY=display, HOME=work, XDG_CONFIG_HOME=work,
+                           QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        environment.pop("WAYLAND_DISPLAY", None)
+        os.environ["DISPLAY"] = display
+        # The window manager activates the game's window as it maps, once it runs.
+        processes.append(subprocess.Popen(["openbox"], env=environment,
+                                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
+        wait_for("the window manager", window_manager_running)
+        for kind in ("object:state-changed:showing", "object:state-changed:focused",
+                     "object:property-change:accessible-description"):
+            pyatspi.Registry.registerEventListener(on_event, kind)
+        processes.append(subprocess.Popen([os.path.join(work, "zunoria")], env=environment))
+
+        desktop = pyatspi.Registry.getDesktop(0)
+        app = wait_for("the game on the accessibility bus", lambda: next(
+            (a for a in desktop if a is not None and a.name == "zunoria" and a.childCount), None))
+        frame = wait_for("the game's window", lambda: app[0] if app.childCount else None)
+        if frame.getRole() != pyatspi.ROLE_FRAME or frame.name != "Zunoria":
+            fail(f"the game's window is a {frame.getRoleName()} named {frame.name!r}")
+        wait_for("the game's window active",
+                 lambda: frame.getState().contains(pyatspi.STATE_ACTIVE))
+        question = wait_for("the question box 問題", lambda: find(app, pyatspi.ROLE_TEXT, "問題"))
+        answer = find(app, pyatspi.ROLE_TEXT, "解答")
+        if not answer:
+            fail("no text box named 解答")
+        labels = [target.name for relation in answer.getRelationSet()
+                  if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY
+                  for target in (relation.getTarget(i) for i in range(relation.getNTargets()))]
+        if labels != ["解答"]:
+            fail(f"the answer box is labelled by {labels}")
+        countdown = find(app, pyatspi.ROLE_LABEL, "タイムアタック")
+        if not countdown:
+            fail("no label named タイムアタック")
+
+        digits = question.queryText().getText(0, -1)
+        if len(digits) != 4 or not digits.isdigit():
+            fail(f"the question reads {digits!r}")
+        solution = solve(digits)
+        if not solution:
+            fail(f"no answer found for {digits}")
+        print(f"question {digits}, answering {solution}")
+
+        keys = {}
+        for character in sorted(set(solution)) + ["="]:
+            key = find(app, pyatspi.ROLE_PUSH_BUTTON, character)
+            if not key:
+                fail(f"no key named {character}")
+            keys[character] = key
+        # As a player who has tabbed onto the keypad.
+        first = keys[solution[0]]
+        first.queryComponent().grabFocus()
+        wait_for(f"the focus on key {first.name}", focused(first))
+        for position, character in enumerate(solution, start=1):
+            press(keys[character])
+            wait_for(f"{solution[:position]} in the answer box",
+                     lambda: answer.queryText().getText(0, -1) == solution[:position])
+        wait_for("the focus in the answer box", focused(answer))
+
+        next_button = find(app, pyatspi.ROLE_PUSH_BUTTON, "次>")
+        press(keys["="])
+        wait_for("正解 spoken", heard("正解"))
+        verdict = find(app, pyatspi.ROLE_LABEL, "正解")
+        if not verdict:
+            fail("no label reads 正解")
+        wait_for("the focus on 次>", focused(next_button))
+        print("heard 正解, read it from the instruction line, focus on 次>")
+
+        # The time attack from the menu: F10 opens it, Down goes to its first item, which a
+        # screen reader hears as the focus; Qt keeps popups out of the window tree, so the item
+        # is known by that focus alone.
+        subprocess.run(["xdotool", "key", "F10"], env=environment, check=True)
+        pump(0.5)
+        subprocess.run(["xdotool", "key", "Down"], env=environment, check=True)
+        start = wait_for("the focus on the menu item ﾀｲﾑｱﾀｯｸ開始", lambda: next(
+            (source for kind, gained, role, name, source in events
+             if kind == "object:state-changed:focused" and gained
+             and role == pyatspi.ROLE_MENU_ITEM and name == "ﾀｲﾑｱﾀｯｸ開始"), None))
+        start.queryAction().doAction(0)
+        for step in ("3", "2", "1", "60", "59"):
+            wait_for(f"countdown {step} spoken", heard(step))
+            if not any(kind == "object:property-change:accessible-description" and source == countdown
+                       for kind, _, _, _, source in events):
+                fail("the countdown's description did not change")
+        if countdown.description != "59" and countdown.description != "58":
+            fail(f"the countdown describes {countdown.description!r}")
+        print("heard the countdown 3, 2, 1, 60, 59")
+        print("PASS")
+    finally:
+        for process in reversed(processes):
+            process.terminate()
+            try:
+                process.wait(timeout=5)
+            except subprocess.TimeoutExpired:
+                process.kill()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+main()
