@@ -89,6 +89,8 @@ cleanup() {
   ((player_created)) && userdel --remove "$player" 2>/dev/null
   if ((status == 0)); then
     say "PASSED in $((SECONDS - started)) s"
+  elif ((status == 130 || status == 143)); then
+    say "stopped by a signal after $((SECONDS - started)) s" >&2
   elif ((status != skipped)); then
     for log in "$work"/stderr.*; do
       [[ -s $log ]] || continue

@@ -47,11 +47,14 @@ def game_window():
 
 
 def content(accessible):
+    """What a control shows: a text box's text; a label's text is its name, unless the game
+    names the label for screen readers (the countdown), which then carry the text as its
+    description."""
     try:
         text = accessible.queryText()
         return text.getText(0, -1)
     except NotImplementedError:
-        return accessible.name
+        return accessible.description or accessible.name
 
 
 def fields():

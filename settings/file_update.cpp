@@ -62,6 +62,9 @@ std::filesystem::path ResolveLink(const std::filesystem::path& file) {
 }  // namespace
 
 void UpdateFile(const std::filesystem::path& file, const TextChange& change) {
+  // No path means no place for the settings was found (no home folder, say); the folder the
+  // game happens to run in is not one.
+  if (file.empty()) return;
   const std::filesystem::path target = ResolveLink(file);
   const std::filesystem::path folder =
       target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");

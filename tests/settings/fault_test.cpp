@@ -17,6 +17,7 @@
 
 #include "settings/bounded_file.h"
 #include "settings/settings_file.h"
+#include "settings/settings_record.h"
 #include "tests/settings/child_process.h"
 #include "tests/settings/temp_dir.h"
 
@@ -100,6 +101,19 @@ TEST_F(FailedWriteTest, NoDirectoryToWriteIn) {
   PutIniValue(dir_ / "missing" / "zunoria.ini", "Data", "MAX", "4");
   EXPECT_EQ(ReadBytes(dir_ / "plain"), "not a directory");
   EXPECT_EQ(EntryNames(dir_.path()), std::vector<std::string>{"plain"});
+}
+
+// With no settings path at all, nothing is written, not even into the current folder.
+TEST_F(FailedWriteTest, NoPathWritesNothing) {
+  const ChildResult child = RunInChild(RunAs::kSameUser, [&] {
+    if (::chdir(dir_.path().c_str()) != 0) return std::string("chdir failed");
+    PutIniValue({}, "Data", "MAX", "4");
+    SaveSettings({}, {"1", "2", 3});
+    return std::string();
+  });
+  ASSERT_EQ(child.exit_code, 0);
+  EXPECT_EQ(child.output, "");
+  EXPECT_TRUE(EntryNames(dir_.path()).empty());
 }
 
 // The other lines of the file around the three values; the padding makes each write long
