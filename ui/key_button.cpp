@@ -3,7 +3,9 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPen>
 #include <QPoint>
+#include <QRectF>
 
 #include "ui/key_face.h"
 
@@ -67,6 +69,12 @@ void KeyButton::mouseMoveEvent(QMouseEvent* event) {
 void KeyButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, Face(isDown()));
+  // A key reached with Tab shows it, as a classic push button does: a dotted line just inside
+  // the frame, clear of the glyph.
+  if (hasFocus()) {
+    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+    painter.drawRect(QRectF(1.5, 1.5, kKeyFaceSize - 4, kKeyFaceSize - 4));
+  }
 }
 
 const QPixmap& KeyButton::Face(bool pressed) {

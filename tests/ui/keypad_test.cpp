@@ -28,6 +28,7 @@ class KeypadTest : public QObject {
   void facesAreDrawnForTheScreen();
   void facesFollowTheScreen();
   void keysAreButtons();
+  void focusedKeyShowsItsFocus();
   void key_data();
   void key();
   void everyCharacterKeyTypesItsCharacter();
@@ -114,6 +115,41 @@ void KeypadTest::keysAreButtons() {
       QAccessible::queryAccessibleInterface(form_->Picture1(0))->actionInterface();
   seven->doAction(QAccessibleActionInterface::pressAction());
   QTRY_COMPARE(form_->Text2->text(), QStringLiteral("7"));
+}
+
+// Reached with Tab, a key shows a dotted ring just inside its frame: it differs from its face
+// there and only there, and loses it with the focus.
+void KeypadTest::focusedKeyShowsItsFocus() {
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  const qreal ratio = form_->devicePixelRatioF();
+  const int ring = qRound(ratio);  // the ring's thickness in device pixels
+  for (int key : {0, kKeyDelete, kKeyCheck}) {
+    KeyButton* button = form_->Picture1(key);
+    button->setFocus(Qt::TabFocusReason);
+    QVERIFY(button->hasFocus());
+    const QImage shown = Shown(button);
+    const QImage face = Face(key, false, ratio);
+    QCOMPARE(shown.size(), face.size());
+    int changed = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) {
+        if (shown.pixel(x, y) == face.pixel(x, y)) continue;
+        ++changed;
+        QCOMPARE(QColor(shown.pixel(x, y)), QColor(Qt::black));
+        const int first = ring;          // the first device pixel inside the frame
+        const int last = 15 * ring - 1;  // the last before the inner shadow line
+        const bool onRing =
+            (x >= first && x <= last && y >= first && y <= last) &&
+            (x < first + ring || x > last - ring || y < first + ring || y > last - ring);
+        QVERIFY2(onRing,
+                 qPrintable(QStringLiteral("key %1 changed at %2, %3").arg(key).arg(x).arg(y)));
+      }
+    }
+    QVERIFY(changed > 0);
+    form_->Text2->setFocus();
+    QCOMPARE(Shown(button), face);
+  }
 }
 
 void KeypadTest::key_data() {
