@@ -15,6 +15,7 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QTimer>
 
 #include "settings/settings_record.h"
@@ -282,6 +283,11 @@ void Form1::Next() {
   Text2->clear();
   Label1->setText(Text(kInstruction));
   Text2->setFocus();
+  // The player who cannot see the new digits hears them, one by one rather than as a number,
+  // after the answer box they land in.
+  QStringList digits;
+  for (const QChar digit : Text1->text()) digits.append(digit);
+  announcer_->Announce(QStringLiteral(u"問題 ") + digits.join(u' '));
 }
 
 void Form1::KeypadAction(int key) {

@@ -52,6 +52,7 @@ class AccessibilityTest : public QObject {
   void solveByPressActions_data();
   void solveByPressActions();
   void countdownShowsItsText();
+  void nextAnnouncesTheNewQuestion();
 
  private:
   QAccessibleInterface* Window() { return Accessible(form_.get()); }
@@ -193,6 +194,19 @@ void AccessibilityTest::countdownShowsItsText() {
   QCOMPARE(described.mid(0, 5), (QStringList{"3", "2", "1", "60", "59"}));
   QCOMPARE(described.last(), QStringLiteral("1"));
   QCOMPARE(announced, described);
+}
+
+// After Next the focus is back in the empty answer box; the new digits are announced, one by one.
+void AccessibilityTest::nextAnnouncesTheNewQuestion() {
+  QAccessibleInterface* announcer = Accessible(form_->findChild<Announcer*>());
+  for (int round = 0; round < 3; ++round) {
+    form_->Next();
+    const QString digits = form_->Text1->text();
+    QCOMPARE(digits.size(), 4);
+    QCOMPARE(announcer->text(QAccessible::Name),
+             QStringLiteral(u"問題 %1 %2 %3 %4").arg(digits[0], digits[1], digits[2], digits[3]));
+    QVERIFY(Accessible(form_->Text2)->state().focused);
+  }
 }
 
 }  // namespace
