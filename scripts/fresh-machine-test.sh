@@ -9,7 +9,20 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 readonly skip_status=77
-readonly mirror=${ZUNORIA_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+# The Debian archive this machine's own apt installs from, so the fresh system is made from the
+# same place: the first deb822 stanza, or one-line entry, that serves bookworm itself.
+host_mirror() {
+  awk 'BEGIN { RS = "" }
+       /(^|\n)Suites:([^\n]* )?bookworm([ \n]|$)/ && !/(^|\n)Enabled: *no/ {
+         if (match($0, /(^|\n)URIs: *[^ \n]+/)) {
+           uri = substr($0, RSTART, RLENGTH); sub(/^\n?URIs: */, "", uri); print uri; exit
+         }
+       }' /etc/apt/sources.list.d/*.sources 2>/dev/null ||
+    true
+  awk '$1 == "deb" && $3 == "bookworm" { print $2; exit }' /etc/apt/sources.list 2>/dev/null || true
+}
+mirror=${ZUNORIA_DEBIAN_MIRROR:-$(host_mirror | head -n 1)}
+readonly mirror
 readonly cache=/var/cache/zunoria
 readonly template=$cache/fresh-bookworm
 readonly plain_path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
@@ -44,6 +57,7 @@ for tool in debootstrap chroot mount umount setsid Xvfb xdotool git "$python"; d
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh --test)"
 done
 "$python" -c 'import Xlib' 2>/dev/null || fail "python3-xlib is missing (scripts/install-deps.sh --test)"
+[[ -n $mirror ]] || skip "no Debian 12 archive in this machine's apt sources (set ZUNORIA_DEBIAN_MIRROR)"
 "$python" - "$mirror" 2>/dev/null <<'EOF' || skip "the Debian archive ($mirror) is out of reach"
 import sys, urllib.request
 urllib.request.urlopen(sys.argv[1] + "/dists/bookworm/Release", timeout=20).read(1)
