@@ -130,6 +130,7 @@ install -d -m 700 -o "$player" -g "$player_group" "$runtime" "$work/home" "$work
 cp "$build_dir/app/zunoria" "$work/game/zunoria"
 chown "$player:$player_group" "$work/game/zunoria"
 install -m 644 scripts/wayland_probe.py "$work/wayland_probe.py"
+install -m 644 scripts/make_ten.py "$work/make_ten.py"
 cat >"$work/sway.conf" <<'EOF'
 xwayland disable
 output * resolution 1280x1024 position 0 0 scale 1

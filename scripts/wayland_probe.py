@@ -14,9 +14,10 @@
 The accessibility commands must run as the user whose session bus the game is on.
 """
 
-import itertools
 import json
 import sys
+
+from make_ten import solve
 
 # The controls whose content the test reads, by their top-left corner in the window's logical
 # pixels. Qt reports a Wayland window's own origin as 0,0, so these are also what AT-SPI gives.
@@ -78,35 +79,6 @@ def fields():
             return 1
         print(f"{name}={found[name]}")
     return 0
-
-
-def solve(digits):
-    """An expression of the four digits worth exactly 10, using only divisions without a
-    remainder and never a negative step, so that every reading of the rules accepts it."""
-    numbers = [int(d) for d in digits]
-
-    def combine(a, b):
-        (va, ta), (vb, tb) = a, b
-        yield va + vb, f"({ta}+{tb})"
-        yield va * vb, f"({ta}*{tb})"
-        if va >= vb:
-            yield va - vb, f"({ta}-{tb})"
-        if vb != 0 and va % vb == 0:
-            yield va // vb, f"({ta}/{tb})"
-
-    def search(items):
-        if len(items) == 1:
-            yield items[0]
-            return
-        for i, j in itertools.permutations(range(len(items)), 2):
-            rest = [items[k] for k in range(len(items)) if k not in (i, j)]
-            for made in combine(items[i], items[j]):
-                yield from search(rest + [made])
-
-    for value, text in search([(n, str(n)) for n in numbers]):
-        if value == 10:
-            return text[1:-1]
-    return None
 
 
 def views(pid):

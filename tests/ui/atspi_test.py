@@ -11,14 +11,16 @@ Usage: atspi_test.py GAME_EXECUTABLE
 Exits 77 (skipped) where AT-SPI, D-Bus, Xvfb, openbox or xdotool are missing.
 """
 
-import itertools
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
 import time
-from fractions import Fraction
+
+# The answers come from the one solver the tests that play the game from outside share.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
+from make_ten import solve  # noqa: E402
 
 SKIP = 77
 NOTIFICATION_TIMEOUT = 10
@@ -55,60 +57,6 @@ except ImportError as error:
 if os.environ.get("ZUNORIA_ATSPI_SESSION") != "1":
     os.environ["ZUNORIA_ATSPI_SESSION"] = "1"
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
-
-
-def solve(digits):
-    """An answer making ten of the four digits, each step a whole number where one exists."""
-    operators = "+-*/"
-    found = None
-    for order in itertools.permutations(digits):
-        for ops in itertools.product(operators, repeat=3):
-            a, b, c, d = order
-            x, y, z = ops
-            for shape in (
-                f"(({a}{x}{b}){y}{c}){z}{d}",
-                f"({a}{x}{b}){y}({c}{z}{d})",
-                f"({a}{x}({b}{y}{c})){z}{d}",
-                f"{a}{x}(({b}{y}{c}){z}{d})",
-                f"{a}{x}({b}{y}({c}{z}{d}))",
-            ):
-                try:
-                    value, whole = evaluate(shape)
-                except ZeroDivisionError:
-                    continue
-                if value == 10:
-                    if whole:
-                        return shape
-                    found = found or shape
-    return found
-
-
-def evaluate(text):
-    """The value of a fully bracketed expression, and whether every step was a whole number."""
-    steps = []
-
-    def number(value):
-        steps.append(value.denominator == 1)
-        return value
-
-    class Exact:
-        def __init__(self, value):
-            self.value = Fraction(value)
-
-        def __add__(self, other):
-            return Exact(number(self.value + other.value))
-
-        def __sub__(self, other):
-            return Exact(number(self.value - other.value))
-
-        def __mul__(self, other):
-            return Exact(number(self.value * other.value))
-
-        def __truediv__(self, other):
-            return Exact(number(self.value / other.value))
-
-    wrapped = "".join(f"Exact({ch})" if ch.isdigit() else ch for ch in text)
-    return eval(wrapped, {"Exact": Exact}).value, all(steps)
 
 
 events = []
@@ -233,12 +181,18 @@ def main():
         if not countdown:
             fail("no label named タイムアタック")
 
+        next_button = find(app, pyatspi.ROLE_PUSH_BUTTON, "次>")
         digits = question.queryText().getText(0, -1)
+        # A question without an answer (3478) is passed by, as a player would.
+        while len(digits) == 4 and digits.isdigit() and not solve(digits):
+            press(next_button)
+            dealt = digits
+            wait_for("a new question after 次>",
+                     lambda: question.queryText().getText(0, -1) != dealt)
+            digits = question.queryText().getText(0, -1)
         if len(digits) != 4 or not digits.isdigit():
             fail(f"the question reads {digits!r}")
         solution = solve(digits)
-        if not solution:
-            fail(f"no answer found for {digits}")
         print(f"question {digits}, answering {solution}")
 
         keys = {}
@@ -257,7 +211,6 @@ def main():
                      lambda: answer.queryText().getText(0, -1) == solution[:position])
         wait_for("the focus in the answer box", focused(answer))
 
-        next_button = find(app, pyatspi.ROLE_PUSH_BUTTON, "次>")
         press(keys["="])
         wait_for("正解 spoken", heard("正解"))
         verdict = find(app, pyatspi.ROLE_LABEL, "正解")
