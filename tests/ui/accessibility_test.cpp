@@ -20,10 +20,7 @@ namespace {
 
 using testing::SetQuestion7231;
 using testing::SettingsFile;
-
-QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+using testing::Utf8;
 
 // The first object below root, depth first, with the role and the name.
 QAccessibleInterface* Find(QAccessibleInterface* root, QAccessible::Role role,

@@ -44,7 +44,7 @@ struct Game {
       environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
     process.setProcessEnvironment(environment);
-    process.start(QStringLiteral(ZUNORIA_EXECUTABLE), arguments);
+    process.start(QStringLiteral(ZUNORIA_GAME_EXECUTABLE), arguments);
   }
   ~Game() {
     if (process.state() != QProcess::NotRunning) {

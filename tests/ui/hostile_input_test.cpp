@@ -21,6 +21,7 @@ namespace {
 
 using testing::SetQuestion7231;
 using testing::SettingsFile;
+using testing::Utf8;
 
 constexpr qsizetype kMegabyte = qsizetype{1} << 20;
 
@@ -36,10 +37,6 @@ constexpr qint64 kResponsiveMs = 2000;
 constexpr qint64 kAnswerMs = 1000;
 constexpr qint64 kResponsiveMs = 10000;
 #endif
-
-QString Msg(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A text of about `size` UTF-16 units made of `piece` over and over.
 QString Repeated(const QString& piece, qsizetype size) {
@@ -105,16 +102,16 @@ void HostileInputTest::pastedMegabyte_data() {
   QTest::addColumn<QString>("answer");
   QTest::addColumn<QString>("verdict");
   const QString correct = QStringLiteral("7+3*(2-1)");
-  QTest::newRow("digits") << Repeated("7", kMegabyte) << Msg(kMsgWrongDigits);
+  QTest::newRow("digits") << Repeated("7", kMegabyte) << Utf8(kMsgWrongDigits);
   QTest::newRow("an expression over and over")
-      << Repeated(correct + "+", kMegabyte) + correct << Msg(kMsgBadExpression);
-  QTest::newRow("opening parentheses") << Repeated("(", kMegabyte) << Msg(kMsgBadExpression);
+      << Repeated(correct + "+", kMegabyte) + correct << Utf8(kMsgBadExpression);
+  QTest::newRow("opening parentheses") << Repeated("(", kMegabyte) << Utf8(kMsgBadExpression);
   QTest::newRow("blanks around a correct answer")
       << Repeated(" ", kMegabyte / 2) + correct + Repeated(" ", kMegabyte / 2)
-      << Msg(kVerdictCorrect);
+      << Utf8(kVerdictCorrect);
   QTest::newRow("a word before the digits")
-      << Repeated("x", kMegabyte) + "+7+3+2-1" << Msg(kMsgBadExpression);
-  QTest::newRow("emoji") << Repeated(QStringLiteral(u"😀"), kMegabyte) << Msg(kMsgWrongDigits);
+      << Repeated("x", kMegabyte) + "+7+3+2-1" << Utf8(kMsgBadExpression);
+  QTest::newRow("emoji") << Repeated(QStringLiteral(u"😀"), kMegabyte) << Utf8(kMsgWrongDigits);
 }
 
 void HostileInputTest::pastedMegabyte() {
@@ -154,7 +151,7 @@ void HostileInputTest::pastedMegabyte() {
   const qint64 typeMs = clock.restart();
   QTest::mouseClick(form_->Command2, Qt::LeftButton);
   QVERIFY(box->text().isEmpty());
-  QCOMPARE(form_->Label1->text(), Msg(kInstruction));
+  QCOMPARE(form_->Label1->text(), Utf8(kInstruction));
   const qint64 nextMs = clock.restart();
   qInfo(
       "paste %lld ms, Enter to verdict %lld ms, paint %lld ms, Del %lld ms, a key %lld ms, "
@@ -167,21 +164,21 @@ void HostileInputTest::pastedMegabyte() {
   SetQuestion7231(*form_);
   QTest::keyClicks(box, QStringLiteral("7+3*(2-1)"));
   QVERIFY(EnterMs() <= kAnswerMs);
-  QCOMPARE(form_->Label1->text(), Msg(kVerdictCorrect));
+  QCOMPARE(form_->Label1->text(), Utf8(kVerdictCorrect));
 }
 
 void HostileInputTest::nestedParentheses_data() {
   QTest::addColumn<QString>("answer");
   QTest::addColumn<QString>("verdict");
-  QTest::newRow("10000 nested pairs") << Nested(10000, "7+3+2-1") << Msg(kMsgBadExpression);
+  QTest::newRow("10000 nested pairs") << Nested(10000, "7+3+2-1") << Utf8(kMsgBadExpression);
   QTest::newRow("10000 nested pairs, one short")
-      << Nested(10000, "7+3+2-1").chopped(1) << Msg(kMsgBadExpression);
+      << Nested(10000, "7+3+2-1").chopped(1) << Utf8(kMsgBadExpression);
   QTest::newRow("10000 pairs inside out")
       << QString(10000, QLatin1Char(')')) + "7+3+2-1" + QString(10000, QLatin1Char('('))
-      << Msg(kMsgBadExpression);
+      << Utf8(kMsgBadExpression);
   // Nesting that fits the token table is worked out, innermost group first.
   QTest::newRow("45 nested pairs")
-      << Nested(45, "7+3") + "*" + Nested(1, "2-1") << Msg(kVerdictCorrect);
+      << Nested(45, "7+3") + "*" + Nested(1, "2-1") << Utf8(kVerdictCorrect);
 }
 
 void HostileInputTest::nestedParentheses() {

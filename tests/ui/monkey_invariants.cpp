@@ -15,10 +15,6 @@
 namespace zunoria::testing {
 namespace {
 
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 // A value's decimal text: a plain number below 10^15, beyond that the shortest exact form.
 bool IsNumberText(const QString& text) {
   static const QRegularExpression number(
@@ -30,9 +26,9 @@ bool IsNumberText(const QString& text) {
 bool IsGameLine(const QString& line) {
   for (std::string_view text : {kInstruction, kVerdictCorrect, kMsgWrongDigits,
                                 kMsgUnbalancedParens, kMsgBadExpression, kMsgRemainder}) {
-    if (line == Text(text)) return true;
+    if (line == Utf8(text)) return true;
   }
-  const QString wrong = Text(kVerdictWrongPrefix);
+  const QString wrong = Utf8(kVerdictWrongPrefix);
   return line.startsWith(wrong) && IsNumberText(line.mid(wrong.size())) &&
          line.mid(wrong.size()) != QStringLiteral("10");
 }
@@ -43,7 +39,7 @@ bool IsTimeAttackLine(const QString& line) {
   bool whole = false;
   const int n = line.toInt(&whole);
   if (whole) return n >= 1 && n <= 60 && line == QString::number(n);
-  const QString suffix = Text(kTimeAttackResultSuffix);
+  const QString suffix = Utf8(kTimeAttackResultSuffix);
   return line.endsWith(suffix) && line.size() > suffix.size() &&
          QString::number(line.chopped(suffix.size()).toInt()) == line.chopped(suffix.size());
 }
@@ -61,7 +57,7 @@ QString BrokenInvariant(Form1& form, int heldKey) {
   if (!digits.isEmpty()) {
     if (!IsQuestion(digits)) return "Text1 holds \"" + digits + "\"";
     const std::string question = state.DIGIT[0] + state.DIGIT[1] + state.DIGIT[2] + state.DIGIT[3];
-    if (digits != Text(question)) return "Text1 shows " + digits + ", not the question";
+    if (digits != Utf8(question)) return "Text1 shows " + digits + ", not the question";
   }
   if (!IsGameLine(form.Label1->text())) return "Label1 holds \"" + form.Label1->text() + "\"";
   if (!IsTimeAttackLine(form.Label3->text())) {

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -14,6 +15,11 @@
 #include "ui/form1.h"
 
 namespace zunoria::testing {
+
+// The game's own texts (verdicts, messages) as the window shows them.
+inline QString Utf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 class SettingsFile {
  public:
