@@ -91,6 +91,32 @@ Part NormalizedSum(Part sum, std::vector<Unit>& units) {
   return out;
 }
 
+// The product of factors, none worth 1, turned round when negated; one factor is itself.
+Part FromFactors(std::vector<Part> kept, bool negated, const Part& product) {
+  if (kept.size() == 1 && !kept.front().inverse) {
+    Part only = std::move(kept.front());
+    if (!negated) return only;
+    if (only.kind == Part::Kind::Sum) {
+      TurnRound(only);
+      return only;
+    }
+    Part turned;
+    turned.kind = Part::Kind::Product;
+    turned.negated = true;
+    turned.value = -only.value;
+    turned.items.push_back(std::move(only));
+    return turned;
+  }
+  Part out;
+  out.kind = Part::Kind::Product;
+  out.items = std::move(kept);
+  out.negated = negated;
+  out.value = product.value;
+  out.begin = product.begin;
+  out.end = product.end;
+  return out;
+}
+
 Part NormalizedProduct(Part product, std::vector<Unit>& units) {
   bool negated = false;
   std::vector<Part> kept, ones;
@@ -116,28 +142,32 @@ Part NormalizedProduct(Part product, std::vector<Unit>& units) {
     ones.erase(ones.begin() + static_cast<std::ptrdiff_t>(simplest));
   }
   for (const Part& one : ones) units.push_back({Written(one), one.begin, one.end});
-  if (kept.size() == 1 && !kept.front().inverse) {
-    Part only = std::move(kept.front());
-    if (!negated) return only;
-    if (only.kind == Part::Kind::Sum) {
-      TurnRound(only);
-      return only;
+  // Multiplying and dividing by the same value is adding and subtracting it: (A*X)/X is
+  // A+X-X, as long as something is left to be A.
+  std::vector<Part> cancelled;
+  for (std::size_t i = 0; i < kept.size() && kept.size() > 2; ++i) {
+    if (kept[i].inverse) continue;
+    for (std::size_t j = 0; j < kept.size(); ++j) {
+      if (!kept[j].inverse || kept[j].value != kept[i].value) continue;
+      cancelled.push_back(std::move(kept[i]));
+      cancelled.push_back(std::move(kept[j]));
+      kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(std::max(i, j)));
+      kept.erase(kept.begin() + static_cast<std::ptrdiff_t>(std::min(i, j)));
+      i = static_cast<std::size_t>(-1);
+      break;
     }
-    Part turned;
-    turned.kind = Part::Kind::Product;
-    turned.negated = true;
-    turned.value = -only.value;
-    turned.items.push_back(std::move(only));
-    return turned;
   }
-  Part out;
-  out.kind = Part::Kind::Product;
-  out.items = std::move(kept);
-  out.negated = negated;
-  out.value = product.value;
-  out.begin = product.begin;
-  out.end = product.end;
-  return out;
+  Part rest = FromFactors(std::move(kept), negated, product);
+  if (cancelled.empty()) return rest;
+  Part sum;
+  sum.kind = Part::Kind::Sum;
+  sum.value = product.value;
+  AddTerm(sum, false, std::move(rest));
+  for (Part& item : cancelled) {
+    const bool inverse = item.inverse;
+    AddTerm(sum, inverse, std::move(item));
+  }
+  return sum;
 }
 
 Part Normalized(Part part, std::vector<Unit>& units) {
@@ -214,7 +244,9 @@ class Reader {
 
   bool Chain(Part& out, int depth, Part::Kind kind) {
     const bool sum = kind == Part::Kind::Sum;
-    const auto joins = [&] { return sum ? Peek() == '+' || Peek() == '-' : Peek() == '*' || Peek() == '/'; };
+    const auto joins = [&] {
+      return sum ? Peek() == '+' || Peek() == '-' : Peek() == '*' || Peek() == '/';
+    };
     Part first;
     if (!Operand(first, depth, kind)) return false;
     if (!joins()) {

@@ -23,10 +23,10 @@ std::string NormalForm(std::string_view answer);
 // NormalForm, and whether the answer writes its factor worth 1 the way the game shows it: once,
 // as the very last factor (6+8-4*1, 1+9*(3-2)). Its rest is the answer without that factor.
 struct AnswerForm {
-  std::string form;         // empty as for NormalForm
-  bool hasFactorOne;        // the class has a factor worth 1
-  bool factorOneLast;       // ... and this answer writes it last, after a "*"
-  std::size_t restLength;   // the length of the text before that "*", else the whole length
+  std::string form;        // empty as for NormalForm
+  bool hasFactorOne;       // the class has a factor worth 1
+  bool factorOneLast;      // ... and this answer writes it last, after a "*"
+  std::size_t restLength;  // the length of the text before that "*", else the whole length
 };
 AnswerForm ReadAnswerForm(std::string_view answer);
 

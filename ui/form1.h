@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "game/found_answers.h"
+#include "game/hint.h"
 #include "game/puzzle_state.h"
 #include "game/question.h"
 #include "game/time_attack.h"
@@ -62,6 +64,10 @@ class Form1 : public QWidget {
   void StartTimeAttack();
   void TimeAttackTick();
   void ShowExampleAnswer();
+  void ShowNextHint();
+
+  // The answers the player has found this run, and where the hint ladder stands.
+  const FoundAnswers& Found() const { return found_; }
   // Stores the window's position and the best count, as the closing step does first; a best
   // count another copy of the game stored meanwhile is kept, and remembered from then on.
   void WriteSettings();
@@ -99,6 +105,8 @@ class Form1 : public QWidget {
   bool recentreWhenFramed_ = false;
   std::optional<QPoint> restoredAt_;  // the stored position, until the window is framed
   std::optional<Rgb> label3Colour_;   // the colour the time attack means for its label
+  FoundAnswers found_;
+  HintClimb hints_;
 };
 
 }  // namespace zunoria
