@@ -135,34 +135,35 @@ std::vector<Step> Steps(std::string_view answer) {
 
 std::string StepText(const Step& step) { return Number(step.left) + step.op + Number(step.right); }
 
+namespace {
+
+// The steps of the simplest answer without its factor worth 1, which does no work: the whole
+// answer on the last rung shows it.
+std::vector<Step> RestSteps(const std::string& answer) {
+  return Steps(std::string_view(answer).substr(0, ReadAnswerForm(answer).restLength));
+}
+
+}  // namespace
+
 std::vector<std::string> HintLadder(const PuzzleState& state) {
-  const std::vector<Answer> answers = FindAnswerClasses(state);
-  if (answers.empty()) return {};
-  const Answer& first = answers.front();
-  // The factor worth 1 does no work: the steps are the rest's, and the whole answer shows it.
-  const std::vector<Step> steps = Steps(std::string_view(first.text).substr(0, first.restLength));
+  const std::string answer = SimplestAnswer(state);
+  if (answer.empty()) return {};
+  const std::vector<Step> steps = RestSteps(answer);
+  const auto done = [&](std::size_t k) {
+    return StepText(steps[k]) + " = " + std::to_string(steps[k].value) + "。";
+  };
   std::vector<std::string> ladder;
   for (std::size_t k = 0; k < steps.size(); ++k) {
     const std::string step = StepText(steps[k]);
-    if (k == 0) {
-      ladder.push_back("まず " + step + " を計算してみましょう");
-    } else {
-      ladder.push_back(StepText(steps[k - 1]) + " = " + std::to_string(steps[k - 1].value) +
-                       "。つぎに " + step + " を計算してみましょう");
-    }
+    ladder.push_back((k == 0 ? "まず " : done(k - 1) + "つぎに ") + step + " を計算してみましょう");
   }
-  std::string last;
-  if (!steps.empty()) {
-    last = StepText(steps.back()) + " = " + std::to_string(steps.back().value) + "。";
-  }
-  ladder.push_back(last + "答えのひとつ: " + first.text);
+  ladder.push_back((steps.empty() ? std::string() : done(steps.size() - 1)) +
+                   "答えのひとつ: " + answer);
   return ladder;
 }
 
 std::string HintStep(const PuzzleState& state) {
-  const std::string answer = SimplestAnswer(state);
-  const std::vector<Step> steps =
-      Steps(std::string_view(answer).substr(0, ReadAnswerForm(answer).restLength));
+  const std::vector<Step> steps = RestSteps(SimplestAnswer(state));
   return steps.empty() ? std::string() : StepText(steps.front());
 }
 

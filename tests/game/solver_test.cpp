@@ -190,6 +190,9 @@ struct Canon {
   }
 };
 
+// Appended, not prepended: "+" + text trips GCC 12's -Wrestrict false positive.
+std::string Marked(char mark, const std::string& text) { return std::string(1, mark).append(text); }
+
 std::string Flipped(std::string item) {
   item[0] = item[0] == '+' ? '-' : '+';
   return item;
@@ -226,11 +229,11 @@ void PutTerm(Canon& sum, bool minus, Canon term) {
     minus = !minus;
     term.negated = false;
     if (term.items.size() == 1 && term.items.front()[0] == '*') {
-      sum.items.push_back((minus ? "-" : "+") + term.items.front().substr(1));
+      sum.items.push_back(Marked(minus ? '-' : '+', term.items.front().substr(1)));
       return;
     }
   }
-  sum.items.push_back((minus ? "-" : "+") + term.Str());
+  sum.items.push_back(Marked(minus ? '-' : '+', term.Str()));
 }
 
 Canon Read(const Node& start, Reading& reading) {
@@ -283,11 +286,11 @@ Canon Read(const Node& start, Reading& reading) {
       for (std::string& item : product.items) item = Flipped(item);
       product.value = -product.value;
     } else if (negated) {
-      product = Canon{'p', {"*" + product.Str()}, -product.value, true};
+      product = Canon{'p', {Marked('*', product.Str())}, -product.value, true};
     }
   } else {
     for (const auto& [divided, factor] : factors) {
-      product.items.push_back((divided ? "/" : "*") + factor.Str());
+      product.items.push_back(Marked(divided ? '/' : '*', factor.Str()));
     }
   }
   if (cancelled.empty()) return product;
