@@ -1,6 +1,7 @@
 // When two answers are the same idea written another way.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace zunoria {
 //   read through parentheses (a-(b-c) is a-b+c, a/(b/c) is a*c/b);
 // - they differ only in a factor worth 1 (1 itself or a part such as (3-2)), wherever it
 //   stands and whether it multiplies or divides: 1*(3*4-2), 3*4-2*1 and (3*4-2)/1 are one;
+// - one multiplies and divides by the same value where the other adds and subtracts it:
+//   (a*x)/x is a+x-x;
 // - they differ only in two sign flips that cancel: (a-b)*(c-d) is (b-a)*(d-c), and
 //   x-(a-b)*c is x+(b-a)*c.
 // Where every factor of a product is worth 1, as in 9+1*(3-2), the simplest of them counts as

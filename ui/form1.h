@@ -65,9 +65,6 @@ class Form1 : public QWidget {
   void TimeAttackTick();
   void ShowExampleAnswer();
   void ShowNextHint();
-
-  // The answers the player has found this run, and where the hint ladder stands.
-  const FoundAnswers& Found() const { return found_; }
   // Stores the window's position and the best count, as the closing step does first; a best
   // count another copy of the game stored meanwhile is kept, and remembered from then on.
   void WriteSettings();
@@ -105,8 +102,8 @@ class Form1 : public QWidget {
   bool recentreWhenFramed_ = false;
   std::optional<QPoint> restoredAt_;  // the stored position, until the window is framed
   std::optional<Rgb> label3Colour_;   // the colour the time attack means for its label
-  FoundAnswers found_;
-  HintClimb hints_;
+  FoundAnswers found_;                // the answers the player has found this run
+  HintClimb hints_;                   // where the hint ladder stands on the question on screen
 };
 
 }  // namespace zunoria
