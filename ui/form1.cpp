@@ -189,15 +189,15 @@ void Form1::PlaceFromSettings() {
   // A Wayland client can neither place its window nor learn where it is.
   const bool placeable = !OnWayland();
   const SettingsRecord stored = LoadSettings(settingsFile_);
+  // The best count is the stored one whatever else the file holds, as the menu reads it too.
+  state_.MAX_CNT = stored.max;
   if (stored.xpos.empty()) {
-    state_.MAX_CNT = 0;
     if (placeable) {
       move(CentredPosition());
       recentreWhenFramed_ = true;
     }
     return;
   }
-  state_.MAX_CNT = stored.max;
   if (!placeable) return;
 
   // A stored position may leave the window partly or wholly off screen (a monitor since
