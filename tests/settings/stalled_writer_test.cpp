@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <string>
 #include <thread>
 
@@ -58,17 +59,17 @@ TEST_P(StalledWriterTest, CannotLowerTheStoredBest) {
   WriteBytes(file_, "[Data]\r\nXPOS=1\r\nYPOS=2\r\nMAX=3\r\n");
 
   // The stalled copy started with no best of its own: what it writes carries the 3 it read.
-  std::vector<std::string> command = {
-      "strace",
-      "-qq",
-      "-o",
-      "/dev/null",
-      "-e",
-      "trace=fsync",
-      "-e",
+  // LeakSanitizer cannot work under a tracer; in a sanitizer build it would end the copy.
+  const char* asan = std::getenv("ASAN_OPTIONS");
+  const std::string stall =
       "inject=fsync:delay_enter=" + std::to_string(std::chrono::microseconds(kStall).count()) +
-          ":when=1",
-      settings_test::kSaveTool};
+      ":when=1";
+  std::vector<std::string> command = {"strace", "-qq", "-o", "/dev/null", "-E"};
+  command.push_back(std::string("ASAN_OPTIONS=") + (asan ? asan : "") + ":detect_leaks=0");
+  for (const std::string& word : {std::string("-e"), std::string("trace=fsync"), std::string("-e"),
+                                  stall, std::string(settings_test::kSaveTool)}) {
+    command.push_back(word);
+  }
   if (c.named) command.push_back("--named");
   command.push_back(file_.string());
   command.push_back("0");
@@ -97,6 +98,8 @@ TEST_P(StalledWriterTest, CannotLowerTheStoredBest) {
   const settings_test::ToolRun run = stalled.Finish();
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, "read=3 saved=3 busy=0\n");
+  // A save reported done stays done when the stalled copy's file lands.
+  if (!first.busy) EXPECT_EQ(LoadSettings(file_).max, 5) << "lowered by the stalled copy";
   if (c.kept_out) {
     EXPECT_EQ(LoadSettings(file_).max, 3);
     EXPECT_FALSE(SaveBestCount(file_, 5).busy);  // the game's try a little later
