@@ -19,6 +19,8 @@ struct PuzzleState {
   float TOKEN_CNT = 0;  // whole numbers only; slots [0, TOKEN_CNT) are live
   std::string ERR_MSG;  // empty while no evaluation stage has failed
   std::int32_t OK_CNT = 0;
+  // The question in DIGIT has had a correct check since it was dealt; it counts no more.
+  bool SOLVED = false;
   std::int32_t MAX_CNT = 0;
 };
 

@@ -160,7 +160,7 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
   connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
   connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
-  connect(menu_.get(), &MenuWindow::hintRequested, this, [this] { ShowHint(this, state_); });
+  connect(menu_.get(), &MenuWindow::hintRequested, this, &Form1::ShowNextHint);
   connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
   // Another copy of the game may have stored a better count since this one started.
   connect(menu_->mpop, &QMenu::aboutToShow, this, &Form1::RefreshBestCount);
@@ -192,15 +192,15 @@ void Form1::PlaceFromSettings() {
   // A Wayland client can neither place its window nor learn where it is.
   const bool placeable = !OnWayland();
   const SettingsRecord stored = LoadSettings(settingsFile_);
+  // The best count is the stored one whatever else the file holds, as the menu reads it too.
+  state_.MAX_CNT = stored.max;
   if (stored.xpos.empty()) {
-    state_.MAX_CNT = 0;
     if (placeable) {
       move(CentredPosition());
       recentreWhenFramed_ = true;
     }
     return;
   }
-  state_.MAX_CNT = stored.max;
   if (!placeable) return;
 
   // A stored position may leave the window partly or wholly off screen (a monitor since
@@ -274,6 +274,7 @@ void Form1::Check() {
   const CheckOutcome outcome =
       CheckAnswer(state_, Text2->text().toStdString(), TimeAttackRunning(state_));
   if (!outcome.shown) return;
+  if (outcome.focus == FocusTarget::NextButton) found_.Record(Text2->text().toStdString());
   Label1->setText(Text(outcome.verdict));
   switch (outcome.focus) {
     case FocusTarget::NextButton:
@@ -292,6 +293,7 @@ void Form1::Check() {
 
 void Form1::Next() {
   Text1->setText(Text(NewQuestion(state_, dealer_)));
+  hints_.Restart();
   Text2->clear();
   Label1->setText(Text(kInstruction));
   Text2->setFocus();
@@ -321,14 +323,19 @@ void Form1::StartTimeAttack() {
 
 void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
 
-void Form1::ShowExampleAnswer() { OpenExampleAnswer(this, state_); }
+void Form1::ShowExampleAnswer() { OpenExampleAnswer(this, state_, found_); }
+
+void Form1::ShowNextHint() { ShowHint(this, state_, hints_); }
 
 void Form1::Apply(const TimeAttackStep& step) {
   if (step.clearQuestionAndAnswer) {
     Text1->clear();
     Text2->clear();
   }
-  if (step.question) Text1->setText(Text(*step.question));
+  if (step.question) {
+    Text1->setText(Text(*step.question));
+    hints_.Restart();
+  }
   if (step.colour) {
     label3Colour_ = *step.colour;
     ShowLabel3Colour();

@@ -9,6 +9,8 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "game/found_answers.h"
+#include "game/hint.h"
 #include "game/puzzle_state.h"
 #include "game/question.h"
 #include "game/time_attack.h"
@@ -64,6 +66,7 @@ class Form1 : public QWidget {
   void StartTimeAttack();
   void TimeAttackTick();
   void ShowExampleAnswer();
+  void ShowNextHint();
   // Stores the window's position and the best count, as the closing step does first; a best
   // count another copy of the game stored meanwhile is kept, and remembered from then on. While
   // another copy holds the file, the values are kept and saved again a little later.
@@ -105,6 +108,8 @@ class Form1 : public QWidget {
   bool recentreWhenFramed_ = false;
   std::optional<QPoint> restoredAt_;  // the stored position, until the window is framed
   std::optional<Rgb> label3Colour_;   // the colour the time attack means for its label
+  FoundAnswers found_;                // the answers the player has found this run
+  HintClimb hints_;                   // where the hint ladder stands on the question on screen
 };
 
 }  // namespace zunoria
