@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <condition_variable>
 #include <cstring>
+#include <deque>
 #include <fstream>
 #include <mutex>
 #include <thread>
@@ -80,7 +81,7 @@ class RecordsStore::Impl {
  private:
   void Run() {
     Open();
-    std::vector<PendingRecord> batch;
+    std::deque<PendingRecord> batch;
     for (;;) {
       std::uint64_t upto = 0;
       {
@@ -126,7 +127,7 @@ class RecordsStore::Impl {
     written_.notify_all();
   }
 
-  void WriteBatch(const std::vector<PendingRecord>& batch) {
+  void WriteBatch(const std::deque<PendingRecord>& batch) {
     std::lock_guard lock(database_mutex_);
     if (!database_) return;
     try {
@@ -170,9 +171,9 @@ class RecordsStore::Impl {
   mutable std::mutex mutex_;  // guards what follows, up to database_mutex_
   std::condition_variable wake_;
   std::condition_variable written_;
-  std::vector<PendingRecord> queue_;
-  std::uint64_t queued_ = 0;        // records queued since the start
-  std::uint64_t written_upto_ = 0;  // of those, written or dropped
+  std::deque<PendingRecord> queue_;  // grows without moving what it holds
+  std::uint64_t queued_ = 0;         // records queued since the start
+  std::uint64_t written_upto_ = 0;   // of those, written or dropped
   bool stopping_ = false;
   Availability availability_;
 

@@ -1,14 +1,34 @@
 #include "records/store_opening.h"
 
+#include <chrono>
 #include <ctime>
 #include <string>
 #include <system_error>
+#include <thread>
 
 #include "records/schema.h"
 #include "settings/settings_path.h"
 
 namespace zunoria::records {
 namespace {
+
+// Switching needs the file to itself, and SQLite does not wait for that as it waits for a
+// write lock: a second copy opening a new file at the same moment is answered "busy" at once.
+void SwitchToWriteAheadLog(Database& database, std::chrono::milliseconds busy_timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + busy_timeout;
+  for (;;) {
+    try {
+      if (database.QueryText("PRAGMA journal_mode") == "wal" ||
+          database.QueryText("PRAGMA journal_mode = WAL") == "wal") {
+        return;
+      }
+      throw DatabaseError(SQLITE_CANTOPEN, "the file cannot be switched to write-ahead logging");
+    } catch (const DatabaseError& error) {
+      if (error.code() != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
 
 std::unique_ptr<Database> OpenPrepared(const std::filesystem::path& file,
                                        const OpenSettings& settings) {
@@ -21,9 +41,7 @@ std::unique_ptr<Database> OpenPrepared(const std::filesystem::path& file,
   // Before anything writes: a newer game's file stays exactly as it is.
   CheckVersion(*database);
   // Readers never wait for the writer, and a copy killed mid-write leaves the file whole.
-  if (database->QueryText("PRAGMA journal_mode = WAL") != "wal") {
-    throw DatabaseError(SQLITE_CANTOPEN, "the file cannot be switched to write-ahead logging");
-  }
+  SwitchToWriteAheadLog(*database, settings.busy_timeout);
   // In WAL mode a crash of the program cannot lose a committed record; only a power cut can
   // lose the last ones, which a game's history can bear for not syncing every check.
   database->Execute("PRAGMA synchronous = NORMAL");

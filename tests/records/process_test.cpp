@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <memory>
 #include <random>
 #include <thread>
@@ -29,7 +30,10 @@ void RecordAsACopy(const std::filesystem::path& file, const std::string& tag, in
     if (i % 10 == 9) store.Flush();
   }
   store.Flush();
-  if (!store.availability().available()) ::_exit(2);
+  if (!store.availability().available()) {
+    std::fprintf(stderr, "%s: %s\n", tag.c_str(), store.availability().detail.c_str());
+    ::_exit(2);
+  }
 }
 
 TEST(TwoCopiesTest, RecordingAtOnceLoseNothing) {
