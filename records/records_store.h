@@ -34,7 +34,8 @@ struct StoreOptions {
   // How long a write waits for another copy of the game to release the file.
   std::chrono::milliseconds busy_timeout{5000};
   // Called once when the store becomes unavailable, on the thread that met the failure:
-  // usually the store's own, so a window hands it on to its own thread.
+  // usually the store's own, so a window hands it on to its own thread. It must not call the
+  // store's queries or Flush, which wait for that thread.
   std::function<void(const Availability&)> on_unavailable;
   // A limit on the file's size in database pages; 0 leaves it to the disk.
   std::int64_t max_page_count = 0;
@@ -71,6 +72,8 @@ class RecordsStore {
   const std::filesystem::path& file() const;
 
   // --- Queries: after a Flush, on the calling thread. --------------------------------------
+  // A query waits for the file to open and for the records before it; while another copy
+  // holds the file locked that wait lasts up to busy_timeout, once.
   // Everything the statistics window shows; `now` picks "today" in local time.
   Statistics ReadStatistics(TimePoint now);
   // The highest finished attack's count; none before the first.
