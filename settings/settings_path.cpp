@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "settings/file_descriptor.h"
+#include "settings/file_target.h"
 
 namespace zunoria::settings_path {
 namespace {
@@ -146,13 +150,30 @@ ConfigEnvironment CurrentEnvironment() {
   return environment;
 }
 
-void CreateMissingDirectories(const std::filesystem::path& directory) {
-  std::filesystem::path partial;
-  for (const std::filesystem::path& part : directory) {
-    partial /= part;
-    if (part == "/" || part.empty()) continue;
-    ::mkdir(partial.c_str(), 0700);  // EEXIST is the usual answer and fine
+bool CreateMissingDirectories(const std::filesystem::path& directory) {
+  files::FileDescriptor parent(
+      ::open(directory.is_absolute() ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  for (const std::filesystem::path& part : directory.relative_path()) {
+    if (!parent.valid()) return false;
+    if (part.empty() || part == ".") continue;
+    const std::string name = part.string();
+    files::FileDescriptor here(
+        ::openat(parent.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!here.valid() && errno == ENOENT) {
+      // Made from the parent already open, so the owner checked is that of the folder written.
+      struct stat info {};
+      if (::fstat(parent.get(), &info) != 0) return false;
+      if (info.st_uid != ::geteuid()) {
+        files::SayRefused(directory, files::Refusal::kForeignFolder);
+        return false;
+      }
+      if (::mkdirat(parent.get(), name.c_str(), 0700) != 0 && errno != EEXIST) return false;
+      here = files::FileDescriptor(
+          ::openat(parent.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    parent = std::move(here);
   }
+  return parent.valid();
 }
 
 }  // namespace zunoria::settings_path

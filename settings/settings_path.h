@@ -48,7 +48,10 @@ std::filesystem::path DataPathFor(const std::filesystem::path& executable, std::
 ConfigEnvironment CurrentEnvironment();
 
 // Creates each missing directory of the path with mode 0700 (the configuration directory holds
-// nobody else's business). Existing directories are left as they are.
-void CreateMissingDirectories(const std::filesystem::path& directory);
+// nobody else's business), but none inside a directory that belongs to another user: root run
+// with a user's HOME must not leave that user a ~/.config they cannot write. Existing
+// directories are left as they are. False, with the refusal said on standard error, when a
+// directory was missing and could not or might not be made.
+bool CreateMissingDirectories(const std::filesystem::path& directory);
 
 }  // namespace zunoria::settings_path

@@ -206,7 +206,7 @@ INSTANTIATE_TEST_SUITE_P(Temporaries, KilledWriterTest, ::testing::Bool(),
 
 // Temporaries of writers that died are cleared by the next write; names the game never makes
 // stay. While another writer holds the folder's lock (a copy of the game stopped in a debugger,
-// or a file system without locks), only temporaries too old to be that writer's are cleared.
+// or stalled on a slow disk) nothing at all is written or cleared: its file may land any moment.
 TEST_F(FailedWriteTest, WritesClearOnlyTheLeftoversOfDeadWriters) {
   WriteBytes(file_, kOld);
   const std::vector<std::string> others = {".zunoria.ini.tmp-notmine",
@@ -225,14 +225,16 @@ TEST_F(FailedWriteTest, WritesClearOnlyTheLeftoversOfDeadWriters) {
   ASSERT_GE(folder, 0);
   ASSERT_EQ(::flock(folder, LOCK_EX), 0);
   const auto started = std::chrono::steady_clock::now();
-  PutIniValue(file_, "Data", "MAX", "4");
+  const SaveResult kept_out = SaveBestCount(file_, 4);
   EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));  // it waited
-  EXPECT_EQ(GetIniValue(file_, "Data", "MAX"), "4");
+  EXPECT_TRUE(kept_out.busy);
+  EXPECT_EQ(ReadBytes(file_), kOld);
   EXPECT_TRUE(std::filesystem::exists(recent));
-  EXPECT_FALSE(std::filesystem::exists(old));
+  EXPECT_TRUE(std::filesystem::exists(old));
   ::close(folder);
 
-  PutIniValue(file_, "Data", "MAX", "5");
+  const SaveResult saved = SaveBestCount(file_, 5);
+  EXPECT_FALSE(saved.busy);
   EXPECT_EQ(GetIniValue(file_, "Data", "MAX"), "5");
   std::vector<std::string> expected = others;
   expected.push_back(".zunoria.ini.tmp-fedcba9876543210");
