@@ -99,7 +99,9 @@ TEST_P(StalledWriterTest, CannotLowerTheStoredBest) {
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, "read=3 saved=3 busy=0\n");
   // A save reported done stays done when the stalled copy's file lands.
-  if (!first.busy) EXPECT_EQ(LoadSettings(file_).max, 5) << "lowered by the stalled copy";
+  if (!first.busy) {
+    EXPECT_EQ(LoadSettings(file_).max, 5) << "lowered by the stalled copy";
+  }
   if (c.kept_out) {
     EXPECT_EQ(LoadSettings(file_).max, 3);
     EXPECT_FALSE(SaveBestCount(file_, 5).busy);  // the game's try a little later
