@@ -2,6 +2,7 @@
 
 #include <variant>
 
+#include "game/exact_arithmetic.h"
 #include "game/normal_form.h"
 #include "game/solver.h"
 
@@ -22,22 +23,6 @@ std::string StepAt(std::string_view text, std::size_t op) {
 
 // A number, or an operator or parenthesis as its character.
 using Token = std::variant<std::int64_t, char>;
-
-bool Operate(std::int64_t a, char op, std::int64_t b, std::int64_t& out) {
-  switch (op) {
-    case '+':
-      return !__builtin_add_overflow(a, b, &out);
-    case '-':
-      return !__builtin_sub_overflow(a, b, &out);
-    case '*':
-      return !__builtin_mul_overflow(a, b, &out);
-    case '/':
-      if (b == 0 || (b == -1 && a == INT64_MIN) || a % b != 0) return false;
-      out = a / b;
-      return true;
-  }
-  return false;
-}
 
 std::string Number(std::int64_t value) {
   if (value >= 0) return std::to_string(value);
@@ -81,9 +66,7 @@ std::vector<Step> Steps(std::string_view answer) {
     }
     std::int64_t value = 0;
     for (; at < answer.size() && IsDigit(answer[at]); ++at) {
-      if (!Operate(value, '*', 10, value) || !Operate(value, '+', answer[at] - '0', value)) {
-        return {};
-      }
+      if (!AppendDigit(value, answer[at] - '0')) return {};
     }
     tokens.emplace_back(value);
   }
@@ -125,7 +108,7 @@ std::vector<Step> Steps(std::string_view answer) {
     if (op == 0 || !number(op - 1) || !number(op + 1)) return {};
     Step step{std::get<std::int64_t>(tokens[op - 1]), std::get<char>(tokens[op]),
               std::get<std::int64_t>(tokens[op + 1]), 0};
-    if (!Operate(step.left, step.op, step.right, step.value)) return {};
+    if (!ExactOperation(step.left, step.op, step.right, step.value)) return {};
     steps.push_back(step);
     tokens[op - 1] = step.value;
     tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(op),

@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/exact_arithmetic.h"
+
 namespace zunoria {
 namespace {
 
@@ -182,22 +184,6 @@ Part Normalized(Part part, std::vector<Unit>& units) {
   return NormalizedProduct(std::move(part), units);
 }
 
-// The value of a op b, false on an overflow, a division by zero or with a remainder.
-bool Combine(std::int64_t a, char op, std::int64_t b, std::int64_t& out) {
-  switch (op) {
-    case '+':
-      return !__builtin_add_overflow(a, b, &out);
-    case '-':
-      return !__builtin_sub_overflow(a, b, &out);
-    case '*':
-      return !__builtin_mul_overflow(a, b, &out);
-    default:
-      if (b == 0 || (a == INT64_MIN && b == -1) || a % b != 0) return false;
-      out = a / b;
-      return true;
-  }
-}
-
 // Adds operand to the chain with op in front of it; a chain of the same kind, which only comes
 // from parentheses, melts into it.
 bool Join(Part& chain, char op, Part operand) {
@@ -205,7 +191,7 @@ bool Join(Part& chain, char op, Part operand) {
   if (chain.items.empty()) {
     chain.value = operand.value;
     chain.begin = operand.begin;
-  } else if (!Combine(chain.value, op, operand.value, chain.value)) {
+  } else if (!ExactOperation(chain.value, op, operand.value, chain.value)) {
     return false;
   }
   chain.end = operand.end;
@@ -278,9 +264,7 @@ class Reader {
     }
     std::int64_t value = 0;
     while (Peek() >= '0' && Peek() <= '9') {
-      if (!Combine(value, '*', 10, value) || !Combine(value, '+', Peek() - '0', value)) {
-        return false;
-      }
+      if (!AppendDigit(value, Peek() - '0')) return false;
       ++at_;
     }
     if (at_ == start) return false;

@@ -1,4 +1,6 @@
-// The one record of game state, and every procedure that works on it.
+// The one record of game state, and the procedures that play a question on it: the question,
+// the numbers, the answer's tokens, its check and value, the messages and the time attack. The
+// solver, the hints and the answers' normal form have headers of their own.
 #pragma once
 
 #include <array>

@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "packaging/app_info.h"
+#include "info/app_info.h"
 
 namespace zunoria {
 namespace {

@@ -33,6 +33,7 @@
 #include "ui/keypad.h"
 #include "ui/menu_keys.h"
 #include "ui/menu_window.h"
+#include "ui/save_later.h"
 #include "ui/text_colour.h"
 #include "ui/twips.h"
 #include "ui/window_placement.h"
@@ -109,6 +110,8 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       Timer1(new QTimer(this)),
       keypad_(new Keypad(this)),
       announcer_(new Announcer(this)),
+      saveLater_(new SaveLater(
+          this, [this] { return Store(SaveSettings(settingsFile_, SettingsToStore())); })),
       settingsFile_(std::move(settingsFile)),
       dealer_(std::move(dealer)),
       menu_(std::make_unique<MenuWindow>(this)) {
@@ -241,6 +244,15 @@ void Form1::RefreshBestCount() {
 }
 
 void Form1::WriteSettings() {
+  if (!Store(SaveSettings(settingsFile_, SettingsToStore()))) saveLater_->RetrySoon();
+}
+
+bool Form1::Store(const SaveResult& result) {
+  state_.MAX_CNT = result.best;
+  return !result.busy;
+}
+
+SettingsRecord Form1::SettingsToStore() const {
   // Only where the platform hides the position does it matter whether one is stored.
   const bool knowsPosition = !OnWayland();
   const bool positionStored = !knowsPosition && !LoadSettings(settingsFile_).xpos.empty();
@@ -255,7 +267,7 @@ void Form1::WriteSettings() {
     record.ypos = twips(position->y());
   }
   record.max = state_.MAX_CNT;
-  state_.MAX_CNT = SaveSettings(settingsFile_, record);
+  return record;
 }
 
 void Form1::Check() {
@@ -337,7 +349,7 @@ void Form1::Apply(const TimeAttackStep& step) {
   if (step.newBest) {
     // Saved at once: a new best must survive even if the program never closes normally. It is
     // new only if no other copy of the game has stored a better one; then that one is kept.
-    state_.MAX_CNT = SaveBestCount(settingsFile_, *step.newBest);
+    if (!Store(SaveBestCount(settingsFile_, *step.newBest))) saveLater_->RetrySoon();
     ShowBestCount();
   }
 }
@@ -365,7 +377,12 @@ void Form1::changeEvent(QEvent* event) {
 void Form1::Shutdown() {
   if (closing_) return;
   closing_ = true;
-  WriteSettings();
+  saveLater_->Stop();
+  const SettingsRecord record = SettingsToStore();
+  // Gone from the screen first: a save that waits for another copy of the game must not look
+  // like a window that hangs.
+  hide();
+  if (!Store(SaveSettings(settingsFile_, record, kClosingPatience))) SayNotSaved(settingsFile_);
   CloseOthers(u"Form1");
   EndProgram();
 }

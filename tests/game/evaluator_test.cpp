@@ -163,7 +163,7 @@ TEST(EvaluateTest, MegabyteAnswerIsRefusedQuickly) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(value, "");
     EXPECT_FALSE(state.ERR_MSG.empty());
-    EXPECT_LT(elapsed, std::chrono::milliseconds(100));  // generous: sanitizer builds are slow
+    EXPECT_LT(elapsed, std::chrono::seconds(2));  // only a hang; speed is the benchmark's
   }
 }
 
