@@ -22,6 +22,8 @@ int main(int argc, char* argv[]) {
   }
   if (const auto exit_code = zunoria::RefuseLeftOverArguments(argc, argv)) return *exit_code;
   zunoria::SetUpApplication();
+  // Before anything can run the closing step, so that none of its runs leaves the process behind.
+  zunoria::EndProcessWhenClosed();
   zunoria::Form1 form(zunoria::SettingsFilePath());
   // A logout, a service stop or Ctrl+C runs the same closing step as closing the window.
   zunoria::QuitSignals quitSignals;
@@ -31,7 +33,6 @@ int main(int argc, char* argv[]) {
   zunoria::WindowGoneWatch windowGone(&form);
   QObject::connect(&windowGone, &zunoria::WindowGoneWatch::gone, &form, &zunoria::Form1::Shutdown);
   form.show();
-  zunoria::EndProcessWhenClosed();
   // Whatever else ended the event loop, the teardown after it is skipped for the same reason.
   zunoria::EndProcess(QApplication::exec());
 }

@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
-# Every way a desktop closes the game ends it: 100 close-box requests on X11 (Xvfb and openbox, a
-# WM_DELETE_WINDOW client message), 100 closes from a Wayland compositor (sway's headless back
-# end, swaymsg kill) and 20 windows destroyed by another X client (XDestroyWindow), each at a
-# random moment in the first 2 s after the window appears, with every core kept busy by this
-# script's own loops, as on a laptop that is building something. Each game must be gone 1 s
-# after its close, with status 0 and its settings written.
+# Every way a desktop closes the game ends it: 100 close-box requests on X11 (Xvfb and openbox,
+# a WM_DELETE_WINDOW client message), 100 closes from a Wayland compositor (sway's headless back
+# end, swaymsg kill), and 20 windows destroyed and 20 withdrawn by another X client
+# (XDestroyWindow, XUnmapWindow), each at a random moment in the first 2 s after the window
+# appears, with every core kept busy by this script's own loops, as on a laptop that is building
+# something. Each game must be gone 1 s after its close, with status 0 and its settings written.
 # Needs root (it creates a user, as sway refuses root) and the test tools; without them it says
 # so and exits with status 77 (skipped).
 # Usage: scripts/close-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
@@ -14,7 +14,7 @@ cd "$(dirname "$0")/.."
 readonly skipped=77
 readonly player=zunoria-close
 readonly python=/usr/bin/python3  # the system's, which has python3-xlib
-readonly closes=100 destroys=20 parallel=5
+readonly closes=100 destroys=20 unmaps=20 parallel=5
 
 started=$SECONDS
 say() { echo "close-test: $*"; }
@@ -141,6 +141,7 @@ say "X11: Xvfb $display with openbox"
 status=0
 probe x11 "$closes" DISPLAY="$display" || status=1
 probe destroy "$destroys" DISPLAY="$display" || status=1
+probe unmap "$unmaps" DISPLAY="$display" || status=1
 kill "$openbox_pid" "$xvfb_pid" 2>/dev/null
 openbox_pid="" xvfb_pid=""
 
