@@ -33,11 +33,13 @@ skip() {
 for tool in Xvfb openbox sway swaymsg setpriv useradd userdel timeout "$python"; do
   command -v "$tool" >/dev/null || skip "$tool is missing (scripts/install-deps.sh --test)"
 done
-"$python" -c 'import Xlib' 2>/dev/null || skip "python3-xlib is missing (scripts/install-deps.sh --test)"
+"$python" -c 'import Xlib' 2>/dev/null ||
+  skip "python3-xlib is missing (scripts/install-deps.sh --test)"
 [[ -n $(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit) ]] ||
   skip "Qt's Wayland platform plugin is missing (qt6-wayland; scripts/install-deps.sh --test)"
 build_dir=$(realpath -m "${1:-build/release}")
-[[ -x "$build_dir/app/zunoria" ]] || fail "no game at $build_dir/app/zunoria; build it first (./test.sh)"
+[[ -x "$build_dir/app/zunoria" ]] ||
+  fail "no game at $build_dir/app/zunoria; build it first (./test.sh)"
 
 work=$(mktemp -d /tmp/zunoria-close-test.XXXXXX)
 chmod 755 "$work"
@@ -157,7 +159,8 @@ sway_env=(WAYLAND_DISPLAY=wayland-1 SWAYSOCK="$runtime/sway.sock")
 sway_pid=$!
 sway_up() {
   kill -0 "$sway_pid" 2>/dev/null || { cat "$work/sway.log" >&2; fail "sway ended at its start"; }
-  [[ -S "$runtime/wayland-1" ]] && timeout 10 "${as_player[@]}" "${sway_env[@]}" swaymsg -t get_version >/dev/null 2>&1
+  [[ -S "$runtime/wayland-1" ]] &&
+    timeout 10 "${as_player[@]}" "${sway_env[@]}" swaymsg -t get_version >/dev/null 2>&1
 }
 wait_until 20 "sway to start" sway_up
 say "Wayland: sway headless"

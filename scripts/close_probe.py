@@ -154,7 +154,8 @@ class Probe:
         except OSError:
             said = ""
         with self.lock:
-            self.failures.append(f"close {number}: {what}" + (f"; the game said: {said}" if said else ""))
+            said = f"; the game said: {said}" if said else ""
+            self.failures.append(f"close {number}: {what}{said}")
 
     def slot(self, index):
         folder = os.path.join(self.work, f"slot-{index}")
@@ -174,13 +175,16 @@ class Probe:
         env = dict(os.environ)
         env["QT_QPA_PLATFORM"] = "wayland" if self.mode == "wayland" else "xcb"
         with open(stderr_path, "wb") as stderr:
-            process = subprocess.Popen([game], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=stderr)
+            process = subprocess.Popen(
+                [game], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=stderr
+            )
         try:
             deadline = time.monotonic() + START_TIMEOUT
             window = None
             while window is None:
                 if process.poll() is not None:
-                    self.fail(number, f"the game ended by itself with status {process.returncode}", stderr_path)
+                    what = f"the game ended by itself with status {process.returncode}"
+                    self.fail(number, what, stderr_path)
                     return
                 if time.monotonic() > deadline:
                     self.fail(number, "no window appeared", stderr_path)
@@ -213,9 +217,12 @@ class Probe:
                     late = f"it ended {time.monotonic() - closed:.1f} s after it"
                 except subprocess.TimeoutExpired:
                     late = "it was still running 6 s after it"
-                self.fail(number, f"closed {delay:.2f} s after the window appeared, the game ran on"
-                          f" past {GRACE:.0f} s ({late}); settings {'written' if written else 'not written'}",
-                          stderr_path)
+                settings = "written" if written else "not written"
+                what = (
+                    f"closed {delay:.2f} s after the window appeared, the game ran on past"
+                    f" {GRACE:.0f} s ({late}); settings {settings}"
+                )
+                self.fail(number, what, stderr_path)
             elif status != 0:
                 self.fail(number, f"the game ended with status {status}", stderr_path)
             elif not written:
@@ -234,8 +241,12 @@ class Probe:
         for failure in self.failures:
             print(f"close-probe: FAILED: {failure}")
         worst = max(self.latencies, default=0.0)
-        what = {"x11": "X11 WM_DELETE_WINDOW", "wayland": "Wayland swaymsg kill", "destroy": "X11 XDestroyWindow",
-                "unmap": "X11 XUnmapWindow"}
+        what = {
+            "x11": "X11 WM_DELETE_WINDOW",
+            "wayland": "Wayland swaymsg kill",
+            "destroy": "X11 XDestroyWindow",
+            "unmap": "X11 XUnmapWindow",
+        }
         print(
             f"close-probe: {what[self.mode]}: {self.count} closes, {self.ended} ended within"
             f" {GRACE:.0f} s, {self.count - self.ended} left running or failed,"

@@ -69,7 +69,8 @@ class Desktop:
         read, write = os.pipe()
         self.processes.append(
             subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24"]
+                + ["-nolisten", "tcp"],
                 pass_fds=(write,),
                 stderr=subprocess.DEVNULL,
             )
@@ -83,10 +84,13 @@ class Desktop:
         self.x11 = X11()
         if with_wm:
             self.processes.append(
-                subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL, env=dict(os.environ, HOME=work))
+                subprocess.Popen(
+                    ["openbox"], stderr=subprocess.DEVNULL, env=dict(os.environ, HOME=work)
+                )
             )
             check_atom = self.x11.display.intern_atom("_NET_SUPPORTING_WM_CHECK")
-            if not wait_for(lambda: self.x11.root.get_full_property(check_atom, X.AnyPropertyType), 20):
+            root = self.x11.root
+            if not wait_for(lambda: root.get_full_property(check_atom, X.AnyPropertyType), 20):
                 raise SystemExit("FAIL: openbox did not start")
 
     def client_message(self, window, type_name, data):
@@ -99,6 +103,9 @@ class Desktop:
             event, event_mask=X.SubstructureRedirectMask | X.SubstructureNotifyMask
         )
         self.x11.display.sync()
+
+    def switch_to(self, number):
+        self.client_message(self.x11.root, "_NET_CURRENT_DESKTOP", [number])
 
     def stop(self):
         for process in reversed(self.processes):
@@ -140,7 +147,7 @@ def ends(desktop, work, case, act):
         time.sleep(0.3)
         act(window)
         status = game.ended()
-        check(status == 0, f"{case}: the game ended with status 0 within {GRACE:.0f} s (status {status})")
+        check(status == 0, f"{case}: the game ended with status 0 within {GRACE:.0f} s ({status})")
         check(settings_written(game.folder), f"{case}: the closing step wrote the settings")
     finally:
         game.kill()
@@ -193,8 +200,8 @@ def main():
                         desktop,
                         work,
                         "on another desktop, openbox",
-                        lambda w: desktop.client_message(desktop.x11.root, "_NET_CURRENT_DESKTOP", [1]),
-                        lambda w: desktop.client_message(desktop.x11.root, "_NET_CURRENT_DESKTOP", [0]),
+                        lambda w: desktop.switch_to(1),
+                        lambda w: desktop.switch_to(0),
                     )
             finally:
                 desktop.stop()
