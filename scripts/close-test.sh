@@ -118,7 +118,16 @@ probe() {
   output=$(timeout 600 "${as_player[@]}" "$@" "$python" "$work/close_probe.py" "$mode" \
     "$work/zunoria" "$work/games/$mode" "$count" "$parallel" 2>&1) || status=$?
   echo "$output"
-  results+=("$(tail -n 1 <<<"$output" | sed 's/^close-probe: //')")
+  # "X11 WM_DELETE_WINDOW: 100 closes, 99 ended … 98 wrote the settings …" becomes
+  # "X11 WM_DELETE_WINDOW 99/100 ended, 98 wrote".
+  local counts='^close-probe: ([^:]+): ([0-9]+) closes, ([0-9]+) ended'
+  counts+='.*, ([0-9]+) wrote the settings'
+  if [[ $(tail -n 1 <<<"$output") =~ $counts ]]; then
+    local -a m=("${BASH_REMATCH[@]}")
+    results+=("${m[1]} ${m[3]}/${m[2]} ended, ${m[4]} wrote")
+  else
+    results+=("$mode: no result")
+  fi
   return "$status"
 }
 
@@ -166,5 +175,6 @@ wait_until 20 "sway to start" sway_up
 say "Wayland: sway headless"
 probe wayland "$closes" "${sway_env[@]}" || status=1
 
-say "$(printf '%s; ' "${results[@]}" | sed 's/; $//')"
+say "closes that ended the game within 1 s, and wrote the settings:" \
+  "$(printf '%s; ' "${results[@]}" | sed 's/; $//')"
 ((status == 0)) || fail "a close did not end the game within 1 s with its settings written"
