@@ -59,6 +59,7 @@ std::string NewQuestion(PuzzleState& state, QuestionDealer& dealer) {
   while (digit[2] == digit[0] || digit[2] == digit[1]);
   do digit[3] = DrawDigit(generator);
   while (digit[3] == digit[0] || digit[3] == digit[1] || digit[3] == digit[2]);
+  state.SOLVED = false;
   std::string question;
   for (const std::string& d : digit) question += d;
   return question;

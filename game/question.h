@@ -26,7 +26,8 @@ class QuestionDealer {
   bool followsClock_;
 };
 
-// Deals four different digits "1"-"9" into DIGIT and returns them joined, e.g. "3719".
+// Deals four different digits "1"-"9" into DIGIT and returns them joined, e.g. "3719". The
+// question dealt is a new one to solve, even when chance deals the same digits again.
 std::string NewQuestion(PuzzleState& state, QuestionDealer& dealer);
 
 }  // namespace zunoria

@@ -5,6 +5,7 @@
 
 #include "game/numbers.h"
 #include "settings/bounded_file.h"
+#include "settings/file_target.h"
 #include "settings/file_update.h"
 #include "settings/ini_text.h"
 #include "settings/settings_path.h"
@@ -31,25 +32,33 @@ void Store(std::string& text, std::string_view key, std::string_view value) {
   if (auto updated = ini::StoreValue(text, kSection, key, value)) text = std::move(*updated);
 }
 
-std::int32_t Save(const std::filesystem::path& file, const SettingsRecord& record) {
-  std::int32_t best = record.max;
+SaveResult Save(const std::filesystem::path& file, const SettingsRecord& record,
+                std::chrono::milliseconds patience) {
+  SaveResult result{record.max, false};
+  std::int32_t& best = result.best;
   try {
     // The game's settings may belong in a configuration folder no one has made yet.
-    settings_path::CreateMissingDirectories(file.parent_path());
-    files::UpdateFile(file, [&](std::string_view before) -> std::optional<std::string> {
-      std::string text(before);
-      if (!record.xpos.empty()) Store(text, kXpos, record.xpos);
-      if (!record.ypos.empty()) Store(text, kYpos, record.ypos);
-      const std::optional<std::int32_t> stored = BestCountIn(before);
-      if (stored && *stored > record.max) best = *stored;
-      Store(text, kMax, NumberText(best));
-      if (text == before) return std::nullopt;
-      return text;
-    });
+    if (!file.empty() && !settings_path::CreateMissingDirectories(file.parent_path())) {
+      return result;
+    }
+    const files::UpdateStatus status = files::UpdateFile(
+        file,
+        [&](std::string_view before) -> std::optional<std::string> {
+          std::string text(before);
+          if (!record.xpos.empty()) Store(text, kXpos, record.xpos);
+          if (!record.ypos.empty()) Store(text, kYpos, record.ypos);
+          const std::optional<std::int32_t> stored = BestCountIn(before);
+          if (stored && *stored > record.max) best = *stored;
+          Store(text, kMax, NumberText(best));
+          if (text == before) return std::nullopt;
+          return text;
+        },
+        patience);
+    result.busy = status == files::UpdateStatus::kBusy;
   } catch (...) {
     // A failed write is silently lost, and the old file stays as it was.
   }
-  return best;
+  return result;
 }
 
 }  // namespace
@@ -57,7 +66,7 @@ std::int32_t Save(const std::filesystem::path& file, const SettingsRecord& recor
 SettingsRecord LoadSettings(const std::filesystem::path& file) {
   SettingsRecord record;
   try {
-    const files::ReadResult read = files::ReadRegularFile(file);
+    const files::ReadResult read = files::ReadSettingsFile(file);
     if (read.status != files::ReadStatus::kRead) return record;
     record.xpos = ini::FindValue(read.bytes, kSection, kXpos);
     record.ypos = ini::FindValue(read.bytes, kSection, kYpos);
@@ -68,14 +77,20 @@ SettingsRecord LoadSettings(const std::filesystem::path& file) {
   return record;
 }
 
-std::int32_t SaveSettings(const std::filesystem::path& file, const SettingsRecord& record) {
-  return Save(file, record);
+SaveResult SaveSettings(const std::filesystem::path& file, const SettingsRecord& record,
+                        std::chrono::milliseconds patience) {
+  return Save(file, record, patience);
 }
 
-std::int32_t SaveBestCount(const std::filesystem::path& file, std::int32_t best) {
+SaveResult SaveBestCount(const std::filesystem::path& file, std::int32_t best,
+                         std::chrono::milliseconds patience) {
   SettingsRecord record;
   record.max = best;
-  return Save(file, record);
+  return Save(file, record, patience);
+}
+
+void SayNotSaved(const std::filesystem::path& file) {
+  files::SayRefused(file, files::Refusal::kLockTimeout);
 }
 
 }  // namespace zunoria

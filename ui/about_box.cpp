@@ -9,7 +9,7 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "packaging/app_info.h"
+#include "info/app_info.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"

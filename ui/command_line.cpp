@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "packaging/app_info.h"
+#include "info/app_info.h"
 
 namespace zunoria {
 namespace {

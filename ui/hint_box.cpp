@@ -2,19 +2,18 @@
 
 #include <QMessageBox>
 
-#include "game/hint.h"
 #include "ui/example_answer.h"
 
 namespace zunoria {
 
-QString HintText(const PuzzleState& state) {
-  const std::string step = HintStep(state);
-  if (step.empty()) return NoAnswerText();
-  return QStringLiteral(u"まず %1 を計算してみましょう").arg(QString::fromStdString(step));
+QString HintText(const HintClimb::Rung& rung) {
+  if (rung.text.empty()) return NoAnswerText();
+  return QStringLiteral(u"ヒント %1/%2\n").arg(rung.index).arg(rung.count) +
+         QString::fromStdString(rung.text);
 }
 
-QMessageBox* ShowHint(QWidget* owner, const PuzzleState& state) {
-  return ShowAnswerHelp(owner, QStringLiteral(u"ヒント"), HintText(state),
+QMessageBox* ShowHint(QWidget* owner, const PuzzleState& state, HintClimb& climb) {
+  return ShowAnswerHelp(owner, QStringLiteral(u"ヒント"), HintText(climb.Next(state)),
                         QStringLiteral("frmHint"));
 }
 

@@ -18,6 +18,7 @@ namespace {
 
 using testing::WithQuestion;
 
+// Every listed answer is judged 正解 by the game's own check, and no two are the same answer.
 TEST(SolverTest, EveryQuestionButOneHasAnswersTheGameAccepts) {
   std::vector<std::string> unsolvable;
   for (char a = '1'; a <= '9'; ++a) {
@@ -30,7 +31,7 @@ TEST(SolverTest, EveryQuestionButOneHasAnswersTheGameAccepts) {
           if (answers.empty()) unsolvable.push_back(digits);
           std::set<std::string> seen;
           for (const std::string& answer : answers) {
-            EXPECT_TRUE(seen.insert(answer).second) << digits << " repeats " << answer;
+            EXPECT_TRUE(seen.insert(NormalForm(answer)).second) << digits << " repeats " << answer;
             EXPECT_EQ(CheckAnswer(state, answer, false).verdict, kVerdictCorrect)
                 << digits << ": " << answer;
           }
@@ -51,28 +52,76 @@ TEST(SolverTest, SimplestFirstInAStableOrder) {
       answers.begin(), answers.end(), [&](const std::string& x, const std::string& y) {
         return parens(x) < parens(y) || (parens(x) == parens(y) && x.size() < y.size());
       }));
-  EXPECT_NE(std::find(answers.begin(), answers.end(), "(3-1)*(7-2)"), answers.end());
+  std::set<std::string> forms;
+  for (const std::string& answer : answers) forms.insert(NormalForm(answer));
+  EXPECT_TRUE(forms.contains(NormalForm("(3-1)*(7-2)")));
   // 7*2-3-1 and 7*2-(3+1) are 2*7-1-3 written another way.
   EXPECT_EQ(std::find(answers.begin(), answers.end(), "7*2-3-1"), answers.end());
   EXPECT_EQ(std::find(answers.begin(), answers.end(), "7*2-(3+1)"), answers.end());
   EXPECT_EQ(FindAnswers(state), answers);  // a stable order
 }
 
-TEST(SolverTest, SixteenEssentiallyDifferentAnswersFor1234) {
-  PuzzleState state = WithQuestion("1234");
-  const std::vector<std::string> answers = FindAnswers(state);
-  EXPECT_EQ(answers.size(), 16u);
-  std::set<std::string> forms;
-  for (const std::string& answer : answers) {
-    EXPECT_EQ(CheckAnswer(state, answer, false).verdict, kVerdictCorrect) << answer;
-    EXPECT_TRUE(forms.insert(NormalForm(answer)).second) << answer;
+// Which answers a question has, each given in any spelling of it.
+struct ClassesCase {
+  const char* name;
+  const char* question;
+  std::vector<const char*> answers;
+};
+
+void PrintTo(const ClassesCase& c, std::ostream* os) { *os << c.question; }
+
+class SolverClassesTest : public ::testing::TestWithParam<ClassesCase> {};
+
+TEST_P(SolverClassesTest, EssentiallyDifferentAnswers) {
+  const ClassesCase& c = GetParam();
+  std::set<std::string> expected;
+  for (const char* answer : c.answers) expected.insert(NormalForm(answer));
+  ASSERT_EQ(expected.size(), c.answers.size()) << "the table repeats an answer";
+  std::set<std::string> found;
+  for (const Answer& answer : FindAnswerClasses(WithQuestion(c.question))) {
+    EXPECT_EQ(answer.form, NormalForm(answer.text)) << answer.text;
+    found.insert(answer.form);
   }
-  EXPECT_TRUE(FindAnswers(WithQuestion("3478")).empty());
+  EXPECT_EQ(found, expected);
 }
 
-// The test's own search, apart from the solver's: every tree over every order of the digits,
-// each with its value as the game computes it, its text with only the parentheses the game
-// needs, and its normal form built straight from the tree.
+INSTANTIATE_TEST_SUITE_P(
+    Questions, SolverClassesTest,
+    ::testing::Values(
+        ClassesCase{"q1234", "1234", {"1+2+3+4", "1*(2*3+4)", "(3*4-2)/1", "2*4+3-1", "2+(3-1)*4"}},
+        ClassesCase{
+            "q1468", "1468", {"(4-1)*6-8", "(6-1)*8/4", "(1+4)*(8-6)", "6/(4-1)+8", "1*6+8-4"}},
+        ClassesCase{"q3478_none", "3478", {}}),
+    [](const ::testing::TestParamInfo<ClassesCase>& info) { return std::string(info.param.name); });
+
+// The counts over every question the game can deal.
+TEST(SolverTest, CountsOverAllQuestions) {
+  std::size_t total = 0, most = 0, withOne = 0;
+  std::string mostAt;
+  for (char a = '1'; a <= '9'; ++a) {
+    for (char b = a + 1; b <= '9'; ++b) {
+      for (char c = b + 1; c <= '9'; ++c) {
+        for (char d = c + 1; d <= '9'; ++d) {
+          const std::size_t n = FindAnswers(WithQuestion(std::string{a, b, c, d})).size();
+          total += n;
+          withOne += n == 1;
+          if (n > most) {
+            most = n;
+            mostAt = {a, b, c, d};
+          }
+        }
+      }
+    }
+  }
+  EXPECT_EQ(total, 503u);
+  EXPECT_EQ(most, 12u);
+  EXPECT_EQ(mostAt, "2348");
+  EXPECT_EQ(withOne, 13u);
+}
+
+// The test's own search and its own reading of the rule, apart from the solver's: every tree
+// over every order of the digits, each with its value as the game computes it, its text with
+// only the parentheses the game needs, and its class worked out from the tree itself.
 namespace brute {
 
 struct Node {
@@ -122,30 +171,155 @@ std::string Text(const Node& n) {
   return l + n.op + r;
 }
 
-std::string Form(const Node& n);
+// A part in canonical shape: a digit, or a chain of items each written with its sign ("+x",
+// "-x") or mark ("*x", "/x"), and the value. A product may be negated as a whole.
+struct Canon {
+  char kind = 'n';  // 'n', 's' or 'p'
+  std::vector<std::string> items;
+  long value = 0;
+  bool negated = false;
 
-// The signed terms of a sum or the marked factors of a product, through every node of the
-// same level; flipped turns the signs or marks over.
-void Collect(const Node& n, int level, bool flipped, std::vector<std::string>& out) {
-  if (Level(n) == level) {
-    const bool inverse = n.op == '-' || n.op == '/';
-    Collect(*n.left, level, flipped, out);
-    Collect(*n.right, level, flipped != inverse, out);
-    return;
+  std::string Str() const {
+    if (kind == 'n') return items.front();
+    std::vector<std::string> sorted = items;
+    std::sort(sorted.begin(), sorted.end());
+    std::string text = negated ? "~" : "";
+    text += kind == 's' ? "S(" : "P(";
+    for (const std::string& item : sorted) text += item + " ";
+    return text + ")";
   }
-  // Appended, not prepended: "~" + Form(n) trips GCC 12's -Wrestrict false positive.
-  std::string item = flipped ? "~" : "";
-  out.push_back(item.append(Form(n)));
+};
+
+// Appended, not prepended: "+" + text trips GCC 12's -Wrestrict false positive.
+std::string Marked(char mark, const std::string& text) { return std::string(1, mark).append(text); }
+
+std::string Flipped(std::string item) {
+  item[0] = item[0] == '+' ? '-' : '+';
+  return item;
 }
 
-std::string Form(const Node& n) {
-  if (n.op == 0) return std::to_string(n.digit);
-  std::vector<std::string> items;
-  Collect(n, Level(n), false, items);
-  std::sort(items.begin(), items.end());
-  std::string text = Level(n) == 1 ? "S(" : "P(";
-  for (const std::string& item : items) text += item + " ";
-  return text + ")";
+struct Reading {
+  const Node* skip = nullptr;  // read as its left operand alone
+  std::vector<std::string> units;
+};
+
+Canon Read(const Node& n, Reading& reading);
+
+// The nodes under n of one level, each with its sign or mark, through the skipped node.
+void Gather(const Node& n, int level, bool inverse, const Reading& reading,
+            std::vector<std::pair<bool, const Node*>>& out) {
+  if (&n == reading.skip) {
+    Gather(*n.left, level, inverse, reading, out);
+    return;
+  }
+  if (n.op == 0 || Level(n) != level) {
+    out.emplace_back(inverse, &n);
+    return;
+  }
+  Gather(*n.left, level, inverse, reading, out);
+  Gather(*n.right, level, inverse != (n.op == '-' || n.op == '/'), reading, out);
+}
+
+void PutTerm(Canon& sum, bool minus, Canon term) {
+  if (term.kind == 's') {
+    for (const std::string& item : term.items) sum.items.push_back(minus ? Flipped(item) : item);
+    return;
+  }
+  if (term.kind == 'p' && term.negated) {
+    minus = !minus;
+    term.negated = false;
+    if (term.items.size() == 1 && term.items.front()[0] == '*') {
+      sum.items.push_back(Marked(minus ? '-' : '+', term.items.front().substr(1)));
+      return;
+    }
+  }
+  sum.items.push_back(Marked(minus ? '-' : '+', term.Str()));
+}
+
+Canon Read(const Node& start, Reading& reading) {
+  const Node& n = &start == reading.skip ? *start.left : start;
+  if (n.op == 0) return Canon{'n', {std::to_string(n.digit)}, n.digit, false};
+  std::vector<std::pair<bool, const Node*>> parts;
+  Gather(n, Level(n), false, reading, parts);
+  if (Level(n) == 1) {
+    Canon sum{'s', {}, *Value(n), false};
+    for (const auto& [minus, part] : parts) PutTerm(sum, minus, Read(*part, reading));
+    return sum;
+  }
+  bool negated = false;
+  std::vector<std::pair<bool, Canon>> factors, ones;
+  for (const auto& [divided, part] : parts) {
+    Canon factor = Read(*part, reading);
+    if (factor.kind == 's' && factor.value < 0) {
+      for (std::string& item : factor.items) item = Flipped(item);
+      factor.value = -factor.value;
+      negated = !negated;
+    }
+    (factor.value == 1 ? ones : factors).emplace_back(divided, std::move(factor));
+  }
+  if (factors.empty()) {
+    const auto simplest = std::min_element(
+        ones.begin(), ones.end(), [](auto& x, auto& y) { return x.second.Str() < y.second.Str(); });
+    factors.emplace_back(false, simplest->second);
+    ones.erase(simplest);
+  }
+  for (const auto& one : ones) reading.units.push_back(one.second.Str());
+  // x*y/y reads as x+y-y.
+  std::vector<std::pair<bool, Canon>> cancelled;
+  for (bool again = true; again && factors.size() > 2;) {
+    again = false;
+    for (auto times = factors.begin(); times != factors.end() && !again; ++times) {
+      for (auto by = factors.begin(); by != factors.end() && !again; ++by) {
+        if (times->first || !by->first || times->second.value != by->second.value) continue;
+        cancelled.emplace_back(false, times->second);
+        cancelled.emplace_back(true, by->second);
+        factors.erase(std::max(times, by));
+        factors.erase(std::min(times, by));
+        again = true;
+      }
+    }
+  }
+  Canon product{'p', {}, *Value(n), negated};
+  if (factors.size() == 1 && !factors.front().first) {
+    product = factors.front().second;
+    if (negated && product.kind == 's') {
+      for (std::string& item : product.items) item = Flipped(item);
+      product.value = -product.value;
+    } else if (negated) {
+      product = Canon{'p', {Marked('*', product.Str())}, -product.value, true};
+    }
+  } else {
+    for (const auto& [divided, factor] : factors) {
+      product.items.push_back(Marked(divided ? '/' : '*', factor.Str()));
+    }
+  }
+  if (cancelled.empty()) return product;
+  Canon sum{'s', {}, *Value(n), false};
+  PutTerm(sum, false, product);
+  for (const auto& [minus, item] : cancelled) PutTerm(sum, minus, item);
+  return sum;
+}
+
+std::string Key(const Node& tree, const Node* skip = nullptr) {
+  Reading reading{skip, {}};
+  std::string key = Read(tree, reading).Str();
+  std::sort(reading.units.begin(), reading.units.end());
+  for (const std::string& unit : reading.units) key += " & " + unit;
+  return key;
+}
+
+bool HasUnits(const Node& tree) { return Key(tree).find(" & ") != std::string::npos; }
+
+// Whether the tree writes its factor worth 1 last: its rightmost product ends in "*" a part
+// worth 1, and without that factor it is the rest of its class.
+bool FactorOneLast(const Node& tree) {
+  const Node* n = &tree;
+  while (n->op == '+' || n->op == '-') n = n->right.get();
+  if (n->op != '*' || Value(*n->right) != 1) return false;
+  const std::string rest = Key(tree, n);
+  if (rest.find(" & ") != std::string::npos) return false;
+  Reading unit;
+  return rest + " & " + Read(*n->right, unit).Str() == Key(tree);
 }
 
 // Each of the five shapes of a tree with four leaves, filled with digits and operators.
@@ -167,7 +341,7 @@ Simplicity Rank(const std::string& text) {
   return {std::count(text.begin(), text.end(), '('), text.size(), text};
 }
 
-// One text per normal form, the simplest, in the order of those texts.
+// One text per class, the simplest of those that may show it, in the order of those texts.
 std::vector<std::string> Answers(const std::string& question) {
   std::array<int, 4> digits;
   for (int k = 0; k < 4; ++k) digits[k] = question[k] - '0';
@@ -180,8 +354,9 @@ std::vector<std::string> Answers(const std::string& question) {
         for (char o2 : ops)
           for (const auto& tree : Trees(digits, {o0, o1, o2})) {
             if (Value(*tree) != 10) continue;
+            if (HasUnits(*tree) && !FactorOneLast(*tree)) continue;
             const Simplicity rank = Rank(Text(*tree));
-            auto [it, fresh] = classes.emplace(Form(*tree), rank);
+            auto [it, fresh] = classes.emplace(Key(*tree), rank);
             if (!fresh) it->second = std::min(it->second, rank);
           }
   } while (std::next_permutation(digits.begin(), digits.end()));
@@ -196,7 +371,8 @@ std::vector<std::string> Answers(const std::string& question) {
 }  // namespace brute
 
 TEST(SolverTest, SameAnswersAsAnIndependentSearch) {
-  EXPECT_EQ(brute::Answers("1234").size(), 16u);
+  EXPECT_EQ(brute::Answers("1234").size(), 5u);
+  EXPECT_EQ(brute::Answers("1468").size(), 5u);
   EXPECT_EQ(brute::Answers("3478").size(), 0u);
   for (char a = '1'; a <= '9'; ++a) {
     for (char b = a + 1; b <= '9'; ++b) {

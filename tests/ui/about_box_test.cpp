@@ -9,7 +9,7 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "packaging/app_info.h"
+#include "info/app_info.h"
 #include "tests/ui/parts_tests.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"

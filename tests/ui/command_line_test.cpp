@@ -8,7 +8,7 @@
 
 #include <vector>
 
-#include "packaging/app_info.h"
+#include "info/app_info.h"
 #include "ui/command_line.h"
 
 namespace {

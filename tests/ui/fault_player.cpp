@@ -60,10 +60,8 @@ int PlayOneRound(int argc, char* argv[]) {
   form.Menu().mTimeA->trigger();
   for (int tick = 0; tick < 3; ++tick) form.TimeAttackTick();
   Report("attack", form.Label3->text());
-  SetQuestion7231(form);
-  QTest::keyClicks(form.Text2, QStringLiteral("7+3*(2-1)"));
   const int solved = form.State().MAX_CNT + 1;
-  for (int i = 0; i < solved; ++i) QTest::mouseClick(form.Command1, Qt::LeftButton);
+  for (int i = 0; i < solved; ++i) SolveNextQuestion(form);
   for (int tick = 0; tick < 100 && form.Timer1->isActive(); ++tick) form.TimeAttackTick();
   ReportNumber("solved", solved);
   Report("result", form.Label3->text());

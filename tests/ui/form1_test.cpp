@@ -2,6 +2,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -202,7 +203,10 @@ void Form1Test::startUpFromSettings_data() {
   QTest::newRow("stored position")
       << QByteArray("1500") << QByteArray("750") << QByteArray("4") << QPoint(100, 50) << 4;
   QTest::newRow("XPOS without YPOS") << QByteArray("1500") << none << none << QPoint(100, 0) << 0;
-  QTest::newRow("MAX without XPOS") << none << none << QByteArray("9") << kCentred << 0;
+  // The best count is the stored one whatever else the file holds.
+  QTest::newRow("MAX without XPOS") << none << none << QByteArray("9") << kCentred << 9;
+  QTest::newRow("MAX without YPOS")
+      << QByteArray("1500") << none << QByteArray("9") << QPoint(100, 0) << 9;
   QTest::newRow("MAX 7.5 rounds to 8")
       << QByteArray("1500") << QByteArray("750") << QByteArray("7.5") << QPoint(100, 50) << 8;
   QTest::newRow("MAX 6.5 rounds to 6")
@@ -247,6 +251,13 @@ void Form1Test::startUpFromSettings() {
   QCOMPARE(form.pos(), position);
   QCOMPARE(form.State().MAX_CNT, best);
   QCOMPARE(form.Menu().t->text(), QString::number(best));
+  // The menu, which reads the file again as it opens, agrees with the start-up.
+  QMenu* menu = form.Menu().mpop;
+  form.Menu().Popup(form.mapToGlobal(QPoint(5, 5)));
+  QVERIFY(menu->isVisible());
+  QCOMPARE(form.Menu().t->text(), QString::number(best));
+  menu->close();
+  QCOMPARE(form.State().MAX_CNT, best);
 }
 
 void Form1Test::closingWritesSettings_data() {
@@ -270,7 +281,6 @@ void Form1Test::closingWritesSettings_data() {
   QTest::newRow("moved onto the screen: written where it is")
       << QByteArray("10500") << QByteArray("4") << QByteArray("7785") << QByteArray("750")
       << QByteArray("4") << 1;
-  // The window starts with the best count 0 then, but no write lowers a stored best.
   QTest::newRow("MAX without XPOS is kept") << none << QByteArray("9") << QByteArray("3885")
                                             << QByteArray("5085") << QByteArray("9") << 1;
 }

@@ -7,10 +7,13 @@
 #include <string_view>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "game/solver.h"
 #include "settings/settings_file.h"
 #include "ui/form1.h"
 
@@ -51,6 +54,25 @@ inline bool IsQuestion(const QString& text) {
 inline void SetQuestion7231(Form1& form) {
   form.State().DIGIT = {"7", "2", "3", "1"};
   form.Text1->setText(QStringLiteral("7231"));
+}
+
+// Deals questions with deal() until one has an answer, and returns the game's own simplest
+// answer to it.
+template <typename Deal>
+QString DealSolvable(Form1& form, Deal deal) {
+  for (;;) {
+    deal();
+    const std::string answer = SimplestAnswer(form.State());
+    if (!answer.empty()) return QString::fromStdString(answer);
+  }
+}
+
+// One more question solved, as a player does it: 次> (again while the question dealt has no
+// answer), then a correct answer in the answer box, checked with チェック.
+inline void SolveNextQuestion(Form1& form) {
+  form.Text2->setText(
+      DealSolvable(form, [&form] { QTest::mouseClick(form.Command2, Qt::LeftButton); }));
+  QTest::mouseClick(form.Command1, Qt::LeftButton);
 }
 
 // Runs the application's event loop until the program ends itself; false when it has not
