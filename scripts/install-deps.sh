@@ -5,8 +5,9 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkgconf
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   qt6-svg-dev librsvg2-bin
+  libsqlite3-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-translations-l10n
 )

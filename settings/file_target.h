@@ -32,7 +32,7 @@ void SayRefused(const std::filesystem::path& file, Refusal reason);
 enum class TargetStatus {
   kFound,     // folder and name hold the place, with or without a file there yet
   kRefused,   // refusal says why neither reading nor writing may go on
-  kUnusable,  // no folder, a link loop, a link to something other than a file
+  kUnusable,  // no folder, a link loop, a link that cannot be read
 };
 
 struct Target {

@@ -67,13 +67,41 @@ bool IsWritableDirectory(const std::filesystem::path& directory) {
          ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-std::filesystem::path ConfigHome(const ConfigEnvironment& environment) {
-  // Relative values are to be ignored, as the XDG base directory rules ask.
-  const std::filesystem::path xdg(environment.xdg_config_home);
+// Relative values are to be ignored, as the XDG base directory rules ask.
+std::filesystem::path UserDirectory(const std::string& xdg_value, const std::string& home_value,
+                                    std::string_view below_home) {
+  const std::filesystem::path xdg(xdg_value);
   if (xdg.is_absolute()) return xdg;
-  const std::filesystem::path home(environment.home);
-  if (home.is_absolute()) return home / ".config";
+  const std::filesystem::path home(home_value);
+  if (home.is_absolute()) return home / below_home;
   return {};
+}
+
+// The executable's own name, also after the file was replaced while it runs.
+std::string ExecutableName(const std::filesystem::path& executable) {
+  std::string name = executable.filename().string();
+  struct stat info;
+  if (name.ends_with(kDeletedSuffix) && ::lstat(executable.c_str(), &info) != 0) {
+    name.resize(name.size() - kDeletedSuffix.size());
+  }
+  return name;
+}
+
+// BESIDE is the file's place beside the executable, USER_DIRECTORY the user's folder for it.
+std::filesystem::path ChoosePath(const std::filesystem::path& executable,
+                                 const std::filesystem::path& beside,
+                                 const std::filesystem::path& user_directory,
+                                 std::string_view file_name, const InstallLayout& layout) {
+  bool installed = false;
+  if (executable.has_filename()) {
+    const std::filesystem::path directory = executable.parent_path();
+    installed = IsInstalledDirectory(directory, layout);
+    if (!installed && IsWritableDirectory(directory)) return beside;
+  }
+  if (!user_directory.empty()) return user_directory / "zunoria" / file_name;
+  // With nowhere better to go, a copy in a folder of its own keeps its file there and loses what
+  // it cannot write; an installed one writes nothing into the system's folders.
+  return installed ? std::filesystem::path() : beside;
 }
 
 }  // namespace
@@ -84,29 +112,29 @@ std::filesystem::path SettingsPathFor(const std::filesystem::path& executable,
                                       const ConfigEnvironment& environment,
                                       const InstallLayout& layout) {
   std::filesystem::path beside;
-  bool installed = false;
   if (executable.has_filename()) {
-    std::string name = executable.filename().string();
-    struct stat info;
-    if (name.ends_with(kDeletedSuffix) && ::lstat(executable.c_str(), &info) != 0) {
-      name.resize(name.size() - kDeletedSuffix.size());
-    }
-    const std::filesystem::path directory = executable.parent_path();
-    beside = directory / std::filesystem::path(name).stem();
+    beside = executable.parent_path() / std::filesystem::path(ExecutableName(executable)).stem();
     beside += ".ini";
-    installed = IsInstalledDirectory(directory, layout);
-    if (!installed && IsWritableDirectory(directory)) return beside;
   }
-  const std::filesystem::path config = ConfigHome(environment);
-  if (!config.empty()) return config / "zunoria" / "zunoria.ini";
-  // With nowhere better to go, a copy in a folder of its own keeps its file there and loses what
-  // it cannot write; an installed one writes nothing into the system's folders.
-  return installed ? std::filesystem::path() : beside;
+  return ChoosePath(executable, beside,
+                    UserDirectory(environment.xdg_config_home, environment.home, ".config"),
+                    "zunoria.ini", layout);
+}
+
+std::filesystem::path DataPathFor(const std::filesystem::path& executable, std::string_view name,
+                                  const ConfigEnvironment& environment,
+                                  const InstallLayout& layout) {
+  std::filesystem::path beside;
+  if (executable.has_filename()) beside = executable.parent_path() / name;
+  return ChoosePath(executable, beside,
+                    UserDirectory(environment.xdg_data_home, environment.home, ".local/share"),
+                    name, layout);
 }
 
 ConfigEnvironment CurrentEnvironment() {
   ConfigEnvironment environment;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) environment.xdg_config_home = xdg;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME")) environment.xdg_data_home = xdg;
   if (const char* home = std::getenv("HOME"); home && *home) {
     environment.home = home;
     return environment;

@@ -3,12 +3,14 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zunoria::settings_path {
 
 struct ConfigEnvironment {
-  std::string xdg_config_home;  // $XDG_CONFIG_HOME; empty when unset
-  std::string home;             // $HOME, or the home directory of the user when that is unset
+  std::string xdg_config_home;     // $XDG_CONFIG_HOME; empty when unset
+  std::string home;                // $HOME, or the home directory of the user when that is unset
+  std::string xdg_data_home = {};  // $XDG_DATA_HOME; empty when unset
 };
 
 // Where an installation puts the game, as the build was configured.
@@ -34,6 +36,13 @@ InstallLayout BuiltInstallLayout();
 std::filesystem::path SettingsPathFor(const std::filesystem::path& executable,
                                       const ConfigEnvironment& environment,
                                       const InstallLayout& layout = BuiltInstallLayout());
+
+// Another file of the game kept by the same rule, in the user's data directory instead
+// ($XDG_DATA_HOME, else ~/.local/share): zunoria/NAME there for an installed copy, NAME beside the
+// executable for any other; the empty path for an installed copy with no data directory.
+std::filesystem::path DataPathFor(const std::filesystem::path& executable, std::string_view name,
+                                  const ConfigEnvironment& environment,
+                                  const InstallLayout& layout = BuiltInstallLayout());
 
 // The process's own environment, as SettingsPathFor expects it.
 ConfigEnvironment CurrentEnvironment();

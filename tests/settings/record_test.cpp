@@ -161,9 +161,15 @@ TEST_F(RecordTest, SavingMakesTheMissingFolderPrivate) {
   EXPECT_EQ(ReadBytes(dir_ / "other" / "zunoria.ini"), "[Data]\r\nXPOS=1\r\nYPOS=2\r\nMAX=0\r\n");
 }
 
+// With unnamed temporaries, and with named ones as on a file system without those.
+class ConcurrentWritersTest : public RecordTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  settings_test::ScopedTemporaries temporaries_{GetParam()};
+};
+
 // Two copies of the game saving at once: each re-reads and writes in its turn, so the stored
 // best only ever rises and ends at the highest either saved.
-TEST_F(RecordTest, TwoWritersAtOnceNeverLowerTheBest) {
+TEST_P(ConcurrentWritersTest, TwoWritersAtOnceNeverLowerTheBest) {
   constexpr int kSaves = 300;
   pid_t children[2];
   for (int copy = 0; copy < 2; ++copy) {
@@ -199,6 +205,11 @@ TEST_F(RecordTest, TwoWritersAtOnceNeverLowerTheBest) {
   EXPECT_EQ(lowered, 0);
   EXPECT_EQ(LoadSettings(file_).max, 2 * kSaves + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, ConcurrentWritersTest, ::testing::Bool(),
+                         [](const auto& info) {
+                           return settings_test::TemporariesName(info.param);
+                         });
 
 }  // namespace
 }  // namespace zunoria
