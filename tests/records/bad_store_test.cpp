@@ -27,6 +27,9 @@ using records_test::RawFile;
 
 using Clock = std::chrono::steady_clock;
 
+// Well below the stores' wait for a lock (300 ms), well above a slow machine's hiccup.
+constexpr auto kNoWait = std::chrono::milliseconds(150);
+
 // A store and what it told, with a wait short enough for tests.
 struct WatchedStore {
   explicit WatchedStore(const std::filesystem::path& file, std::int64_t max_page_count = 0)
@@ -139,12 +142,12 @@ TEST_P(LockedFileTest, ReportsOnceAndNeverHoldsTheCaller) {
   ASSERT_TRUE(stuck.ready());
   {
     WatchedStore watched(file_);
-    EXPECT_LT(PlayOn(watched.store, 200), std::chrono::milliseconds(50));
+    EXPECT_LT(PlayOn(watched.store, 200), kNoWait);
     watched.store.Flush();
     EXPECT_EQ(watched.store.availability().problem, Problem::kLocked)
         << watched.store.availability().detail;
     // Later records are dropped at once.
-    EXPECT_LT(PlayOn(watched.store, 200), std::chrono::milliseconds(50));
+    EXPECT_LT(PlayOn(watched.store, 200), kNoWait);
     watched.store.Flush();
     EXPECT_EQ(watched.told, 1);
     EXPECT_EQ(watched.store.ReadStatistics(At(0)).questions_dealt, 0);
@@ -258,7 +261,7 @@ TEST(FullDiskTest, AFullFileSystemIsReportedOnceAndTheFileStaysWhole) {
 
 TEST(NoLocationTest, KeepsNothingAndSaysSoOnce) {
   WatchedStore watched("");
-  EXPECT_LT(PlayOn(watched.store, 100), std::chrono::milliseconds(50));
+  EXPECT_LT(PlayOn(watched.store, 100), kNoWait);
   watched.store.Flush();
   EXPECT_EQ(watched.store.availability().problem, Problem::kNoLocation);
   EXPECT_FALSE(records::DescribeForPlayer(watched.store.availability()).empty());
