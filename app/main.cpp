@@ -3,6 +3,7 @@
 
 #include <QApplication>
 
+#include "records/records_store.h"
 #include "settings/settings_file.h"
 #include "ui/application.h"
 #include "ui/closing.h"
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
   zunoria::WindowGoneWatch windowGone(&form);
   QObject::connect(&windowGone, &zunoria::WindowGoneWatch::gone, &form, &zunoria::Form1::Shutdown);
   form.show();
+  // The store opens on a thread of its own while the first frame is drawn.
+  form.KeepRecords(zunoria::records::RecordsFilePath());
   // Whatever else ended the event loop, the teardown after it is skipped for the same reason.
   zunoria::EndProcess(QApplication::exec());
 }
