@@ -64,9 +64,12 @@ void GameRecords::LoadFound(const PuzzleState& state, FoundAnswers& found) {
 
 ReviewWindow* GameRecords::AttackEnded(int count) {
   const records::AttackHandle attack = recorder_.AttackFinished(count);
-  if (!attack || !store_->availability().available()) return nullptr;
+  if (!attack) return nullptr;
+  // The query waits for the store to open; only then does it know whether it keeps anything.
+  const std::vector<records::ReviewItem> items = store_->Review(attack);
+  if (!store_->availability().available()) return nullptr;
   const QString heading = QStringLiteral(u"タイムアタックの結果 正解 %1問").arg(count);
-  ReviewWindow* review = OpenReview(heading, store_->Review(attack), &window_);
+  ReviewWindow* review = OpenReview(heading, items, &window_);
   connect(review, &ReviewWindow::replayRequested, this, &GameRecords::replayRequested);
   return review;
 }
