@@ -354,19 +354,23 @@ play_session() {
 }
 
 # The player's session, on a session bus of its own: setpriv keeps the game's own process id,
-# so the test can watch it. Once the bus is gone, nothing of the player's may be left.
+# so the test can watch it. Once the bus is gone, nothing the session started as the player may
+# be left (a reused player may have had processes before).
 play_as_player() {
   local as_player=(setpriv --reuid="$player" --regid="$player" --init-groups --reset-env
     env XDG_RUNTIME_DIR="$runtime_dir")
+  local before left
+  before=$(player_processes)
   start_bus "$runtime_dir" "${as_player[@]}"
   play_session "${as_player[@]}" DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$bus_address" \
     QT_QPA_PLATFORM=xcb "$executable"
   stop_bus
   for _ in {1..10}; do
-    [[ -z $(player_processes) ]] && return
+    left=$(player_processes | grep -vxF -e "$before" || true)
+    [[ -z $left ]] && return
     sleep 0.2
   done
-  fail "left running as $player after the session: $(for pid in $(player_processes); do ps -o args= -p "$pid"; done)"
+  fail "left running as $player after the session: $(for pid in $left; do ps -o args= -p "$pid"; done)"
 }
 
 # setting KEY: the value stored under KEY in the player's settings file.
