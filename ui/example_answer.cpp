@@ -5,7 +5,9 @@
 #include <QMessageBox>
 
 #include "game/solver.h"
+#include "info/game_facts.h"
 #include "ui/fonts.h"
+#include "ui/utf8_text.h"
 
 namespace zunoria {
 namespace {
@@ -48,8 +50,8 @@ QMessageBox* ShowAnswerHelp(QWidget* owner, const QString& title, const QString&
 
 QMessageBox* OpenExampleAnswer(QWidget* owner, const PuzzleState& state,
                                const FoundAnswers& found) {
-  return ShowAnswerHelp(owner, QStringLiteral(u"解答例"), ExampleAnswerText(state, found),
-                        QStringLiteral("frmAnswer"));
+  return ShowAnswerHelp(owner, Utf8Text(facts::Caption("mAnswer")), ExampleAnswerText(state, found),
+                        Utf8Text(facts::kAnswerBoxName));
 }
 
 }  // namespace zunoria
