@@ -14,7 +14,7 @@ QString HintText(const HintClimb::Rung& rung) {
 
 QMessageBox* ShowHint(QWidget* owner, const PuzzleState& state, HintClimb& climb) {
   return ShowAnswerHelp(owner, QStringLiteral(u"ヒント"), HintText(climb.Next(state)),
-                        QStringLiteral("frmHint"));
+                        QStringLiteral("frmHint"), LevelText(state));
 }
 
 }  // namespace zunoria
