@@ -143,6 +143,15 @@ std::optional<int> QueryBestAttackCount(Database& database) {
   return static_cast<int>(best.Integer(0));
 }
 
+std::vector<AttackSummary> QueryAttacks(Database& database) {
+  Statement rows(database,
+                 "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL "
+                 "ORDER BY started_ms DESC, id DESC");
+  std::vector<AttackSummary> attacks;
+  while (rows.Step()) attacks.push_back(SummaryFrom(rows));
+  return attacks;
+}
+
 std::vector<ReviewItem> QueryReview(Database& database, AttackId attack) {
   // A missed question lasted until the next one was dealt, the last one until the attack ended.
   Statement items(database,

@@ -12,6 +12,7 @@ namespace zunoria::records {
 
 Statistics QueryStatistics(Database& database, TimePoint now);
 std::optional<int> QueryBestAttackCount(Database& database);
+std::vector<AttackSummary> QueryAttacks(Database& database);
 std::vector<ReviewItem> QueryReview(Database& database, AttackId attack);
 std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view digits);
 std::vector<DaySolved> QuerySolvedByDay(Database& database, std::string_view mode);

@@ -272,6 +272,15 @@ std::optional<int> RecordsStore::BestAttackCount() try {
   return {};
 }
 
+std::vector<AttackSummary> RecordsStore::Attacks() try {
+  if (!impl_) return {};
+  return impl_->Query(std::vector<AttackSummary>{}, [](Database& database, const RecordWriter&) {
+    return QueryAttacks(database);
+  });
+} catch (...) {
+  return {};
+}
+
 std::vector<ReviewItem> RecordsStore::Review(AttackHandle attack) try {
   if (!impl_) return {};
   return impl_->Query(

@@ -78,6 +78,8 @@ class RecordsStore {
   Statistics ReadStatistics(TimePoint now);
   // The highest finished attack's count; none before the first.
   std::optional<int> BestAttackCount();
+  // Every finished attack, the latest first: what 成績 lists for reviewing again.
+  std::vector<AttackSummary> Attacks();
   // The attack's questions in the order dealt.
   std::vector<ReviewItem> Review(AttackHandle attack);
   std::vector<ReviewItem> Review(AttackId attack);

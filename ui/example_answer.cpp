@@ -6,7 +6,9 @@
 
 #include "game/difficulty.h"
 #include "game/solver.h"
+#include "info/game_facts.h"
 #include "ui/fonts.h"
+#include "ui/utf8_text.h"
 
 namespace zunoria {
 namespace {
@@ -55,8 +57,8 @@ QMessageBox* ShowAnswerHelp(QWidget* owner, const QString& title, const QString&
 
 QMessageBox* OpenExampleAnswer(QWidget* owner, const PuzzleState& state,
                                const FoundAnswers& found) {
-  return ShowAnswerHelp(owner, QStringLiteral(u"解答例"), ExampleAnswerText(state, found),
-                        QStringLiteral("frmAnswer"), LevelText(state));
+  return ShowAnswerHelp(owner, Utf8Text(facts::Caption("mAnswer")), ExampleAnswerText(state, found),
+                        Utf8Text(facts::kAnswerBoxName), LevelText(state));
 }
 
 }  // namespace zunoria

@@ -36,6 +36,7 @@
 #include "ui/save_later.h"
 #include "ui/text_colour.h"
 #include "ui/twips.h"
+#include "ui/utf8_text.h"
 #include "ui/window_placement.h"
 
 namespace zunoria {
@@ -44,10 +45,6 @@ namespace {
 // Before the window manager has framed the window its title bar height is unknown; this is
 // about what common themes draw.
 constexpr int kNominalTitleBarPixels = 24;
-
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 template <typename Widget>
 Widget* Control(QWidget* parent, const char* name, const QRect& geometry) {
@@ -117,10 +114,10 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       menu_(std::make_unique<MenuWindow>(this)) {
   setObjectName(QStringLiteral("Form1"));
   InstallAccessibleRoles();
-  setWindowTitle(QStringLiteral("Zunoria"));
+  setWindowTitle(Utf8Text(facts::kGameName));
   setWindowIcon(AppIcon());
   setFont(ControlFont());
-  setFixedSize(TwipsSize(4155, 1770));
+  setFixedSize(WindowSize());
 
   // A screen reader names each box as the player would: the question and the answer.
   Text1->setAccessibleName(QStringLiteral(u"問題"));
@@ -180,10 +177,10 @@ Form1::~Form1() = default;
 KeyButton* Form1::Picture1(int index) const { return keypad_->Key(index); }
 
 void Form1::Open() {
-  Label1->setText(Text(kInstruction));
+  Label1->setText(Utf8Text(kInstruction));
   PlaceFromSettings();
   ShowBestCount();
-  Text1->setText(Text(NewQuestion(state_, dealer_)));
+  Text1->setText(Utf8Text(NewQuestion(state_, dealer_)));
   Text2->clear();
   Text2->setFocus();
 }
@@ -236,7 +233,7 @@ QPoint Form1::CentredPosition() const {
   return area.topLeft() + TwipsPoint(left, top);
 }
 
-void Form1::ShowBestCount() { Menu().ShowBestCount(Text(NumberText(state_.MAX_CNT))); }
+void Form1::ShowBestCount() { Menu().ShowBestCount(Utf8Text(NumberText(state_.MAX_CNT))); }
 
 void Form1::RefreshBestCount() {
   state_.MAX_CNT = std::max(state_.MAX_CNT, LoadSettings(settingsFile_).max);
@@ -275,7 +272,7 @@ void Form1::Check() {
       CheckAnswer(state_, Text2->text().toStdString(), TimeAttackRunning(state_));
   if (!outcome.shown) return;
   if (outcome.focus == FocusTarget::NextButton) found_.Record(Text2->text().toStdString());
-  Label1->setText(Text(outcome.verdict));
+  Label1->setText(Utf8Text(outcome.verdict));
   switch (outcome.focus) {
     case FocusTarget::NextButton:
       Command2->setFocus();
@@ -292,10 +289,10 @@ void Form1::Check() {
 }
 
 void Form1::Next() {
-  Text1->setText(Text(NewQuestion(state_, dealer_)));
+  Text1->setText(Utf8Text(NewQuestion(state_, dealer_)));
   hints_.Restart();
   Text2->clear();
-  Label1->setText(Text(kInstruction));
+  Label1->setText(Utf8Text(kInstruction));
   Text2->setFocus();
   // The player who cannot see the new digits hears them, one by one rather than as a number,
   // after the answer box they land in.
@@ -333,14 +330,14 @@ void Form1::Apply(const TimeAttackStep& step) {
     Text2->clear();
   }
   if (step.question) {
-    Text1->setText(Text(*step.question));
+    Text1->setText(Utf8Text(*step.question));
     hints_.Restart();
   }
   if (step.colour) {
     label3Colour_ = *step.colour;
     ShowLabel3Colour();
   }
-  if (step.label) ShowLabel3Text(Text(*step.label));
+  if (step.label) ShowLabel3Text(Utf8Text(*step.label));
   if (step.stopTimer) {
     Timer1->stop();
     Menu().mAnswer->setEnabled(true);

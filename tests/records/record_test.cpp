@@ -165,6 +165,15 @@ TEST_F(RecordTest, AttacksRankAndGroupByTheLocalDay) {
   EXPECT_EQ(statistics.attacks_by_date[1].date, "2026-12-21");
   EXPECT_EQ(statistics.attacks_by_date[1].attacks, 8);
   EXPECT_EQ(statistics.attacks_by_date[1].best, 9);
+
+  // Every finished attack, for reviewing again, the latest first.
+  const auto every = store.Attacks();
+  ASSERT_EQ(every.size(), attacks.size());
+  for (std::size_t k = 0; k < every.size(); ++k) {
+    const auto& [count, hours] = attacks[attacks.size() - 1 - k];
+    EXPECT_EQ(every[k].count, count) << k;
+    EXPECT_EQ(every[k].started, At(hours * kHour)) << k;
+  }
 }
 
 TEST_F(RecordTest, SolveTimesGroupByTheNumberOfAnswers) {
