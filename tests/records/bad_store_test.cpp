@@ -273,6 +273,50 @@ TEST(NoLocationTest, KeepsNothingAndSaysSoOnce) {
   EXPECT_EQ(watched.told, 1);
 }
 
+struct LinkCase {
+  const char* name;
+  const char* link;    // the name planted beside the records folder's own file
+  bool victim_exists;  // a file the link points at, or a name that does not exist yet
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
+
+class PlantedLinkTest : public ::testing::TestWithParam<LinkCase> {
+ protected:
+  settings_test::TempDir dir_;
+  std::filesystem::path file_ = dir_ / "records.sqlite3";
+  std::filesystem::path victim_ = dir_ / "victim";
+};
+
+// SQLite would make a database of an empty file or of a name that does not exist yet, and
+// write a log through a linked log file; the victim must stay exactly as it was.
+TEST_P(PlantedLinkTest, IsNeverWrittenThrough) {
+  const LinkCase& c = GetParam();
+  std::filesystem::path link = dir_ / c.link;
+  if (std::string(c.link) != "records.sqlite3") MakeStore(file_);
+  if (c.victim_exists) settings_test::WriteBytes(victim_, "");
+  std::filesystem::create_symlink(victim_, link);
+  {
+    WatchedStore watched(file_);
+    PlayOn(watched.store, 5);
+    watched.store.Flush();
+    EXPECT_FALSE(watched.store.availability().available());
+    EXPECT_EQ(watched.told, 1);
+  }
+  EXPECT_EQ(std::filesystem::exists(victim_), c.victim_exists);
+  if (c.victim_exists) {
+    EXPECT_EQ(settings_test::ReadBytes(victim_), "");
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PlantedLinkTest,
+                         ::testing::Values(LinkCase{"FileToEmptyFile", "records.sqlite3", true},
+                                           LinkCase{"FileToNothing", "records.sqlite3", false},
+                                           LinkCase{"LogToEmptyFile", "records.sqlite3-wal", true},
+                                           LinkCase{"LogToNothing", "records.sqlite3-wal", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST(MissingFolderTest, IsMadeForOnlyThePlayer) {
   settings_test::TempDir dir;
   const auto file = dir / "share" / "zunoria" / "records.sqlite3";
