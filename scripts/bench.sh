@@ -6,8 +6,8 @@
 # Everything that needs a screen runs under its own Xvfb, and the game runs from a copy in a
 # temporary folder, so no settings file of a player is read or written.
 # Usage: scripts/bench.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
+say_fd=2 # standard output is the table
 
 readonly startup_runs=20
 readonly idle_settle=15   # seconds: the caret blinks for ten after start-up, then rests
@@ -18,16 +18,8 @@ readonly attack_trace_seconds=10
 # A point of the main window's background in window pixels, between Check and Next.
 readonly background_x=105 background_y=100
 
-say() { echo "bench: $*" >&2; }
-fail() {
-  echo "bench: FAILED: $*" >&2
-  exit 1
-}
-
 build_dir=$(realpath -m "${1:-build/release}")
-for tool in cmake Xvfb xdotool strace timeout perl; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh --test)"
-done
+need_tools cmake Xvfb xdotool strace timeout perl
 
 # --- Build -------------------------------------------------------------------------------
 if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
@@ -39,18 +31,10 @@ cmake --build "$build_dir" -j "$(nproc)" --target zunoria zunoria_startup_probe 
   zunoria_startup_floor zunoria_startup_runner zunoria_bench_evaluator zunoria_bench_records >/dev/null
 bench_bin=$build_dir/bench
 
-work=$(mktemp -d /tmp/zunoria-bench.XXXXXX)
-xvfb_pid=""
+work_dir
 game_pid=""
 floor_pid=""
-cleanup() {
-  set +e
-  for pid in "$game_pid" "$floor_pid" "$xvfb_pid"; do
-    [[ -n "$pid" ]] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-  done
-  rm -rf "$work"
-}
-trap cleanup EXIT
+on_exit 'stop_process "$floor_pid"; stop_process "$game_pid"'
 
 # --- Evaluator ---------------------------------------------------------------------------
 say "timing the answer check"
@@ -85,14 +69,7 @@ statistics_cold_ms=$(column_of "$work/records.csv" BM_ColdOpenAndStatisticsOf100
 export_ms=$(column_of "$work/records.csv" BM_ExportOf100kChecks real_time)
 
 # --- A screen of its own -----------------------------------------------------------------
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-for _ in $(seq 100); do
-  [[ -s "$work/display" ]] && break
-  sleep 0.1
-done
-[[ -s "$work/display" ]] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-export DISPLAY=":$(head -n1 "$work/display")"
+start_xvfb "$work"
 export XDG_RUNTIME_DIR=$work/runtime
 install -d -m 700 "$XDG_RUNTIME_DIR"
 # No session bus: without one Qt would try to launch one, and with one whatever services it
@@ -174,14 +151,11 @@ floor_pid=""
 # --- Time attack -------------------------------------------------------------------------
 say "time attack: starting it from the popup menu"
 visible_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l; }
+popup_open() { (($(visible_windows) > 1)); }
 xdotool mousemove --window "$game_window" "$background_x" "$background_y" click 3
-for _ in $(seq 50); do
-  (($(visible_windows) > 1)) && break
-  sleep 0.1
-done
-(($(visible_windows) > 1)) || fail "the popup menu did not open"
-# From no selection, Down selects the first item, ﾀｲﾑｱﾀｯｸ開始.
-xdotool key Down Return
+wait_until 5 "the popup menu to open" popup_open
+# shellcheck disable=SC2046 # one word a key
+xdotool key $(menu_keys mTimeA) Return
 sleep "$attack_settle"
 counters "$game_pid" | sort >"$work/attack.before"
 sleep "$attack_seconds"
@@ -219,7 +193,7 @@ attack_woken_rate=$(per_second "$attack_woken" "$attack_trace_seconds")
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
 
 echo
-echo "Zunoria benchmarks, $(date -u +%Y-%m-%d), $(nproc) cores, Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo 6), $build_dir"
+echo "$(fact name) benchmarks, $(date -u +%Y-%m-%d), $(nproc) cores, Qt $(pkg-config --modversion Qt6Core 2>/dev/null || echo 6), $build_dir"
 echo
 printf '| %-52s | %-58s | %-22s | %-7s |\n' "what" "measured" "target" ""
 printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..54})" "$(printf -- '-%.0s' {1..60})" \

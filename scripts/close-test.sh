@@ -8,93 +8,35 @@
 # Needs root (it creates a user, as sway refuses root) and the test tools; without them it says
 # so and exits with status 77 (skipped).
 # Usage: scripts/close-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 
-readonly skipped=77
 readonly player=zunoria-close
-readonly python=/usr/bin/python3  # the system's, which has python3-xlib
 readonly closes=100 destroys=20 unmaps=20 parallel=5
 
-started=$SECONDS
-say() { echo "close-test: $*"; }
-fail() {
-  echo "close-test: FAILED: $*" >&2
-  exit 1
-}
-skip() {
-  say "SKIPPED: $*"
-  exit "$skipped"
-}
-
-[[ $(id -u) -eq 0 ]] ||
-  skip "needs root, as it runs sway as a user of its own that it creates" \
-    "(run it as root: sudo flock /tmp/zunoria-system.lock $0${*:+ $*})"
-for tool in Xvfb openbox sway swaymsg setpriv useradd userdel timeout "$python"; do
-  command -v "$tool" >/dev/null || skip "$tool is missing (scripts/install-deps.sh --test)"
-done
-"$python" -c 'import Xlib' 2>/dev/null ||
-  skip "python3-xlib is missing (scripts/install-deps.sh --test)"
+need_root "it runs sway as a user of its own that it creates"
+need_tools Xvfb openbox sway swaymsg setpriv useradd userdel timeout "$python"
+need_python_module Xlib python3-xlib
 [[ -n $(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit) ]] ||
-  skip "Qt's Wayland platform plugin is missing (qt6-wayland; scripts/install-deps.sh --test)"
+  fail "Qt's Wayland platform plugin is missing (qt6-wayland; scripts/install-deps.sh --test)"
 build_dir=$(realpath -m "${1:-build/release}")
 [[ -x "$build_dir/app/zunoria" ]] ||
   fail "no game at $build_dir/app/zunoria; build it first (./test.sh)"
 
-work=$(mktemp -d /tmp/zunoria-close-test.XXXXXX)
+work_dir
 chmod 755 "$work"
 busy_pids=() xvfb_pid="" openbox_pid="" sway_pid=""
-player_created=0
-
-player_processes() { ps -o pid=,stat= -u "$player" 2>/dev/null | awk '$2 !~ /^Z/ { print $1 }'; }
-
-cleanup() {
-  local status=$? pid
-  set +e
+# Last in, first out: the desktop goes before the player's leftovers are looked for.
+test_user "$player" /usr/sbin/nologin
+stop_desktop() {
   ((${#busy_pids[@]})) && kill "${busy_pids[@]}" 2>/dev/null
   for pid in $sway_pid $openbox_pid $xvfb_pid; do kill "$pid" 2>/dev/null; done
-  if id -u "$player" >/dev/null 2>&1; then
-    for _ in {1..10}; do
-      [[ -z $(player_processes) ]] && break
-      sleep 0.2
-    done
-    for pid in $(player_processes); do
-      say "stopping a leftover process of $player: $(ps -o args= -p "$pid")"
-      kill -KILL "$pid" 2>/dev/null
-    done
-  fi
   wait 2>/dev/null
-  ((player_created)) && userdel --remove "$player" 2>/dev/null
-  if ((status == 0)); then
-    say "PASSED in $((SECONDS - started)) s"
-  elif ((status != skipped)); then
-    say "failed after $((SECONDS - started)) s" >&2
-  fi
-  rm -rf "$work"
 }
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-wait_until() {
-  local deadline=$((SECONDS + $1)) what=$2
-  shift 2
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "timed out waiting for $what"
-    sleep 0.2
-  done
-}
-
-if id -u "$player" >/dev/null 2>&1; then
-  [[ $(id -u "$player") -ne 0 ]] || fail "user $player exists and is root"
-else
-  useradd --create-home --user-group --shell /usr/sbin/nologin "$player"
-  player_created=1
-fi
+on_exit stop_desktop
 runtime=$work/runtime
 install -d -m 700 -o "$player" -g "$(id -g "$player")" "$runtime" "$work/games" "$work/home"
 install -m 755 "$build_dir/app/zunoria" "$work/zunoria"
-install -m 644 scripts/close_probe.py "$work/close_probe.py"
+copy_helpers "$work" scripts/close_probe.py
 as_player=(
   setpriv --reuid="$player" --regid="$player" --init-groups --reset-env
   env HOME="$work/home" PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$runtime"
@@ -115,7 +57,7 @@ probe() {
   local mode=$1 count=$2 output status=0
   shift 2
   rm -rf "$work/games/$mode"
-  output=$(timeout 600 "${as_player[@]}" "$@" "$python" "$work/close_probe.py" "$mode" \
+  output=$(timeout 600 "${as_player[@]}" "$@" "$python" "$work/scripts/close_probe.py" "$mode" \
     "$work/zunoria" "$work/games/$mode" "$count" "$parallel" 2>&1) || status=$?
   echo "$output"
   # "X11 WM_DELETE_WINDOW: 100 closes, 99 ended … 98 wrote the settings …" becomes
@@ -178,3 +120,4 @@ probe wayland "$closes" "${sway_env[@]}" || status=1
 say "closes that ended the game within 1 s, and wrote the settings:" \
   "$(printf '%s; ' "${results[@]}" | sed 's/; $//')"
 ((status == 0)) || fail "a close did not end the game within 1 s with its settings written"
+say "PASSED in $((SECONDS - lib_started)) s"

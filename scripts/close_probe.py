@@ -24,6 +24,8 @@ import sys
 import threading
 import time
 
+from game_facts import fact
+
 CLOSE_WINDOW = 2.0  # a close comes at a random moment this long after the window appears
 GRACE = 1.0  # the process must be gone this long after the close
 START_TIMEOUT = 30.0  # for the window to appear on a loaded machine
@@ -64,7 +66,7 @@ class X11:
                     continue
                 if window.get_attributes().map_state != self.X.IsViewable:
                     continue
-                if window.get_wm_name() != "Zunoria":
+                if window.get_wm_name() != fact("name"):
                     continue
                 return window
             except error.XError:
@@ -109,7 +111,7 @@ class Sway:
         stack = [tree]
         while stack:
             node = stack.pop()
-            if node.get("pid") == pid and node.get("name") == "Zunoria":
+            if node.get("pid") == pid and node.get("name") == fact("name"):
                 return pid
             stack += node.get("nodes", []) + node.get("floating_nodes", [])
         return None

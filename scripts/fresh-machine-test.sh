@@ -5,10 +5,8 @@
 # closed as a window manager's close button closes it, then ./test.sh.
 # Needs root and the Debian archive; without either it says so and exits with status 77, a skip.
 # Usage: scripts/fresh-machine-test.sh [COMMIT]   (default HEAD; uncommitted changes take no part)
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 
-readonly skip_status=77
 # The Debian archive this machine's own apt installs from, so the fresh system is made from the
 # same place: the first deb822 stanza, or one-line entry, that serves bookworm itself.
 host_mirror() {
@@ -34,15 +32,8 @@ readonly close_limit=5
 readonly test_limit=900
 readonly logs=$PWD/build/fresh-machine-test
 
-say() { echo "fresh-machine-test: $*"; }
-fail() {
-  echo "fresh-machine-test: FAILED: $*" >&2
-  exit 1
-}
-skip() {
-  echo "fresh-machine-test: SKIPPED: $*"
-  exit "$skip_status"
-}
+game_name=$(fact name)
+readonly game_name
 now() { date +%s.%N; }
 seconds_since() { awk -v a="$1" -v b="$(now)" 'BEGIN { printf "%.2f", b - a }'; }
 show_log() {
@@ -50,13 +41,9 @@ show_log() {
   tail -n 40 "$1" >&2
 }
 
-[[ $(id -u) -eq 0 ]] || skip "needs root, as it makes a Debian root file system and mounts into it"
-# Debian's own interpreter, which python3-xlib belongs to, whatever else is first on PATH.
-readonly python=/usr/bin/python3
-for tool in debootstrap chroot mount umount setsid Xvfb xdotool git "$python"; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh --test)"
-done
-"$python" -c 'import Xlib' 2>/dev/null || fail "python3-xlib is missing (scripts/install-deps.sh --test)"
+need_root "it makes a Debian root file system and mounts into it"
+need_tools debootstrap chroot mount umount setsid Xvfb xdotool git "$python"
+need_python_module Xlib python3-xlib
 [[ -n $mirror ]] || skip "no Debian 12 archive in this machine's apt sources (set ZUNORIA_DEBIAN_MIRROR)"
 "$python" - "$mirror" 2>/dev/null <<'EOF' || skip "the Debian archive ($mirror) is out of reach"
 import sys, urllib.request
@@ -70,7 +57,6 @@ mkdir -p "$logs"
 
 scratch=
 root=
-xvfb_pid=
 run_pid=
 mounts=()
 
@@ -84,31 +70,22 @@ kill_inside_root() {
 }
 mounted_under() { awk -v d="$1/" 'index($5 "/", d) == 1 { found = 1 } END { exit !found }' /proc/self/mountinfo; }
 cleanup() {
-  local status=$? i
-  trap - EXIT INT TERM
-  set +e
+  local i
   if [[ -n $run_pid ]]; then
     kill -KILL -- "-$run_pid" 2>/dev/null
     wait "$run_pid" 2>/dev/null
   fi
   [[ -n $root ]] && kill_inside_root
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount --lazy "${mounts[i]}" 2>/dev/null || true; done
-  if [[ -n $xvfb_pid ]]; then
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-  fi
   if [[ -n $scratch ]]; then
     if mounted_under "$scratch"; then
-      echo "fresh-machine-test: $scratch left in place: something is still mounted in it" >&2
+      say "$scratch left in place: something is still mounted in it" >&2
     else
       rm -rf --one-file-system "$scratch"
     fi
   fi
-  exit "$status"
 }
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+on_exit cleanup
 
 # The template, made once. A second run making it at the same time waits for the first.
 mkdir -p "$cache"
@@ -158,18 +135,11 @@ bind_into_root --bind /proc
 bind_into_root --bind /sys
 bind_into_root --rbind /dev  # with /dev/pts and /dev/shm
 
-Xvfb -displayfd 9 -screen 0 1280x1024x24 -nolisten tcp 9>"$scratch/display" 2>"$logs/xvfb.log" &
-xvfb_pid=$!
-for _ in {1..100}; do
-  [[ -s $scratch/display ]] && break
-  sleep 0.1
-done
-display=$(tr -dc 0-9 <"$scratch/display")
-[[ -n $display ]] || fail "Xvfb did not start"
+start_xvfb "$scratch"
+display=$xvfb_display
 mkdir -p "$root/tmp/.X11-unix"
 chmod 1777 "$root/tmp" "$root/tmp/.X11-unix"
 bind_into_root --bind "/tmp/.X11-unix/X$display"
-export DISPLAY=:$display
 
 # As a new user would type them, with nothing of this machine's environment.
 inside=(env -i PATH="$plain_path" HOME=/root DISPLAY=":$display" chroot "$root" /bin/bash -c)
@@ -180,7 +150,7 @@ setsid "${inside[@]}" 'cd /root/zunoria && exec ./run.sh' >"$logs/run.log" 2>&1 
 run_pid=$!
 window=
 while [[ -z $window ]]; do
-  window=$(xdotool search --onlyvisible --name '^Zunoria$' 2>/dev/null | head -n 1) || true
+  window=$(xdotool search --onlyvisible --name "^$game_name\$" 2>/dev/null | head -n 1) || true
   [[ -n $window ]] && break
   if ! kill -0 "$run_pid" 2>/dev/null; then
     show_log "$logs/run.log"
@@ -188,7 +158,7 @@ while [[ -z $window ]]; do
   fi
   if awk -v t="$(seconds_since "$started")" -v l="$window_limit" 'BEGIN { exit !(t > l) }'; then
     show_log "$logs/run.log"
-    fail "no window titled Zunoria within $window_limit s of ./run.sh"
+    fail "no window titled $game_name within $window_limit s of ./run.sh"
   fi
   sleep 0.2
 done

@@ -2,8 +2,7 @@
 # Builds the fuzzers with clang's libFuzzer and runs each for SECONDS (default 60).
 # Usage: scripts/fuzz.sh [SECONDS] [fuzz_check_answer|fuzz_settings ...]
 # A finding stops the run with a non-zero exit; the input that found it lands in fuzz/findings/.
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 seconds=${1:-60}
 shift || true
 targets=("$@")
@@ -20,8 +19,8 @@ cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
 mkdir -p fuzz/findings
 for target in "${targets[@]}"; do
   name=${target#fuzz_}
-  work=$(mktemp -d)  # new inputs the run finds stay out of the committed seeds
-  echo "== $target for ${seconds}s"
+  work=$(mktemp -d) # new inputs the run finds stay out of the committed seeds
+  say "$target for ${seconds}s"
   log="$build/$target.log"
   status=0
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$build/fuzz/$target" \
@@ -31,8 +30,5 @@ for target in "${targets[@]}"; do
   grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" || true
   if ((status != 0)); then tail -n 60 "$log" >&2; fi
   rm -rf "$work"
-  if ((status != 0)); then
-    echo "$target: finding (exit $status), see fuzz/findings/" >&2
-    exit 1
-  fi
+  ((status == 0)) || fail "$target: finding (exit $status), see fuzz/findings/"
 done

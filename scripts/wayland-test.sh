@@ -7,31 +7,18 @@
 # standard error for the warnings Qt gives when a popup cannot be placed.
 # Needs root (it creates a user); without root it says so and exits with status 77 (skipped).
 # Usage: scripts/wayland-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 
-readonly skipped=77
 readonly player=zunoria-wayland
-readonly client_width=277 client_height=118  # 4155 × 1770 twips
-readonly instruction='次の４個の数字を「+-*/( )」を使って10にしてください'
+client_width=$(twips_to_pixels "$(fact window.twips | cut -d' ' -f1)")
+client_height=$(twips_to_pixels "$(fact window.twips | cut -d' ' -f2)")
+readonly client_width client_height
+instruction=$(fact instruction) game_name=$(fact name) about_title=$(fact caption.mver)
+readonly instruction game_name about_title
 # Where the second session is told the window was, in the settings file's twips.
 readonly stored_xpos=1500 stored_ypos=1200
-readonly python=/usr/bin/python3  # the system's, which has pyatspi
 
-started=$SECONDS
-say() { echo "wayland-test: $*"; }
-pass() { echo "wayland-test: ok: $*"; }
-fail() {
-  echo "wayland-test: FAILED: $*" >&2
-  exit 1
-}
-
-if [[ $(id -u) -ne 0 ]]; then
-  say "SKIPPED: needs root, as it runs sway as a user of its own that it creates" \
-    "(run it as root: sudo flock /tmp/zunoria-system.lock $0${*:+ $*})"
-  exit "$skipped"
-fi
-
+need_root "it runs sway as a user of its own that it creates"
 build_dir=$(realpath -m "${1:-build/release}")
 [[ -x "$build_dir/app/zunoria" ]] || fail "no game at $build_dir/app/zunoria; build it first (./test.sh)"
 # The window must announce the application id its desktop entry is named after.
@@ -39,98 +26,37 @@ desktop_entries=("$build_dir"/packaging/*.desktop)
 [[ ${#desktop_entries[@]} -eq 1 && -f ${desktop_entries[0]} ]] ||
   fail "expected one desktop entry in $build_dir/packaging, found: ${desktop_entries[*]}"
 app_id=$(basename "${desktop_entries[0]}" .desktop)
-for tool in sway swaymsg wtype grim dbus-daemon setpriv useradd userdel timeout "$python"; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh --test)"
-done
-"$python" -c 'import pyatspi' 2>/dev/null || fail "python3-pyatspi is missing (scripts/install-deps.sh --test)"
+need_tools sway swaymsg wtype grim dbus-daemon setpriv useradd userdel timeout "$python"
+need_python_module pyatspi python3-pyatspi
 [[ -n $(find /usr/lib -path '*/qt6/plugins/platforms/libqwayland-generic.so' -print -quit) ]] ||
   fail "Qt's Wayland platform plugin is missing (qt6-wayland; scripts/install-deps.sh --test)"
 
-work=$(mktemp -d /tmp/zunoria-wayland-test.XXXXXX)
+work_dir
 # The player reads the copy of the game, the sway configuration and the probe from here.
 chmod 755 "$work"
 dbus_pid="" sway_pid="" keyboard_pid="" game_pid=""
-player_created=0
-
-# stop PID: asks the process to end, then insists.
-stop() {
-  local pid=$1
-  kill -0 "$pid" 2>/dev/null || return 0
-  kill "$pid" 2>/dev/null
-  for _ in {1..25}; do
-    kill -0 "$pid" 2>/dev/null || break
-    sleep 0.2
-  done
-  kill -0 "$pid" 2>/dev/null && kill -KILL "$pid" 2>/dev/null
-  wait "$pid" 2>/dev/null
-}
-
-# The player's processes that still run (ended ones wait only to be reaped).
-player_processes() { ps -o pid=,stat= -u "$player" | awk '$2 !~ /^Z/ { print $1 }'; }
-
-cleanup() {
-  local status=$? pid log
-  set +e
-  [[ -n "$game_pid" ]] && stop "$game_pid"
-  # The accessibility bus and registry were started by the session bus and end with it.
-  [[ -n "$keyboard_pid" ]] && stop "$keyboard_pid"
-  [[ -n "$dbus_pid" ]] && stop "$dbus_pid"
-  [[ -n "$sway_pid" ]] && stop "$sway_pid"
-  if id -u "$player" >/dev/null 2>&1; then
-    for _ in {1..10}; do
-      [[ -z $(player_processes) ]] && break
-      sleep 0.2
-    done
-    for pid in $(player_processes); do
-      say "stopping a leftover process of $player: $(ps -o args= -p "$pid")"
-      stop "$pid"
-    done
-  fi
-  ((player_created)) && userdel --remove "$player" 2>/dev/null
-  if ((status == 0)); then
-    say "PASSED in $((SECONDS - started)) s"
-  elif ((status == 130 || status == 143)); then
-    say "stopped by a signal after $((SECONDS - started)) s" >&2
-  elif ((status != skipped)); then
-    for log in "$work"/stderr.*; do
-      [[ -s $log ]] || continue
-      echo "wayland-test: the game's standard error (${log##*.} session):" >&2
-      sed 's/^/  /' "$log" >&2
-    done
-    say "failed after $((SECONDS - started)) s" >&2
-  fi
-  rm -rf "$work"
-}
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
-
-# wait_until SECONDS WHAT COMMAND...: polls COMMAND until it succeeds or the time is up.
-wait_until() {
-  local deadline=$((SECONDS + $1)) what=$2
-  shift 2
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "timed out waiting for $what"
-    sleep 0.2
-  done
-}
 
 # --- The player and the session ----------------------------------------------------------
-if id -u "$player" >/dev/null 2>&1; then
-  [[ $(id -u "$player") -ne 0 ]] || fail "user $player exists and is root"
-  say "reusing user $player"
-else
-  useradd --create-home --user-group --shell /usr/sbin/nologin "$player"
-  player_created=1
-  say "created user $player"
-fi
+test_user "$player" /usr/sbin/nologin
+# After a failure, what the game said in each session.
+show_game_stderr() {
+  local log
+  ((lib_status != 0 && lib_status != skipped && lib_status != 130 && lib_status != 143)) || return 0
+  for log in "$work"/stderr.*; do
+    [[ -s $log ]] || continue
+    echo "$lib_name: the game's standard error (${log##*.} session):" >&2
+    sed 's/^/  /' "$log" >&2
+  done
+}
+on_exit show_game_stderr
+# The accessibility bus and registry were started by the session bus and end with it.
+on_exit 'stop_process "$game_pid"; stop_process "$keyboard_pid"; stop_process "$dbus_pid"; stop_process "$sway_pid"'
 player_group=$(id -g "$player")
 runtime=$work/runtime
 install -d -m 700 -o "$player" -g "$player_group" "$runtime" "$work/home" "$work/shots" "$work/game"
 cp "$build_dir/app/zunoria" "$work/game/zunoria"
 chown "$player:$player_group" "$work/game/zunoria"
-install -m 644 scripts/wayland_probe.py "$work/wayland_probe.py"
-install -m 644 scripts/make_ten.py "$work/make_ten.py"
+copy_helpers "$work" scripts/wayland_probe.py scripts/make_ten.py
 cat >"$work/sway.conf" <<'EOF'
 xwayland disable
 output * resolution 1280x1024 position 0 0 scale 1
@@ -147,7 +73,7 @@ as_player=(
   DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
 )
 sway_msg() { timeout 10 "${as_player[@]}" swaymsg "$@"; }
-probe() { timeout 20 "${as_player[@]}" "$python" "$work/wayland_probe.py" "$@"; }
+probe() { timeout 20 "${as_player[@]}" "$python" "$work/scripts/wayland_probe.py" "$@"; }
 # keys WTYPE_ARGS...: the virtual keyboard types them; it is new to the game each time, so it
 # waits a moment for the game to take its key map before the first key.
 keys() { timeout 20 "${as_player[@]}" wtype -s 300 "$@"; }
@@ -185,14 +111,14 @@ start_game() {
 }
 
 # views: the game's views in sway's tree, a line each (wayland_probe.py views).
-views() { sway_msg -t get_tree | "$python" "$work/wayland_probe.py" views "$game_pid"; }
+views() { sway_msg -t get_tree | "$python" "$work/scripts/wayland_probe.py" views "$game_pid"; }
 
 # view_field LINE NAME: one NAME=value of a views line.
 view_field() { sed -E "s/.*(^| )$2=(\"[^\"]*\"|[^ ]*).*/\2/" <<<"$1"; }
 
 main_view() {
   game_running || fail "the game ended by itself"
-  main=$(views | grep -m1 '^title="Zunoria" ') || return 1
+  main=$(views | grep -m1 "^title=\"$game_name\" ") || return 1
   win_x=$(view_field "$main" x) win_y=$(view_field "$main" y)
   win_w=$(view_field "$main" w) win_h=$(view_field "$main" h)
 }
@@ -211,7 +137,6 @@ settings_file() {
   done
   return 1
 }
-setting() { tr -d '\r' <"$1" | sed -n "s/^$2=//p"; }
 # stored FILE: the settings file's keys and values on one line.
 stored() { tr -d '\r' <"$1" | grep '=' | paste -sd ' '; }
 
@@ -234,14 +159,14 @@ start_game first
 wait_until 30 "the game's window" main_view
 
 title=$(view_field "$main" title) shown_id=$(view_field "$main" app_id)
-[[ $title == '"Zunoria"' ]] || fail "window title $title, not Zunoria"
+[[ $title == "\"$game_name\"" ]] || fail "window title $title, not $game_name"
 [[ $shown_id == "$app_id" ]] || fail "application id $shown_id, not the desktop entry's $app_id"
 ((win_w == client_width && win_h == client_height)) ||
   fail "client area ${win_w}×${win_h}, not ${client_width}×${client_height}"
 # sway floats a toplevel whose least and greatest sizes agree (the resize comes at the end).
 [[ $(view_field "$main" type) == floating_con ]] ||
   fail "sway tiles the window, so it announces itself as resizable: $main"
-pass "window: title Zunoria, app id $app_id, client area ${win_w}×${win_h}, floating"
+pass "window: title $game_name, app id $app_id, client area ${win_w}×${win_h}, floating"
 
 wait_until 20 "the game's controls through AT-SPI" field_is verdict "$instruction"
 digits=$(field digits)
@@ -270,7 +195,7 @@ pass "typed: $digits → $answer gives 正解; Enter deals the next question $ne
 popup_shown() {
   screenshot "$1" || return 1
   placement_status=0
-  placement=$("$python" "$work/wayland_probe.py" popup "$work/shots/before-$1.ppm" \
+  placement=$("$python" "$work/scripts/wayland_probe.py" popup "$work/shots/before-$1.ppm" \
     "$work/shots/$1.ppm" "$win_x" "$win_y" "$win_w" "$win_h") || placement_status=$?
   ((placement_status != 2))
 }
@@ -290,7 +215,13 @@ open_menu menu
 ((placement_status == 0)) || fail "F10: the menu is not attached to the window: $placement"
 pass "F10 opens the menu attached to the window: $placement"
 
-keys -k Down -k Return
+# key_args ITEM: wtype's arguments for the arrow keys that select ITEM in the open menu.
+key_args() {
+  local key
+  for key in $(menu_keys "$1"); do printf -- '-k %s ' "$key"; done
+}
+# shellcheck disable=SC2046 # one word a key
+keys $(key_args mTimeA) -k Return
 countdown_seen=()
 countdown_last=""
 digits_in_lead_in=""
@@ -323,14 +254,15 @@ done
 [[ -z $digits_in_lead_in ]] || fail "the digits showed during the lead-in: $digits_in_lead_in"
 attack_digits=$(field digits)
 [[ $attack_digits =~ ^[1-9]{4}$ ]] || fail "no question in the minute: '$attack_digits'"
-pass "Down Return starts the time attack: countdown ${countdown_seen[*]}, digits hidden in the" \
+pass "$(menu_keys mTimeA) Return starts the time attack: countdown ${countdown_seen[*]}, digits hidden in the" \
   "lead-in, question $attack_digits in the minute"
 
-# The about box: the menu's item two above its bottom (バージョン情報, then 終了).
-about_view() { views | grep -m1 '^title="バージョン情報" '; }
+# The about box, titled as its menu item.
+about_view() { views | grep -m1 "^title=\"$about_title\" "; }
 about_closed() { ! about_view >/dev/null; }
 open_menu about-menu
-keys -k Up -k Up -k Return
+# shellcheck disable=SC2046
+keys $(key_args mver) -k Return
 wait_until 10 "the about box" about_view >/dev/null
 about=$(about_view)
 about_x=$(view_field "$about" x) about_y=$(view_field "$about" y)
@@ -350,7 +282,7 @@ pass "about box: ${about_w}×${about_h} at $about_x,$about_y over the main windo
 close_game
 settings=$(settings_file) || fail "closing the window wrote no settings file"
 for key in XPOS YPOS MAX; do
-  [[ $(setting "$settings" "$key") =~ ^-?[0-9]+$ ]] ||
+  [[ $(ini_value "$settings" "$key") =~ ^-?[0-9]+$ ]] ||
     fail "$settings lacks a whole $key: $(cat -A "$settings")"
 done
 pass "swaymsg kill runs the closing step: $(stored "$settings")"
@@ -378,9 +310,9 @@ main_view
 pass "at scale 2 the client area is ${client_width}×${client_height} logical pixels; asked for" \
   "400×300, it stays ${win_w}×${win_h}: not resizable"
 close_game
-[[ $(setting "$settings" MAX) == 0 ]] ||
+[[ $(ini_value "$settings" MAX) == 0 ]] ||
   fail "closing the window did not write MAX=0: $(stored "$settings")"
-[[ $(setting "$settings" XPOS) == "$stored_xpos" && $(setting "$settings" YPOS) == "$stored_ypos" ]] ||
+[[ $(ini_value "$settings" XPOS) == "$stored_xpos" && $(ini_value "$settings" YPOS) == "$stored_ypos" ]] ||
   fail "the stored position was not kept: $(stored "$settings")"
 pass "closing keeps the stored position and writes the best count: $(stored "$settings")"
 
@@ -396,3 +328,4 @@ if [[ -n $said ]]; then
 else
   pass "no Qt Wayland warning about a popup's parent or a serial; the game said nothing"
 fi
+say "PASSED in $((SECONDS - lib_started)) s"

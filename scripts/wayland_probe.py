@@ -17,6 +17,7 @@ The accessibility commands must run as the user whose session bus the game is on
 import json
 import sys
 
+from game_facts import fact
 from make_ten import solve
 
 # The controls whose content the test reads, by their top-left corner in the window's logical
@@ -42,7 +43,7 @@ def game_window():
         if app is None or app.name != "zunoria":
             continue
         for window in app:
-            if window is not None and window.name == "Zunoria":
+            if window is not None and window.name == fact("name"):
                 return window
     return None
 

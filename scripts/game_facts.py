@@ -1,0 +1,33 @@
+"""The game's facts (info/facts.txt) for the Python test helpers, read as the code has them.
+
+fact(key) gives one value; menu_keys(item) the arrow keys that select a menu item in the freshly
+opened popup menu, as scripts/lib.sh's menu_keys does. A copy of a helper elsewhere keeps the
+layout: this module in a folder beside info/facts.txt.
+"""
+
+from pathlib import Path
+
+FACTS_FILE = Path(__file__).resolve().parent.parent / "info" / "facts.txt"
+
+
+def _facts():
+    facts = {}
+    for line in FACTS_FILE.read_text(encoding="utf-8").splitlines():
+        line = line.rstrip("\r")
+        if not line.strip() or line.lstrip().startswith("#"):
+            continue
+        key, _, value = line.partition("=")
+        facts[key] = value
+    return facts
+
+
+def fact(key):
+    return _facts()[key]
+
+
+def menu_keys(item):
+    """Down from the top or Up from the bottom, whichever is fewer; separators are passed over."""
+    items = [name for name in fact("menu").split() if not name.startswith("sep")]
+    index = items.index(item)
+    down, up = index + 1, len(items) - index
+    return ["Down"] * down if down <= up else ["Up"] * up
