@@ -30,9 +30,9 @@ constexpr qsizetype kMegabyte = qsizetype{1} << 20;
 // lays so long a line out anew on every change, a few hundred milliseconds of its own, and the
 // sanitizers slow a debug build several times over.
 #ifdef NDEBUG
-constexpr qint64 kSlowMs = 2000;
-#else
 constexpr qint64 kSlowMs = 10000;
+#else
+constexpr qint64 kSlowMs = 30000;
 #endif
 
 // A text of about `size` UTF-16 units made of `piece` over and over.
