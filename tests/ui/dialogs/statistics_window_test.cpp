@@ -20,10 +20,12 @@
 #include <QTest>
 #include <QValueAxis>
 
+#include "game/daily_five.h"
 #include "game/question.h"
 #include "game/solver.h"
 #include "records/records_store.h"
 #include "tests/ui/records_test_support.h"
+#include "ui/daily_five_record.h"
 #include "ui/dialogs/review_window.h"
 
 namespace zunoria {
@@ -81,6 +83,7 @@ class StatisticsWindowTest : public QObject {
   void exportThroughTheFileDialog();
   void exportFailureIsSaid();
   void aStoreThatCannotKeepRecordsSaysWhy();
+  void todaysFiveStreak();
 
  private:
   std::unique_ptr<RecordsFile> file_;
@@ -277,6 +280,21 @@ void StatisticsWindowTest::aStoreThatCannotKeepRecordsSaysWhy() {
   QCOMPARE(window.topAttacks()->rowCount(), 0);
   QCOMPARE(window.attacksChart()->accessibleDescription(),
            QStringLiteral(u"まだタイムアタックの記録はありません。"));
+}
+
+// Today's five completed yesterday and today: two days in a row.
+void StatisticsWindowTest::todaysFiveStreak() {
+  RecordsFile file;
+  records::RecordsStore store(file.Path());
+  for (const double day : {0.0, kDay}) {
+    for (const std::string& digits : DailyFive(LocalDay(At(day)))) {
+      const auto question =
+          store.DealQuestion({digits, At(day), std::string(records::mode::kDailyFive), {}, {}});
+      store.RecordCheck({question, At(day + 5), "x", "正解", true, 5.0, ""});
+    }
+  }
+  StatisticsWindow window(store, At(kDay + 200), nullptr);
+  QCOMPARE(window.figures()->item(6)->text(), QStringLiteral(u"今日の5問: 2日連続"));
 }
 
 }  // namespace
