@@ -29,9 +29,13 @@ struct PuzzleState {
 }  // namespace zunoria
 
 #include "game/answer_check.h"
+#include "game/daily_five.h"
+#include "game/difficulty.h"
 #include "game/evaluator.h"
+#include "game/level_deal.h"
 #include "game/messages.h"
 #include "game/numbers.h"
+#include "game/own_question.h"
 #include "game/question.h"
 #include "game/time_attack.h"
 #include "game/tokenizer.h"

@@ -65,4 +65,10 @@ std::string NewQuestion(PuzzleState& state, QuestionDealer& dealer) {
   return question;
 }
 
+std::string PoseQuestion(PuzzleState& state, std::string_view digits) {
+  for (std::size_t k = 0; k < kDigitCount; ++k) state.DIGIT[k] = std::string(1, digits[k]);
+  state.SOLVED = false;
+  return std::string(digits.substr(0, kDigitCount));
+}
+
 }  // namespace zunoria

@@ -184,6 +184,14 @@ std::vector<std::string> FindAnswers(const PuzzleState& state) {
   return texts;
 }
 
+std::vector<std::string> FindEveryAnswerText(const PuzzleState& state) {
+  PuzzleState scratch;
+  scratch.DIGIT = state.DIGIT;
+  std::vector<std::string> texts = SimplestFirst(state);
+  std::erase_if(texts, [&](const std::string& text) { return !Accepted(scratch, text); });
+  return texts;
+}
+
 std::string SimplestAnswer(const PuzzleState& state) {
   std::string simplest;
   EachClass(state, [&](Answer answer) {

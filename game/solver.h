@@ -26,6 +26,11 @@ std::vector<Answer> FindAnswerClasses(const PuzzleState& state);
 // The texts of FindAnswerClasses(state).
 std::vector<std::string> FindAnswers(const PuzzleState& state);
 
+// Every text the game accepts as making 10 from DIGIT: each expression once, written with only
+// the parentheses the game needs, simplest first. Many of them are one answer written another
+// way; what every way of answering needs is read from these.
+std::vector<std::string> FindEveryAnswerText(const PuzzleState& state);
+
 // FindAnswers(state).front(), or empty, without sorting out the rest.
 std::string SimplestAnswer(const PuzzleState& state);
 

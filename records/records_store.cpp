@@ -272,6 +272,15 @@ std::optional<int> RecordsStore::BestAttackCount() try {
   return {};
 }
 
+std::vector<AttackSummary> RecordsStore::Attacks() try {
+  if (!impl_) return {};
+  return impl_->Query(std::vector<AttackSummary>{}, [](Database& database, const RecordWriter&) {
+    return QueryAttacks(database);
+  });
+} catch (...) {
+  return {};
+}
+
 std::vector<ReviewItem> RecordsStore::Review(AttackHandle attack) try {
   if (!impl_) return {};
   return impl_->Query(
@@ -296,6 +305,15 @@ std::vector<FoundAnswer> RecordsStore::FoundAnswers(std::string_view digits) try
   if (!impl_) return {};
   return impl_->Query(std::vector<FoundAnswer>{}, [&](Database& database, const RecordWriter&) {
     return QueryFoundAnswers(database, digits);
+  });
+} catch (...) {
+  return {};
+}
+
+std::vector<DaySolved> RecordsStore::SolvedByDay(std::string_view mode) try {
+  if (!impl_) return {};
+  return impl_->Query(std::vector<DaySolved>{}, [&](Database& database, const RecordWriter&) {
+    return QuerySolvedByDay(database, mode);
   });
 } catch (...) {
   return {};

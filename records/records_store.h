@@ -78,11 +78,15 @@ class RecordsStore {
   Statistics ReadStatistics(TimePoint now);
   // The highest finished attack's count; none before the first.
   std::optional<int> BestAttackCount();
+  // Every finished attack, the latest first: what 成績 lists for reviewing again.
+  std::vector<AttackSummary> Attacks();
   // The attack's questions in the order dealt.
   std::vector<ReviewItem> Review(AttackHandle attack);
   std::vector<ReviewItem> Review(AttackId attack);
   // The found answers of a question's digits, in any order of the digits, first found first.
   std::vector<FoundAnswer> FoundAnswers(std::string_view digits);
+  // For each local day, oldest first, the questions dealt in `mode` and solved.
+  std::vector<DaySolved> SolvedByDay(std::string_view mode);
   // Every check ever recorded as CSV (UTF-8, a header row, one row per check, RFC 4180
   // quoting and line ends). False, with the reason in *error, when the store or the output
   // failed.

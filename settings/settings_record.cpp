@@ -13,15 +13,10 @@
 namespace zunoria {
 namespace {
 
-constexpr std::string_view kSection = "Data";
-constexpr std::string_view kXpos = "XPOS";
-constexpr std::string_view kYpos = "YPOS";
-constexpr std::string_view kMax = "MAX";
-
 // Read as the game's start-up reads it; nothing when no best count is stored or it is too large
 // to be one.
 std::optional<std::int32_t> BestCountIn(std::string_view text) {
-  const std::string stored = ini::FindValue(text, kSection, kMax);
+  const std::string stored = ini::FindValue(text, kSettingsSection, kMaxKey);
   std::int32_t best = 0;
   if (stored.empty() || !LeadingInt32(stored, best)) return std::nullopt;
   return best;
@@ -29,7 +24,8 @@ std::optional<std::int32_t> BestCountIn(std::string_view text) {
 
 // Each value stored in turn on the text the one before it left.
 void Store(std::string& text, std::string_view key, std::string_view value) {
-  if (auto updated = ini::StoreValue(text, kSection, key, value)) text = std::move(*updated);
+  if (auto updated = ini::StoreValue(text, kSettingsSection, key, value))
+    text = std::move(*updated);
 }
 
 SaveResult Save(const std::filesystem::path& file, const SettingsRecord& record,
@@ -45,11 +41,11 @@ SaveResult Save(const std::filesystem::path& file, const SettingsRecord& record,
         file,
         [&](std::string_view before) -> std::optional<std::string> {
           std::string text(before);
-          if (!record.xpos.empty()) Store(text, kXpos, record.xpos);
-          if (!record.ypos.empty()) Store(text, kYpos, record.ypos);
+          if (!record.xpos.empty()) Store(text, kXposKey, record.xpos);
+          if (!record.ypos.empty()) Store(text, kYposKey, record.ypos);
           const std::optional<std::int32_t> stored = BestCountIn(before);
           if (stored && *stored > record.max) best = *stored;
-          Store(text, kMax, NumberText(best));
+          Store(text, kMaxKey, NumberText(best));
           if (text == before) return std::nullopt;
           return text;
         },
@@ -68,8 +64,8 @@ SettingsRecord LoadSettings(const std::filesystem::path& file) {
   try {
     const files::ReadResult read = files::ReadSettingsFile(file);
     if (read.status != files::ReadStatus::kRead) return record;
-    record.xpos = ini::FindValue(read.bytes, kSection, kXpos);
-    record.ypos = ini::FindValue(read.bytes, kSection, kYpos);
+    record.xpos = ini::FindValue(read.bytes, kSettingsSection, kXposKey);
+    record.ypos = ini::FindValue(read.bytes, kSettingsSection, kYposKey);
     record.max = BestCountIn(read.bytes).value_or(0);
   } catch (...) {
     return {};  // a value that cannot be read is a missing one

@@ -5,8 +5,15 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zunoria {
+
+// Where the file keeps the record: its section and the keys of the three values.
+inline constexpr std::string_view kSettingsSection = "Data";
+inline constexpr std::string_view kXposKey = "XPOS";
+inline constexpr std::string_view kYposKey = "YPOS";
+inline constexpr std::string_view kMaxKey = "MAX";
 
 struct SettingsRecord {
   // The window's left and top edges in twips, as the texts stored; empty when missing. When

@@ -27,6 +27,7 @@
 #include "ui/closing.h"
 #include "ui/example_answer.h"
 #include "ui/fonts.h"
+#include "ui/game_records.h"
 #include "ui/hint_box.h"
 #include "ui/key_button.h"
 #include "ui/key_face.h"
@@ -36,6 +37,7 @@
 #include "ui/save_later.h"
 #include "ui/text_colour.h"
 #include "ui/twips.h"
+#include "ui/utf8_text.h"
 #include "ui/window_placement.h"
 
 namespace zunoria {
@@ -44,10 +46,6 @@ namespace {
 // Before the window manager has framed the window its title bar height is unknown; this is
 // about what common themes draw.
 constexpr int kNominalTitleBarPixels = 24;
-
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 template <typename Widget>
 Widget* Control(QWidget* parent, const char* name, const QRect& geometry) {
@@ -117,10 +115,10 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       menu_(std::make_unique<MenuWindow>(this)) {
   setObjectName(QStringLiteral("Form1"));
   InstallAccessibleRoles();
-  setWindowTitle(QStringLiteral("Zunoria"));
+  setWindowTitle(Utf8Text(facts::kGameName));
   setWindowIcon(AppIcon());
   setFont(ControlFont());
-  setFixedSize(TwipsSize(4155, 1770));
+  setFixedSize(WindowSize());
 
   // A screen reader names each box as the player would: the question and the answer.
   Text1->setAccessibleName(QStringLiteral(u"問題"));
@@ -161,6 +159,7 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
   connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
   connect(menu_.get(), &MenuWindow::hintRequested, this, &Form1::ShowNextHint);
+  connect(menu_.get(), &MenuWindow::statisticsRequested, this, &Form1::OpenStatistics);
   connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
   // Another copy of the game may have stored a better count since this one started.
   connect(menu_->mpop, &QMenu::aboutToShow, this, &Form1::RefreshBestCount);
@@ -180,10 +179,10 @@ Form1::~Form1() = default;
 KeyButton* Form1::Picture1(int index) const { return keypad_->Key(index); }
 
 void Form1::Open() {
-  Label1->setText(Text(kInstruction));
+  Label1->setText(Utf8Text(kInstruction));
   PlaceFromSettings();
   ShowBestCount();
-  Text1->setText(Text(NewQuestion(state_, dealer_)));
+  Text1->setText(Utf8Text(NewQuestion(state_, dealer_)));
   Text2->clear();
   Text2->setFocus();
 }
@@ -236,7 +235,7 @@ QPoint Form1::CentredPosition() const {
   return area.topLeft() + TwipsPoint(left, top);
 }
 
-void Form1::ShowBestCount() { Menu().ShowBestCount(Text(NumberText(state_.MAX_CNT))); }
+void Form1::ShowBestCount() { Menu().ShowBestCount(Utf8Text(NumberText(state_.MAX_CNT))); }
 
 void Form1::RefreshBestCount() {
   state_.MAX_CNT = std::max(state_.MAX_CNT, LoadSettings(settingsFile_).max);
@@ -274,8 +273,12 @@ void Form1::Check() {
   const CheckOutcome outcome =
       CheckAnswer(state_, Text2->text().toStdString(), TimeAttackRunning(state_));
   if (!outcome.shown) return;
-  if (outcome.focus == FocusTarget::NextButton) found_.Record(Text2->text().toStdString());
-  Label1->setText(Text(outcome.verdict));
+  const bool correct = outcome.focus == FocusTarget::NextButton;
+  const std::string form = correct ? found_.Record(Text2->text().toStdString()) : std::string();
+  if (records_) {
+    records_->recorder().Checked(Text2->text().toStdString(), outcome.verdict, correct, form);
+  }
+  Label1->setText(Utf8Text(outcome.verdict));
   switch (outcome.focus) {
     case FocusTarget::NextButton:
       Command2->setFocus();
@@ -292,10 +295,14 @@ void Form1::Check() {
 }
 
 void Form1::Next() {
-  Text1->setText(Text(NewQuestion(state_, dealer_)));
+  const bool replaying = !replay_.isEmpty() && !TimeAttackRunning(state_);
+  Text1->setText(Utf8Text(replaying ? PoseQuestion(state_, replay_.takeFirst().toStdString())
+                                    : NewQuestion(state_, dealer_)));
+  if (records_)
+    records_->recorder().QuestionDealt(state_, replaying ? kReplayMode : records::mode::kNormal);
   hints_.Restart();
   Text2->clear();
-  Label1->setText(Text(kInstruction));
+  Label1->setText(Utf8Text(kInstruction));
   Text2->setFocus();
   // The player who cannot see the new digits hears them, one by one rather than as a number,
   // after the answer box they land in.
@@ -317,15 +324,51 @@ void Form1::StartTimeAttack() {
   Menu().mTimeA->setEnabled(false);   // one attack per run of the program
   Menu().mAnswer->setEnabled(false);  // no looking up answers while they count
   Menu().mHint->setEnabled(false);
+  if (records_) records_->recorder().AttackStarted();
   Apply(BeginTimeAttack(state_));
   Timer1->start();
 }
 
 void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
 
-void Form1::ShowExampleAnswer() { OpenExampleAnswer(this, state_, found_); }
+void Form1::ShowExampleAnswer() {
+  if (records_) {
+    // The answers found in earlier runs are marked too.
+    records_->LoadFound(state_, found_);
+    records_->recorder().ExampleOpened();
+  }
+  OpenExampleAnswer(this, state_, found_);
+}
 
-void Form1::ShowNextHint() { ShowHint(this, state_, hints_); }
+void Form1::ShowNextHint() {
+  if (records_) records_->recorder().HintShown();
+  ShowHint(this, state_, hints_);
+}
+
+void Form1::OpenStatistics() {
+  if (records_) records_->OpenStatistics();
+}
+
+void Form1::Replay(const QStringList& digits) {
+  if (TimeAttackRunning(state_) || digits.isEmpty()) return;
+  replay_ = digits;
+  Next();
+}
+
+void Form1::KeepRecords(std::filesystem::path file) {
+  if (records_) return;
+  records_ = new GameRecords(*this, std::move(file), LoggingOptions());
+  records_->recorder().QuestionDealt(state_);
+  connect(records_, &GameRecords::replayRequested, this, &Form1::Replay);
+  // The best count shown is also never below the best attack recorded, should the settings
+  // file have lost it.
+  connect(records_, &GameRecords::bestRecorded, this, [this](int best) {
+    if (best <= state_.MAX_CNT) return;
+    state_.MAX_CNT = best;
+    ShowBestCount();
+  });
+  records_->LookUpBest();
+}
 
 void Form1::Apply(const TimeAttackStep& step) {
   if (step.clearQuestionAndAnswer) {
@@ -333,14 +376,15 @@ void Form1::Apply(const TimeAttackStep& step) {
     Text2->clear();
   }
   if (step.question) {
-    Text1->setText(Text(*step.question));
+    Text1->setText(Utf8Text(*step.question));
     hints_.Restart();
+    if (records_) records_->recorder().QuestionDealt(state_, records::mode::kTimeAttack);
   }
   if (step.colour) {
     label3Colour_ = *step.colour;
     ShowLabel3Colour();
   }
-  if (step.label) ShowLabel3Text(Text(*step.label));
+  if (step.label) ShowLabel3Text(Utf8Text(*step.label));
   if (step.stopTimer) {
     Timer1->stop();
     Menu().mAnswer->setEnabled(true);
@@ -352,6 +396,8 @@ void Form1::Apply(const TimeAttackStep& step) {
     if (!Store(SaveBestCount(settingsFile_, *step.newBest))) saveLater_->RetrySoon();
     ShowBestCount();
   }
+  // After the result is on screen and the best stored.
+  if (step.stopTimer && records_) records_->AttackEnded(state_.OK_CNT);
 }
 
 void Form1::ShowLabel3Text(const QString& text) {

@@ -2,7 +2,9 @@
 
 #include <QMessageBox>
 
+#include "info/game_facts.h"
 #include "ui/example_answer.h"
+#include "ui/utf8_text.h"
 
 namespace zunoria {
 
@@ -13,8 +15,8 @@ QString HintText(const HintClimb::Rung& rung) {
 }
 
 QMessageBox* ShowHint(QWidget* owner, const PuzzleState& state, HintClimb& climb) {
-  return ShowAnswerHelp(owner, QStringLiteral(u"ヒント"), HintText(climb.Next(state)),
-                        QStringLiteral("frmHint"));
+  return ShowAnswerHelp(owner, Utf8Text(facts::Caption("mHint")), HintText(climb.Next(state)),
+                        Utf8Text(facts::kHintBoxName), LevelText(state));
 }
 
 }  // namespace zunoria

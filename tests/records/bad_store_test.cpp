@@ -27,6 +27,9 @@ using records_test::RawFile;
 
 using Clock = std::chrono::steady_clock;
 
+// Well below the stores' wait for a lock (300 ms), well above a slow machine's hiccup.
+constexpr auto kNoWait = std::chrono::milliseconds(150);
+
 // A store and what it told, with a wait short enough for tests.
 struct WatchedStore {
   explicit WatchedStore(const std::filesystem::path& file, std::int64_t max_page_count = 0)
@@ -139,12 +142,12 @@ TEST_P(LockedFileTest, ReportsOnceAndNeverHoldsTheCaller) {
   ASSERT_TRUE(stuck.ready());
   {
     WatchedStore watched(file_);
-    EXPECT_LT(PlayOn(watched.store, 200), std::chrono::milliseconds(50));
+    EXPECT_LT(PlayOn(watched.store, 200), kNoWait);
     watched.store.Flush();
     EXPECT_EQ(watched.store.availability().problem, Problem::kLocked)
         << watched.store.availability().detail;
     // Later records are dropped at once.
-    EXPECT_LT(PlayOn(watched.store, 200), std::chrono::milliseconds(50));
+    EXPECT_LT(PlayOn(watched.store, 200), kNoWait);
     watched.store.Flush();
     EXPECT_EQ(watched.told, 1);
     EXPECT_EQ(watched.store.ReadStatistics(At(0)).questions_dealt, 0);
@@ -258,7 +261,7 @@ TEST(FullDiskTest, AFullFileSystemIsReportedOnceAndTheFileStaysWhole) {
 
 TEST(NoLocationTest, KeepsNothingAndSaysSoOnce) {
   WatchedStore watched("");
-  EXPECT_LT(PlayOn(watched.store, 100), std::chrono::milliseconds(50));
+  EXPECT_LT(PlayOn(watched.store, 100), kNoWait);
   watched.store.Flush();
   EXPECT_EQ(watched.store.availability().problem, Problem::kNoLocation);
   EXPECT_FALSE(records::DescribeForPlayer(watched.store.availability()).empty());
@@ -269,6 +272,50 @@ TEST(NoLocationTest, KeepsNothingAndSaysSoOnce) {
   EXPECT_NE(error.find("records unavailable"), std::string::npos) << error;
   EXPECT_EQ(watched.told, 1);
 }
+
+struct LinkCase {
+  const char* name;
+  const char* link;    // the name planted beside the records folder's own file
+  bool victim_exists;  // a file the link points at, or a name that does not exist yet
+};
+
+void PrintTo(const LinkCase& c, std::ostream* out) { *out << c.name; }
+
+class PlantedLinkTest : public ::testing::TestWithParam<LinkCase> {
+ protected:
+  settings_test::TempDir dir_;
+  std::filesystem::path file_ = dir_ / "records.sqlite3";
+  std::filesystem::path victim_ = dir_ / "victim";
+};
+
+// SQLite would make a database of an empty file or of a name that does not exist yet, and
+// write a log through a linked log file; the victim must stay exactly as it was.
+TEST_P(PlantedLinkTest, IsNeverWrittenThrough) {
+  const LinkCase& c = GetParam();
+  std::filesystem::path link = dir_ / c.link;
+  if (std::string(c.link) != "records.sqlite3") MakeStore(file_);
+  if (c.victim_exists) settings_test::WriteBytes(victim_, "");
+  std::filesystem::create_symlink(victim_, link);
+  {
+    WatchedStore watched(file_);
+    PlayOn(watched.store, 5);
+    watched.store.Flush();
+    EXPECT_FALSE(watched.store.availability().available());
+    EXPECT_EQ(watched.told, 1);
+  }
+  EXPECT_EQ(std::filesystem::exists(victim_), c.victim_exists);
+  if (c.victim_exists) {
+    EXPECT_EQ(settings_test::ReadBytes(victim_), "");
+  }
+  EXPECT_TRUE(std::filesystem::is_symlink(link));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, PlantedLinkTest,
+                         ::testing::Values(LinkCase{"FileToEmptyFile", "records.sqlite3", true},
+                                           LinkCase{"FileToNothing", "records.sqlite3", false},
+                                           LinkCase{"LogToEmptyFile", "records.sqlite3-wal", true},
+                                           LinkCase{"LogToNothing", "records.sqlite3-wal", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MissingFolderTest, IsMadeForOnlyThePlayer) {
   settings_test::TempDir dir;

@@ -10,6 +10,7 @@
 #include <QTest>
 
 #include "game/normal_form.h"
+#include "info/game_facts.h"
 #include "ui/example_answer.h"
 #include "ui/menu_window.h"
 #include "window_test_support.h"
@@ -18,6 +19,7 @@ namespace zunoria {
 namespace {
 
 using testing::SettingsFile;
+using testing::Utf8;
 
 const QString kNoAnswer = QStringLiteral(u"この問題は割り切れる計算だけでは10にできません");
 
@@ -51,7 +53,7 @@ class ExampleAnswerTest : public QObject {
     QFETCH(int, count);
     SetQuestion(question);
     QString text;
-    ReadBox(form_->Menu().mAnswer, QStringLiteral(u"解答例"), text);
+    ReadBox(form_->Menu().mAnswer, Utf8(facts::Caption("mAnswer")), text);
     if (QTest::currentTestFailed()) return;
     if (count == 0) {
       QCOMPARE(text, kNoAnswer);
@@ -84,7 +86,7 @@ class ExampleAnswerTest : public QObject {
       QCOMPARE(form_->Label1->text(), QStringLiteral(u"正解"));
     }
     QString text;
-    ReadBox(form_->Menu().mAnswer, QStringLiteral(u"解答例"), text);
+    ReadBox(form_->Menu().mAnswer, Utf8(facts::Caption("mAnswer")), text);
     if (QTest::currentTestFailed()) return;
     const QStringList lines = text.split(QLatin1Char('\n'));
     QCOMPARE(lines.front(), QStringLiteral(u"1+2+3+4 ✓"));
@@ -97,7 +99,7 @@ class ExampleAnswerTest : public QObject {
     form_->Text2->setText(QStringLiteral("4*2+3-1"));
     form_->Command1->click();
     QCOMPARE(form_->Label1->text(), QStringLiteral(u"正解"));
-    ReadBox(form_->Menu().mAnswer, QStringLiteral(u"解答例"), text);
+    ReadBox(form_->Menu().mAnswer, Utf8(facts::Caption("mAnswer")), text);
     if (QTest::currentTestFailed()) return;
     QVERIFY(text.contains(QStringLiteral(u"2*4+3-1 ✓")));
     QCOMPARE(text.split(QLatin1Char('\n')).back(), QStringLiteral(u"見つけた解答 2/5"));
@@ -120,11 +122,11 @@ class ExampleAnswerTest : public QObject {
     QFETCH(QString, sentence);
     SetQuestion(question);
     QString text;
-    ReadBox(form_->Menu().mHint, QStringLiteral(u"ヒント"), text);
+    ReadBox(form_->Menu().mHint, Utf8(facts::Caption("mHint")), text);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(text, sentence);
     QString examples;
-    ReadBox(form_->Menu().mAnswer, QStringLiteral(u"解答例"), examples);
+    ReadBox(form_->Menu().mAnswer, Utf8(facts::Caption("mAnswer")), examples);
     if (QTest::currentTestFailed()) return;
     if (sentence != kNoAnswer) {
       const QString step = text.section(QLatin1Char('\n'), 1).section(QLatin1Char(' '), 1, 1);
@@ -144,16 +146,40 @@ class ExampleAnswerTest : public QObject {
     };
     for (const QString& rung : rungs) {
       QString text;
-      ReadBox(form_->Menu().mHint, QStringLiteral(u"ヒント"), text);
+      ReadBox(form_->Menu().mHint, Utf8(facts::Caption("mHint")), text);
       if (QTest::currentTestFailed()) return;
       QCOMPARE(text, rung);
     }
     form_->Command2->click();
     SetQuestion(QStringLiteral("1468"));  // dealt again
     QString text;
-    ReadBox(form_->Menu().mHint, QStringLiteral(u"ヒント"), text);
+    ReadBox(form_->Menu().mHint, Utf8(facts::Caption("mHint")), text);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(text, rungs.front());
+  }
+
+  void levelShown_data() {
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("level");
+    QTest::newRow("1234, five answers") << "1234" << QStringLiteral(u"難しさ ★1");
+    QTest::newRow("7641, one sum alone") << "7641" << QStringLiteral(u"難しさ ★4");
+    QTest::newRow("4679, one division of a group") << "4679" << QStringLiteral(u"難しさ ★5");
+    QTest::newRow("3478, no answer") << "3478" << QStringLiteral(u"難しさ 答えなし");
+  }
+
+  // Both boxes say how hard the question is, under their own text.
+  void levelShown() {
+    QFETCH(QString, question);
+    QFETCH(QString, level);
+    SetQuestion(question);
+    for (QAction* item : {form_->Menu().mAnswer, form_->Menu().mHint}) {
+      item->trigger();
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      QCOMPARE(box->informativeText(), level);
+      box->close();
+      QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
   }
 
   void disabledWhileATimeAttackCounts_data() {

@@ -13,11 +13,12 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/application.h"
 #include "settings/settings_file.h"
-#include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/menu_window.h"
 #include "ui/twips.h"
+#include "ui/utf8_text.h"
 #include "window_test_support.h"
 
 namespace zunoria::testing {
@@ -42,7 +43,7 @@ int PlayOneRound(int argc, char* argv[]) {
   form.show();
   ReportNumber("user", ::geteuid());
   ReportFlag("shown", QTest::qWaitForWindowExposed(&form));
-  const QString instruction = QString::fromUtf8(kInstruction.data(), kInstruction.size());
+  const QString instruction = Utf8Text(kInstruction);
   ReportFlag("instruction", form.Label1->text() == instruction);
   ReportFlag("question", IsQuestion(form.Text1->text()));
   ReportNumber("best", form.State().MAX_CNT);

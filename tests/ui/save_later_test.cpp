@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "settings/settings_record.h"
 #include "tests/settings/replacements.h"
 #include "ui/menu_window.h"
 #include "ui/save_later.h"
@@ -111,7 +112,7 @@ class SaveLaterTest : public QObject {
 // the last move and without a close, so a display server that dies takes nothing with it.
 void SaveLaterTest::movedWindowIsStoredOnceItRests() {
   SettingsFile settings;
-  settings.Put("MAX", "4");
+  settings.Put(kMaxKey, "4");
   Form1 form(settings.Path());
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -129,10 +130,10 @@ void SaveLaterTest::movedWindowIsStoredOnceItRests() {
   QCOMPARE(replaced.Count(), 0);  // nothing while it moves
   QElapsedTimer since;
   since.start();
-  QTRY_COMPARE_WITH_TIMEOUT(settings.Get("XPOS"), Twips(end.x()), 2000);
+  QTRY_COMPARE_WITH_TIMEOUT(settings.Get(kXposKey), Twips(end.x()), 2000);
   QVERIFY(since.elapsed() >= SaveLater::kRestMs - 100);
-  QCOMPARE(settings.Get("YPOS"), Twips(end.y()));
-  QCOMPARE(settings.Get("MAX"), "4");
+  QCOMPARE(settings.Get(kYposKey), Twips(end.y()));
+  QCOMPARE(settings.Get(kMaxKey), "4");
   QTest::qWait(SaveLater::kRestMs + 200);
   QCOMPARE(replaced.Count(), 1);
   QVERIFY(form.isVisible());
@@ -141,7 +142,7 @@ void SaveLaterTest::movedWindowIsStoredOnceItRests() {
 // A new best that another copy's write keeps out is not lost: it lands once that copy is done.
 void SaveLaterTest::newBestKeptOutIsSavedALittleLater() {
   SettingsFile settings;
-  settings.Put("MAX", "0");
+  settings.Put(kMaxKey, "0");
   Form1 form(settings.Path());
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -155,16 +156,16 @@ void SaveLaterTest::newBestKeptOutIsSavedALittleLater() {
     QVERIFY(other.held());
     for (int tick = 0; tick < 100 && form.Timer1->isActive(); ++tick) form.TimeAttackTick();
     QCOMPARE(form.State().MAX_CNT, 1);
-    QCOMPARE(settings.Get("MAX"), "0");  // kept out, not written out of turn
+    QCOMPARE(settings.Get(kMaxKey), "0");  // kept out, not written out of turn
   }
-  QTRY_COMPARE_WITH_TIMEOUT(settings.Get("MAX"), "1", SaveLater::kRetryMs + 2000);
+  QTRY_COMPARE_WITH_TIMEOUT(settings.Get(kMaxKey), "1", SaveLater::kRetryMs + 2000);
 }
 
 // The closing step hides the window first and then waits for the other copy, longer than a
 // save in the game does, and writes all three values once it may.
 void SaveLaterTest::closingStepWaitsHiddenForTheOtherCopy() {
   SettingsFile settings;
-  settings.Put("MAX", "6");
+  settings.Put(kMaxKey, "6");
   Form1 form(settings.Path());
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -194,17 +195,17 @@ void SaveLaterTest::closingStepWaitsHiddenForTheOtherCopy() {
       std::chrono::system_clock::time_point(std::chrono::seconds(written.st_mtim.tv_sec) +
                                             std::chrono::nanoseconds(written.st_mtim.tv_nsec));
   QVERIFY(landed - *watch.hiddenAt >= finishAfter - std::chrono::milliseconds(200));
-  QCOMPARE(settings.Get("XPOS"), Twips(at.x()));
-  QCOMPARE(settings.Get("YPOS"), Twips(at.y()));
-  QCOMPARE(settings.Get("MAX"), "6");
+  QCOMPARE(settings.Get(kXposKey), Twips(at.x()));
+  QCOMPARE(settings.Get(kYposKey), Twips(at.y()));
+  QCOMPARE(settings.Get(kMaxKey), "6");
 }
 
 // A copy that never lets go: after its wait the closing step leaves the file as it was, says
 // so in one line, and the game still ends.
 void SaveLaterTest::closingStepGivesUpAfterItsWait() {
   SettingsFile settings;
-  settings.Put("MAX", "6");
-  const std::string before = GetIniValue(settings.Path(), "Data", "MAX");
+  settings.Put(kMaxKey, "6");
+  const std::string before = GetIniValue(settings.Path(), kSettingsSection, kMaxKey);
   Form1 form(settings.Path());
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -220,8 +221,8 @@ void SaveLaterTest::closingStepGivesUpAfterItsWait() {
   const std::string said = captured.Restore();
   QCOMPARE(std::count(said.begin(), said.end(), '\n'), 1);
   QCOMPARE(replaced.Count(), 0);
-  QCOMPARE(settings.Get("XPOS"), "");
-  QCOMPARE(settings.Get("MAX"), before);
+  QCOMPARE(settings.Get(kXposKey), "");
+  QCOMPARE(settings.Get(kMaxKey), before);
 }
 
 }  // namespace

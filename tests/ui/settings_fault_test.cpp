@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "settings/settings_file.h"
+#include "settings/settings_record.h"
 #include "tests/ui/fault_environment.h"
 #include "tests/ui/fault_player.h"
 
@@ -342,9 +343,9 @@ void SettingsFaultTest::gameStartsPlaysAndCloses() {
     }
     case Outcome::kWrittenElsewhere:
       QVERIFY2(after == before, Changes(before, after).constData());
-      QCOMPARE(GetIniValue(elsewhere, "Data", "XPOS"), xpos);
-      QCOMPARE(GetIniValue(elsewhere, "Data", "YPOS"), ypos);
-      QCOMPARE(GetIniValue(elsewhere, "Data", "MAX"), solved.toStdString());
+      QCOMPARE(GetIniValue(elsewhere, kSettingsSection, kXposKey), xpos);
+      QCOMPARE(GetIniValue(elsewhere, kSettingsSection, kYposKey), ypos);
+      QCOMPARE(GetIniValue(elsewhere, kSettingsSection, kMaxKey), solved.toStdString());
       break;
   }
 }

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "settings/settings_record.h"
 #include "ui/key_button.h"
 #include "ui/key_face.h"
 #include "ui/menu_window.h"
@@ -126,9 +127,9 @@ class TimeAttackWindowTest : public QObject {
 
 void TimeAttackWindowTest::init() {
   settings_ = std::make_unique<SettingsFile>();
-  settings_->Put("XPOS", "1500");
-  settings_->Put("YPOS", "750");
-  settings_->Put("MAX", "3.0");  // a form the window never writes, so a write shows
+  settings_->Put(kXposKey, "1500");
+  settings_->Put(kYposKey, "750");
+  settings_->Put(kMaxKey, "3.0");  // a form the window never writes, so a write shows
   form_ = std::make_unique<Form1>(settings_->Path());
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -195,7 +196,7 @@ void TimeAttackWindowTest::wholeAttack() {
   QCOMPARE(form.Label3->text(), QStringLiteral(u"0問正解しました"));
   QCOMPARE(LabelColour(form.Label3), kRed);
   QVERIFY(!form.Menu().mTimeA->isEnabled());
-  QCOMPARE(settings_->Get("MAX"), "3.0");  // 0 is no new best
+  QCOMPARE(settings_->Get(kMaxKey), "3.0");  // 0 is no new best
 }
 
 void TimeAttackWindowTest::checksCountWhileTheTimerRuns() {
@@ -291,11 +292,11 @@ void TimeAttackWindowTest::result() {
   TickTo(60);
   SolveQuestions(solved);
   TickTo(1);
-  QCOMPARE(settings_->Get("MAX"), "3.0");  // nothing is stored before the end
+  QCOMPARE(settings_->Get(kMaxKey), "3.0");  // nothing is stored before the end
   TickTo(0);
   QCOMPARE(form.Label3->text(), QString::number(solved) + QStringLiteral(u"問正解しました"));
   // A new best is stored and shown at once, without waiting for the program to close.
-  QCOMPARE(QString::fromStdString(settings_->Get("MAX")), storedMax);
+  QCOMPARE(QString::fromStdString(settings_->Get(kMaxKey)), storedMax);
   QCOMPARE(form.Menu().t->text(), shownMax);
 }
 
@@ -305,7 +306,7 @@ void TimeAttackWindowTest::closingDuringAnAttackKeepsTheBest() {
   TickTo(40);
   SolveQuestions(7);
   QVERIFY(EndsTheProgram([&form] { form.close(); }));
-  QCOMPARE(settings_->Get("MAX"), "3");  // the running count is not compared with the best
+  QCOMPARE(settings_->Get(kMaxKey), "3");  // the running count is not compared with the best
 }
 
 // Copies of the game on one settings file, all started with the best count 3; one of them sets
@@ -323,7 +324,7 @@ void TimeAttackWindowTest::twoCopiesNeverLowerTheBest() {
   }
 
   PlayAttack(better, 5);
-  QCOMPARE(settings_->Get("MAX"), "5");
+  QCOMPARE(settings_->Get(kMaxKey), "5");
 
   QCOMPARE(looking.Menu().t->text(), QStringLiteral("3"));
   QCOMPARE(BestCountInTheMenu(looking), QStringLiteral("5"));
@@ -331,13 +332,13 @@ void TimeAttackWindowTest::twoCopiesNeverLowerTheBest() {
 
   PlayAttack(smaller, 4);
   QCOMPARE(smaller.Label3->text(), QStringLiteral(u"4問正解しました"));
-  QCOMPARE(settings_->Get("MAX"), "5");
+  QCOMPARE(settings_->Get(kMaxKey), "5");
   QCOMPARE(smaller.State().MAX_CNT, 5);
   QCOMPARE(smaller.Menu().t->text(), QStringLiteral("5"));
 
   QCOMPARE(closing.State().MAX_CNT, 3);
   QVERIFY(EndsTheProgram([&closing] { closing.close(); }));
-  QCOMPARE(settings_->Get("MAX"), "5");
+  QCOMPARE(settings_->Get(kMaxKey), "5");
 }
 
 void TimeAttackWindowTest::coloursOnThePalette_data() {

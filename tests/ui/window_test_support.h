@@ -15,14 +15,14 @@
 
 #include "game/solver.h"
 #include "settings/settings_file.h"
+#include "settings/settings_record.h"
 #include "ui/form1.h"
+#include "ui/utf8_text.h"
 
 namespace zunoria::testing {
 
 // The game's own texts (verdicts, messages) as the window shows them.
-inline QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+inline QString Utf8(std::string_view text) { return Utf8Text(text); }
 
 class SettingsFile {
  public:
@@ -30,9 +30,9 @@ class SettingsFile {
 
   const std::filesystem::path& Path() const { return path_; }
   bool Exists() const { return std::filesystem::exists(path_); }
-  std::string Get(std::string_view key) const { return GetIniValue(path_, "Data", key); }
+  std::string Get(std::string_view key) const { return GetIniValue(path_, kSettingsSection, key); }
   void Put(std::string_view key, std::string_view value) const {
-    PutIniValue(path_, "Data", key, value);
+    PutIniValue(path_, kSettingsSection, key, value);
   }
 
  private:
