@@ -62,6 +62,8 @@ class Form1 : public QWidget {
   void StartTimeAttack();
   void TimeAttackTick();
   void ShowExampleAnswer();
+  // Announces the question's digits to a screen reader once more (F2).
+  void SpeakQuestion();
   // Stores the window's position and the best count, as the closing step does first; a best
   // count another copy of the game stored meanwhile is kept, and remembered from then on.
   void WriteSettings();
@@ -88,6 +90,7 @@ class Form1 : public QWidget {
   void Apply(const TimeAttackStep& step);
   void ShowLabel3Colour();
   void ShowLabel3Text(const QString& text);
+  QString QuestionSpeech() const;  // "問題 7 2 3 1", or empty while there is no question
 
   Keypad* const keypad_;
   Announcer* const announcer_;
@@ -97,6 +100,7 @@ class Form1 : public QWidget {
   const std::unique_ptr<MenuWindow> menu_;
   bool closing_ = false;
   bool recentreWhenFramed_ = false;
+  bool openingSpoken_ = false;
   std::optional<QPoint> restoredAt_;  // the stored position, until the window is framed
   std::optional<Rgb> label3Colour_;   // the colour the time attack means for its label
 };

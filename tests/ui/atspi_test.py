@@ -238,14 +238,20 @@ def main():
              if kind == "object:state-changed:focused" and gained
              and role == pyatspi.ROLE_MENU_ITEM and name == "ﾀｲﾑｱﾀｯｸ開始"), None))
         start.queryAction().doAction(0)
-        for step in ("3", "2", "1", "60", "59"):
+        for step in ("3", "2", "1"):
             wait_for(f"countdown {step} spoken", heard(step))
             if not any(kind == "object:property-change:accessible-description" and source == countdown
                        for kind, _, _, _, source in events):
                 fail("the countdown's description did not change")
-        if countdown.description != "59" and countdown.description != "58":
-            fail(f"the countdown describes {countdown.description!r}")
-        print("heard the countdown 3, 2, 1, 60, 59")
+        # The minute starts with its first question; the seconds after it are shown, not spoken.
+        digits = wait_for("the minute's question", lambda: (
+            lambda text: text if len(text) == 4 else None)(question.queryText().getText(0, -1)))
+        wait_for("60 and the question spoken", heard("60。問題 " + " ".join(digits)))
+        wait_for("the countdown describing 59", lambda: countdown.description == "59")
+        pump(0.5)
+        if heard("59")():
+            fail("59 was spoken")
+        print("heard the countdown 3, 2, 1 and 60 with the question; 59 shown, not spoken")
         print("PASS")
     finally:
         for process in reversed(processes):

@@ -11,6 +11,7 @@
 
 #include "ui/key_button.h"
 #include "ui/key_face.h"
+#include "ui/text_colour.h"
 #include "window_test_support.h"
 
 namespace zunoria {
@@ -117,13 +118,17 @@ void KeypadTest::keysAreButtons() {
   QTRY_COMPARE(form_->Text2->text(), QStringLiteral("7"));
 }
 
-// Reached with Tab, a key shows a dotted ring just inside its frame: it differs from its face
-// there and only there, and loses it with the focus.
+// Reached with Tab, a key shows a ring two pixels wide over its frame's light line and inner
+// shadow, in the glyph's colour, which stands out from the face by at least 3:1: it differs from
+// its face there and only there, and loses it with the focus.
 void KeypadTest::focusedKeyShowsItsFocus() {
   form_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   const qreal ratio = form_->devicePixelRatioF();
-  const int ring = qRound(ratio);  // the ring's thickness in device pixels
+  const int pixel = qRound(ratio);  // one logical pixel in device pixels
+  const int ring = 2 * pixel;       // the ring's thickness
+  const KeyColours colours = KeyColoursFor(form_->palette());
+  QVERIFY(ContrastRatio(colours.glyph, colours.face) >= 3.0);
   for (int key : {0, kKeyDelete, kKeyCheck}) {
     KeyButton* button = form_->Picture1(key);
     button->setFocus(Qt::TabFocusReason);
@@ -136,9 +141,9 @@ void KeypadTest::focusedKeyShowsItsFocus() {
       for (int x = 0; x < shown.width(); ++x) {
         if (shown.pixel(x, y) == face.pixel(x, y)) continue;
         ++changed;
-        QCOMPARE(QColor(shown.pixel(x, y)), QColor(Qt::black));
-        const int first = ring;          // the first device pixel inside the frame
-        const int last = 15 * ring - 1;  // the last before the inner shadow line
+        QCOMPARE(QColor(shown.pixel(x, y)), colours.glyph);
+        const int first = 0;              // the frame's light line
+        const int last = 16 * pixel - 1;  // its inner shadow line
         const bool onRing =
             (x >= first && x <= last && y >= first && y <= last) &&
             (x < first + ring || x > last - ring || y < first + ring || y > last - ring);
@@ -146,7 +151,10 @@ void KeypadTest::focusedKeyShowsItsFocus() {
                  qPrintable(QStringLiteral("key %1 changed at %2, %3").arg(key).arg(x).arg(y)));
       }
     }
-    QVERIFY(changed > 0);
+    // Nearly the whole ring: only where a glyph's edge reaches it may it already be that colour.
+    const int side = 16 * pixel;
+    QVERIFY2(changed >= (side * side - (side - 2 * ring) * (side - 2 * ring)) * 9 / 10,
+             qPrintable(QStringLiteral("key %1: %2 pixels changed").arg(key).arg(changed)));
     form_->Text2->setFocus();
     QCOMPARE(Shown(button), face);
   }
