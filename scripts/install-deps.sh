@@ -20,6 +20,7 @@ if [[ "${1:-}" == "--test" ]]; then
     debootstrap python3-xlib
     sway wtype grim qt6-wayland dbus-daemon at-spi2-core python3-pyatspi
     openbox
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
   )
 fi
 

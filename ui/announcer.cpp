@@ -1,5 +1,7 @@
 #include "ui/announcer.h"
 
+#include <utility>
+
 #include <QTimer>
 
 #include "ui/accessible_roles.h"
@@ -34,16 +36,18 @@ Announcer::Announcer(QWidget* window) : QObject(window), window_(window), pacer_
   connect(pacer_, &QTimer::timeout, this, &Announcer::ShowNext);
 }
 
-void Announcer::Announce(const QString& text) {
+void Announcer::Announce(const QString& text, std::function<void()> then) {
   if (text.isEmpty()) return;
-  waiting_.append(text);
+  waiting_.append({text, std::move(then)});
   if (!pacer_->isActive()) pacer_->start(0);
 }
 
 void Announcer::ShowNext() {
   if (waiting_.isEmpty()) return;
-  (new Notice(waiting_.takeFirst(), window_))->show();
+  Waiting next = waiting_.takeFirst();
+  (new Notice(next.text, window_))->show();
   if (!waiting_.isEmpty()) pacer_->start(kNoticeSpacingMs);
+  if (next.then) next.then();
 }
 
 }  // namespace zunoria

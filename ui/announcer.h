@@ -2,9 +2,11 @@
 // question, a step of the time attack's countdown.
 #pragma once
 
+#include <functional>
+
+#include <QList>
 #include <QObject>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 class QTimer;
@@ -33,14 +35,20 @@ class Announcer : public QObject {
  public:
   explicit Announcer(QWidget* window);
 
-  void Announce(const QString& text);
+  // then, if given, runs just after the notice has shown: what it does is heard after the text.
+  void Announce(const QString& text, std::function<void()> then = {});
 
  private:
+  struct Waiting {
+    QString text;
+    std::function<void()> then;
+  };
+
   void ShowNext();
 
   QWidget* const window_;
   QTimer* const pacer_;
-  QStringList waiting_;
+  QList<Waiting> waiting_;
 };
 
 }  // namespace zunoria

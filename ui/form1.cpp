@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -166,7 +167,7 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   // Another copy of the game may have stored a better count since this one started.
   connect(menu_->mpop, &QMenu::aboutToShow, this, &Form1::RefreshBestCount);
   new CaretRest(this);
-  new MenuKeys(this, {Label3}, [this](const QPoint& at) { Menu().Popup(at); });
+  new MenuKeys(this, {Label3}, [this](const QPoint& at) { OpenMenuFromKeys(at); });
   auto* speakQuestion = new QShortcut(QKeySequence(Qt::Key_F2), this);
   speakQuestion->setContext(Qt::WindowShortcut);
   connect(speakQuestion, &QShortcut::activated, this, &Form1::SpeakQuestion);
@@ -300,6 +301,23 @@ QString Form1::QuestionSpeech() const {
   QStringList digits;
   for (const QChar digit : Text1->text()) digits.append(digit);
   return QStringLiteral(u"問題 ") + digits.join(u' ');
+}
+
+void Form1::OpenMenuFromKeys(const QPoint& at) {
+  Menu().Popup(at);
+  // Opened from the keyboard, the menu stands on its first item, ready for Enter, as a desktop's
+  // menus do. A screen reader, which Qt tells nothing of a popup's opening, hears that the menu
+  // is open and then that item.
+  announcer_->Announce(QStringLiteral(u"メニュー"), [this] {
+    QMenu* menu = Menu().mpop;
+    if (!menu->isVisible() || menu->activeAction()) return;
+    for (QAction* action : menu->actions()) {
+      if (action->isEnabled() && !action->isSeparator() && action->isVisible()) {
+        menu->setActiveAction(action);
+        return;
+      }
+    }
+  });
 }
 
 void Form1::SpeakQuestion() { announcer_->Announce(QuestionSpeech()); }

@@ -90,7 +90,8 @@ class Form1 : public QWidget {
   void Apply(const TimeAttackStep& step);
   void ShowLabel3Colour();
   void ShowLabel3Text(const QString& text);
-  QString QuestionSpeech() const;  // "問題 7 2 3 1", or empty while there is no question
+  QString QuestionSpeech() const;
+  void OpenMenuFromKeys(const QPoint& at);  // "問題 7 2 3 1", or empty while there is no question
 
   Keypad* const keypad_;
   Announcer* const announcer_;
