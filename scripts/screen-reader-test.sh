@@ -3,7 +3,8 @@
 # a display, a session bus and an accessibility bus of its own, in a Japanese locale, and the
 # game driven by keys alone. What Orca spoke is read from its own speech log, line by line as it
 # speaks, and checked in order: the question at the start, a wrong answer's verdict, a correct
-# answer's verdict and the next question, F2, F10 and the menu's first item, and a time attack
+# answer's verdict and the next question, F2, F10 and the menu's first item, the hint and the
+# about box as what they are, and a time attack
 # with three questions solved, in which every verdict and every new question is spoken and the
 # countdown speaks only its marks, then the result.
 # Needs root (it builds a locale of its own and runs system daemons) and the packages orca,
@@ -45,6 +46,8 @@ done
 
 build_dir=$(realpath -m "${1:-build/release}")
 [[ -x "$build_dir/app/zunoria" ]] || fail "no game at $build_dir/app/zunoria; build it first (./test.sh)"
+version=$("$build_dir/app/zunoria" --version | awk '{ print $2 }')
+[[ -n $version ]] || fail "the game did not tell its version"
 
 work=$(mktemp -d /tmp/zunoria-screen-reader-test.XXXXXX)
 # Every process this run starts, and those the buses start for it, carry this in their
@@ -97,7 +100,7 @@ cleanup() {
     status=1
   done
   if ((status == 0)); then
-    say "PASSED in $((SECONDS - started)) s"
+    say "PASSED: $heard of $expected expected lines heard, in $((SECONDS - started)) s"
   elif ((status == 130 || status == 143)); then
     say "stopped by a signal after $((SECONDS - started)) s" >&2
   elif ((status != skipped)); then
@@ -259,8 +262,24 @@ hear "the question again on F2" "$question_pattern"
 [[ $(heard_question) == "$question" ]] || fail "F2 spoke $(heard_question), the question is $question"
 
 key F10
-hear "the menu" 'メニュー'
-hear "the menu's first item" 'ﾀｲﾑｱﾀｯｸ開始'
+hear "the menu" '(^|通知 )メニュー'
+hear "the menu's first item" '^ﾀｲﾑｱﾀｯｸ開始'
+# The hint, two items down, heard as the information it is; OK closes it.
+key Down Down Return
+hear "the hint as a dialog" '^ヒント ダイアログ まず .* を計算してみましょう'
+key Return
+hear "the answer box after the hint" '^解答'
+# The about box, at the fifth item, with its whole text and the version.
+key F10
+hear "the menu again" '(^|通知 )メニュー'
+key Down Down Down Down Return
+hear "the about box" '^バージョン情報 ダイアログ'
+hear "the about box's whole text" "(^|通知 )Zunoria, Version $version, © "
+key Return
+hear "the answer box after the about box" '^解答'
+key F10
+hear "the menu once more" '(^|通知 )メニュー'
+hear "the menu's first item again" '^ﾀｲﾑｱﾀｯｸ開始'
 
 # The time attack from that item, three questions solved in its minute.
 key Return
@@ -297,4 +316,3 @@ others=$(spoken_after "$minute_start" | cut -f 2 |
   grep -E '^(通知 )?[0-9]+\.?$' | grep -vE '^(通知 )?(3|2|1|30|10|5|4)\.?$' || true)
 [[ -z $others ]] || fail "the countdown also spoke: $(tr '\n' ' ' <<<"$others")"
 
-say "$heard of $expected expected lines heard"

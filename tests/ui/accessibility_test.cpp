@@ -7,16 +7,20 @@
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "game/messages.h"
+#include "packaging/app_info.h"
+#include "ui/about_box.h"
 #include "ui/announcer.h"
 #include "ui/hint_box.h"
 #include "ui/key_button.h"
 #include "ui/key_face.h"
+#include "ui/menu_window.h"
 #include "window_test_support.h"
 
 namespace zunoria {
@@ -86,6 +90,8 @@ class AccessibilityTest : public QObject {
   void enterPressesAFocusedKey_data();
   void enterPressesAFocusedKey();
   void hintIsAnInformationDialog();
+  void aboutBoxSpeaksItsWholeText();
+  void menuFromTheKeyboardSpeaksItselfAndItsFirstItem();
 
  private:
   QAccessibleInterface* Window() { return Accessible(form_.get()); }
@@ -352,6 +358,38 @@ void AccessibilityTest::hintIsAnInformationDialog() {
   QVERIFY(QTest::qWaitForWindowExposed(box));
   QCOMPARE(Accessible(box)->role(), QAccessible::Dialog);
   box->close();
+}
+
+// As it opens, after its title and button, the box's whole text is heard, the version with it.
+void AccessibilityTest::aboutBoxSpeaksItsWholeText() {
+  form_->Menu().mver->trigger();
+  AboutBox* box = nullptr;
+  QTRY_VERIFY((box = qobject_cast<AboutBox*>(QApplication::activeModalWidget())));
+  QVERIFY(QTest::qWaitForWindowActive(box));
+  const QString text =
+      u"Zunoria, Version "_qs + QLatin1StringView(kVersion) + u", © 2026 The Zunoria Authors"_qs;
+  QCOMPARE(box->Text(), text);
+  QTRY_COMPARE(Heard(*box), QStringList(text));
+  box->close();
+}
+
+// F10 opens the menu on its first item, after the menu has been announced.
+void AccessibilityTest::menuFromTheKeyboardSpeaksItselfAndItsFirstItem() {
+  QMenu* menu = form_->Menu().mpop;
+  QTest::keyClick(form_->Text2, Qt::Key_F10);
+  QTRY_VERIFY(menu->isVisible());
+  QTRY_COMPARE(HeardTexts(), QStringList(u"メニュー"_qs));
+  QTRY_COMPARE(menu->activeAction(), form_->Menu().mTimeA);
+  QTest::keyClick(menu, Qt::Key_Escape);
+  QTRY_VERIFY(!menu->isVisible());
+  // Opened with the mouse, it stands on no item.
+  Forget();
+  form_->Menu().Popup(form_->mapToGlobal(QPoint(5, 5)));
+  QTRY_VERIFY(menu->isVisible());
+  QTest::qWait(300);
+  QCOMPARE(menu->activeAction(), nullptr);
+  QCOMPARE(HeardTexts(), QStringList());
+  menu->close();
 }
 
 }  // namespace

@@ -227,12 +227,11 @@ def main():
             fail("正解 was announced before the focus moved to 次>")
         print("heard 正解, read it from the instruction line, focus on 次>")
 
-        # The time attack from the menu: F10 opens it, Down goes to its first item, which a
+        # The time attack from the menu: F10 opens it, announced, on its first item, which a
         # screen reader hears as the focus; Qt keeps popups out of the window tree, so the item
         # is known by that focus alone.
         subprocess.run(["xdotool", "key", "F10"], env=environment, check=True)
-        pump(0.5)
-        subprocess.run(["xdotool", "key", "Down"], env=environment, check=True)
+        wait_for("メニュー spoken", heard("メニュー"))
         start = wait_for("the focus on the menu item ﾀｲﾑｱﾀｯｸ開始", lambda: next(
             (source for kind, gained, role, name, source in events
              if kind == "object:state-changed:focused" and gained
