@@ -30,6 +30,8 @@ class KeypadTest : public QObject {
   void facesFollowTheScreen();
   void keysAreButtons();
   void focusedKeyShowsItsFocus();
+  void keysFollowADarkPalette_data();
+  void keysFollowADarkPalette();
   void key_data();
   void key();
   void everyCharacterKeyTypesItsCharacter();
@@ -157,6 +159,62 @@ void KeypadTest::focusedKeyShowsItsFocus() {
              qPrintable(QStringLiteral("key %1: %2 pixels changed").arg(key).arg(changed)));
     form_->Text2->setFocus();
     QCOMPARE(Shown(button), face);
+  }
+}
+
+void KeypadTest::keysFollowADarkPalette_data() {
+  QTest::addColumn<QColor>("button");
+  QTest::addColumn<QColor>("buttonText");
+  QTest::newRow("near black, light grey text")
+      << QColor(0x30, 0x30, 0x30) << QColor(0xe0, 0xe0, 0xe0);
+  // Text too dim for the face: the glyph is lightened until it reads.
+  QTest::newRow("dark blue, dim text") << QColor(0x1e, 0x2a, 0x44) << QColor(0x70, 0x70, 0x80);
+  QTest::newRow("mid grey, white text") << QColor(0x60, 0x60, 0x60) << QColor(Qt::white);
+}
+
+// On a dark palette the keys are the palette's dark buttons with light glyphs that keep 4.5:1
+// against the face, and a focus ring of the glyph's colour; back on a light palette they are the
+// classic keys again, pixel for pixel.
+void KeypadTest::keysFollowADarkPalette() {
+  QFETCH(QColor, button);
+  QFETCH(QColor, buttonText);
+  const QPalette light = form_->palette();
+  QPalette dark = light;
+  dark.setColor(QPalette::Window, button.darker(120));
+  dark.setColor(QPalette::WindowText, buttonText);
+  dark.setColor(QPalette::Button, button);
+  dark.setColor(QPalette::ButtonText, buttonText);
+  dark.setColor(QPalette::Light, button.lighter(160));
+  dark.setColor(QPalette::Dark, button.darker(160));
+  dark.setColor(QPalette::Shadow, Qt::black);
+  form_->setPalette(dark);
+  const KeyColours colours = KeyColoursFor(dark);
+  QCOMPARE(colours.face, button);
+  QVERIFY(ContrastRatio(colours.glyph, colours.face) >= kLeastTextContrast);
+  QVERIFY(RelativeLuminance(colours.glyph) > RelativeLuminance(colours.face));
+  const qreal ratio = form_->devicePixelRatioF();
+  for (int key : {0, 12, kKeyDelete, kKeyCheck}) {
+    const QImage shown = Shown(form_->Picture1(key));
+    const int insideFrame = qRound(2 * ratio);  // face, clear of every glyph
+    QCOMPARE(QColor(shown.pixel(insideFrame, insideFrame)), button);
+    int glyphPixels = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x)
+        glyphPixels += QColor(shown.pixel(x, y)) == colours.glyph;
+    }
+    QVERIFY2(glyphPixels >= 6 * ratio * ratio, qPrintable(QString::number(key)));
+  }
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  form_->Picture1(0)->setFocus(Qt::TabFocusReason);
+  const QImage focused = Shown(form_->Picture1(0));
+  QCOMPARE(QColor(focused.pixel(0, focused.height() / 2)), colours.glyph);
+  QVERIFY(ContrastRatio(colours.glyph, colours.face) >= 3.0);
+  form_->Text2->setFocus();
+
+  form_->setPalette(light);
+  for (int key : {0, 12, kKeyDelete, kKeyCheck}) {
+    QCOMPARE(Shown(form_->Picture1(key)), Face(key, false, ratio));
   }
 }
 
