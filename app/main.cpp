@@ -1,22 +1,38 @@
 // The program's entry: shows the main window and runs until one of the game's windows ends it.
+#include <optional>
+
 #include <QApplication>
 
 #include "settings/settings_file.h"
 #include "ui/application.h"
+#include "ui/closing.h"
 #include "ui/command_line.h"
+#include "ui/display_guard.h"
 #include "ui/form1.h"
 #include "ui/quit_signals.h"
+#include "ui/window_gone.h"
 
 int main(int argc, char* argv[]) {
   if (const auto exit_code = zunoria::AnswerOwnOptions(argc, argv)) return *exit_code;
-  QApplication app(argc, argv);
+  // Built in braces of its own, so that Qt speaks as usual again once it has a display.
+  std::optional<QApplication> app;
+  {
+    zunoria::DisplayGuard guard(argc, argv);
+    app.emplace(argc, argv);
+  }
   if (const auto exit_code = zunoria::RefuseLeftOverArguments(argc, argv)) return *exit_code;
   zunoria::SetUpApplication();
+  // Before anything can run the closing step, so that none of its runs leaves the process behind.
+  zunoria::EndProcessWhenClosed();
   zunoria::Form1 form(zunoria::SettingsFilePath());
   // A logout, a service stop or Ctrl+C runs the same closing step as closing the window.
   zunoria::QuitSignals quitSignals;
   QObject::connect(&quitSignals, &zunoria::QuitSignals::quitRequested, &form,
                    &zunoria::Form1::Shutdown);
+  // So does another X client destroying or withdrawing the window.
+  zunoria::WindowGoneWatch windowGone(&form);
+  QObject::connect(&windowGone, &zunoria::WindowGoneWatch::gone, &form, &zunoria::Form1::Shutdown);
   form.show();
-  return QApplication::exec();
+  // Whatever else ended the event loop, the teardown after it is skipped for the same reason.
+  zunoria::EndProcess(QApplication::exec());
 }

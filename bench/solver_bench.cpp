@@ -1,4 +1,4 @@
-// How long the answer search and the hint take, over every question the game can deal.
+// How long the answer search and the hints take, over every question the game can deal.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -75,10 +75,11 @@ void BM_FindAnswersSlowest(benchmark::State& bench) {
 }
 BENCHMARK(BM_FindAnswersSlowest)->Unit(benchmark::kMicrosecond);
 
-// The hint for the same question: it must cost no more than the answers themselves.
+// The whole hint ladder for the same question, worked out on its first rung: it must cost
+// little more than the answers themselves.
 void BM_HintSlowest(benchmark::State& bench) {
   const PuzzleState& worst = SlowestQuestion();
-  for (auto _ : bench) benchmark::DoNotOptimize(HintStep(worst));
+  for (auto _ : bench) benchmark::DoNotOptimize(HintLadder(worst));
   bench.SetLabel(Digits(worst));
 }
 BENCHMARK(BM_HintSlowest)->Unit(benchmark::kMicrosecond);

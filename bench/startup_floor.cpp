@@ -3,7 +3,6 @@
 // for Qt, the X connection and the Japanese font as the game must.
 // Usage: zunoria_startup_floor [--stay]   (--stay keeps it running, for the idle figures)
 #include <cstring>
-#include <string_view>
 
 #include <QApplication>
 #include <QLabel>
@@ -11,19 +10,19 @@
 
 #include "bench/first_frame_probe.h"
 #include "game/messages.h"
+#include "info/game_facts.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
+#include "ui/utf8_text.h"
 
 int main(int argc, char* argv[]) {
   const bool stay = argc > 1 && std::strcmp(argv[1], "--stay") == 0;
   QApplication app(argc, argv);
   QWidget window;
-  window.setWindowTitle(QStringLiteral("Zunoria"));
+  window.setWindowTitle(zunoria::Utf8Text(zunoria::facts::kGameName));
   window.setFont(zunoria::ControlFont());
-  window.setFixedSize(zunoria::TwipsSize(4155, 1770));
-  const std::string_view text = zunoria::kInstruction;
-  auto* label =
-      new QLabel(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), &window);
+  window.setFixedSize(zunoria::WindowSize());
+  auto* label = new QLabel(zunoria::Utf8Text(zunoria::kInstruction), &window);
   label->setGeometry(zunoria::TwipsRect(0, 0, 5055, 255));
   if (!stay) new zunoria::bench::FirstFrameProbe(&window);
   window.show();

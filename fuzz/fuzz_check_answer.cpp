@@ -1,5 +1,6 @@
 // Any bytes as an answer to any question: the verdict is always one the game can give, and
-// the same answer is judged the same on a used and on a fresh state.
+// the same answer is judged the same on a used and on a fresh state. Whatever is judged has come
+// down to one number, and a question counts once however often it is checked.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -95,9 +96,22 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   Require(reused.OK_CNT == counted);
 
+  PuzzleState counting = question;
+  for (int check = 0; check < 3; ++check) CheckAnswer(counting, answer, true);
+  Require(counting.OK_CNT == (first.verdict == kVerdictCorrect ? 1 : 0));
+
   PuzzleState evaluated = question;
   const std::string value = Evaluate(evaluated, answer);
   Require(evaluated.ERR_MSG.empty() == !value.empty());
+  if (!value.empty()) {
+    // One slot left, and the verdict is that number itself.
+    Require(IsDecimalText(value));
+    int filled = 0;
+    for (const std::string& slot : evaluated.TOKEN) filled += !slot.empty();
+    Require(filled == 1);
+    const std::string prefix(kVerdictWrongPrefix);
+    Require(first.verdict == (value == "10" ? std::string(kVerdictCorrect) : prefix + value));
+  }
   Require(evaluated.DIGIT == question.DIGIT && reused.DIGIT == question.DIGIT);
   Require(Evaluate(reused, answer) == value && reused.ERR_MSG == evaluated.ERR_MSG);
   Require(evaluated.TOKEN_CNT >= 0 && evaluated.TOKEN_CNT <= kTokenSlots);

@@ -11,7 +11,12 @@ CheckOutcome CheckAnswer(PuzzleState& state, std::string_view answer, bool count
   const double value = LeadingNumber(Evaluate(state, answer));
   if (!state.ERR_MSG.empty()) return {true, state.ERR_MSG, FocusTarget::Unchanged};
   if (value == 10) {
-    if (counting && state.OK_CNT < std::numeric_limits<std::int32_t>::max()) ++state.OK_CNT;
+    // A question counts once: checking it again, with the same answer or another, must not
+    // raise the count without anything more being solved.
+    if (counting && !state.SOLVED && state.OK_CNT < std::numeric_limits<std::int32_t>::max()) {
+      ++state.OK_CNT;
+    }
+    state.SOLVED = true;
     return {true, std::string(kVerdictCorrect), FocusTarget::NextButton};
   }
   std::string verdict(kVerdictWrongPrefix);

@@ -16,7 +16,7 @@ struct CheckOutcome {
 };
 
 // The Check command. counting is true while a time attack runs; a correct answer then adds one
-// to OK_CNT.
+// to OK_CNT, the first time the question is solved since it was dealt.
 CheckOutcome CheckAnswer(PuzzleState& state, std::string_view answer, bool counting);
 
 }  // namespace zunoria

@@ -199,10 +199,23 @@ std::string Evaluate(PuzzleState& state, std::string_view text) {
   if (!state.ERR_MSG.empty()) return {};
   AddSubPass(state, lead, live - 1);
   if (!state.ERR_MSG.empty()) return {};
-  for (int i = live - 1; i >= 0; --i) {
-    if (!state.TOKEN[i].empty()) return state.TOKEN[i];
+  // Only an answer that has come down to one number is judged. Two groups side by side, or a
+  // word or a digit against a parenthesis, meet no operator, so no pass refuses them; they
+  // leave a second slot behind, or a word as the last one.
+  int value = -1;
+  for (int i = 0; i < live; ++i) {
+    if (state.TOKEN[i].empty()) continue;
+    if (value >= 0) {
+      value = -1;
+      break;
+    }
+    value = i;
   }
-  return {};
+  if (value < 0 || !IsNumeric(state.TOKEN[value])) {
+    state.ERR_MSG = kMsgBadExpression;
+    return {};
+  }
+  return state.TOKEN[value];
 }
 
 }  // namespace zunoria

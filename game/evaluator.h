@@ -7,7 +7,8 @@ namespace zunoria {
 
 struct PuzzleState;
 
-// The value text of an answer, or the empty text with the reason in ERR_MSG.
+// The value text of an answer that comes down to one number, or the empty text with the reason
+// in ERR_MSG.
 std::string Evaluate(PuzzleState& state, std::string_view text);
 
 // The stages of Evaluate, in place on the token table; ranges are inclusive slot indexes.

@@ -1,5 +1,9 @@
 #include "game/hint.h"
 
+#include <variant>
+
+#include "game/exact_arithmetic.h"
+#include "game/normal_form.h"
 #include "game/solver.h"
 
 namespace zunoria {
@@ -15,6 +19,16 @@ std::string StepAt(std::string_view text, std::size_t op) {
   while (end < text.size() && IsDigit(text[end])) ++end;
   if (begin == op || end == op + 1) return {};
   return std::string(text.substr(begin, end - begin));
+}
+
+// A number, or an operator or parenthesis as its character.
+using Token = std::variant<std::int64_t, char>;
+
+std::string Number(std::int64_t value) {
+  if (value >= 0) return std::to_string(value);
+  // Appended, not prepended: "(" + text trips GCC 12's -Wrestrict false positive.
+  std::string text = "(";
+  return text.append(std::to_string(value)).append(")");
 }
 
 }  // namespace
@@ -43,6 +57,114 @@ std::string FirstStep(std::string_view answer) {
   }
 }
 
-std::string HintStep(const PuzzleState& state) { return FirstStep(SimplestAnswer(state)); }
+std::vector<Step> Steps(std::string_view answer) {
+  std::vector<Token> tokens;
+  for (std::size_t at = 0; at < answer.size();) {
+    if (!IsDigit(answer[at])) {
+      tokens.emplace_back(answer[at++]);
+      continue;
+    }
+    std::int64_t value = 0;
+    for (; at < answer.size() && IsDigit(answer[at]); ++at) {
+      if (!AppendDigit(value, answer[at] - '0')) return {};
+    }
+    tokens.emplace_back(value);
+  }
+  const auto is = [&](std::size_t k, char ch) {
+    return k < tokens.size() && std::holds_alternative<char>(tokens[k]) &&
+           std::get<char>(tokens[k]) == ch;
+  };
+  const auto number = [&](std::size_t k) {
+    return k < tokens.size() && std::holds_alternative<std::int64_t>(tokens[k]);
+  };
+  std::vector<Step> steps;
+  for (;;) {
+    // The same order as FirstStep: the group whose ")" comes first, inside it * and / first.
+    std::size_t open = 0, close = tokens.size();
+    for (std::size_t k = 0; k < tokens.size(); ++k) {
+      if (is(k, ')')) {
+        close = k;
+        break;
+      }
+      if (is(k, '(')) open = k + 1;
+    }
+    if (close == tokens.size()) open = 0;
+    std::size_t op = close;
+    for (const char* level : {"*/", "+-"}) {
+      for (std::size_t k = open; k < close && op == close; ++k) {
+        if (is(k, level[0]) || is(k, level[1])) op = k;
+      }
+      if (op != close) break;
+    }
+    if (op == close) {
+      if (close - open != 1 || !number(open)) return {};
+      if (close == tokens.size()) return steps;
+      if (open == 0) return {};
+      // A group worked out to one number drops its parentheses.
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(close));
+      tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(open - 1));
+      continue;
+    }
+    if (op == 0 || !number(op - 1) || !number(op + 1)) return {};
+    Step step{std::get<std::int64_t>(tokens[op - 1]), std::get<char>(tokens[op]),
+              std::get<std::int64_t>(tokens[op + 1]), 0};
+    if (!ExactOperation(step.left, step.op, step.right, step.value)) return {};
+    steps.push_back(step);
+    tokens[op - 1] = step.value;
+    tokens.erase(tokens.begin() + static_cast<std::ptrdiff_t>(op),
+                 tokens.begin() + static_cast<std::ptrdiff_t>(op + 2));
+  }
+}
+
+std::string StepText(const Step& step) { return Number(step.left) + step.op + Number(step.right); }
+
+namespace {
+
+// The steps of the simplest answer without its factor worth 1, which does no work: the whole
+// answer on the last rung shows it.
+std::vector<Step> RestSteps(const std::string& answer) {
+  return Steps(std::string_view(answer).substr(0, ReadAnswerForm(answer).restLength));
+}
+
+}  // namespace
+
+std::vector<std::string> HintLadder(const PuzzleState& state) {
+  const std::string answer = SimplestAnswer(state);
+  if (answer.empty()) return {};
+  const std::vector<Step> steps = RestSteps(answer);
+  const auto done = [&](std::size_t k) {
+    return StepText(steps[k]) + " = " + std::to_string(steps[k].value) + "。";
+  };
+  std::vector<std::string> ladder;
+  for (std::size_t k = 0; k < steps.size(); ++k) {
+    const std::string step = StepText(steps[k]);
+    ladder.push_back((k == 0 ? "まず " : done(k - 1) + "つぎに ") + step + " を計算してみましょう");
+  }
+  ladder.push_back((steps.empty() ? std::string() : done(steps.size() - 1)) +
+                   "答えのひとつ: " + answer);
+  return ladder;
+}
+
+std::string HintStep(const PuzzleState& state) {
+  const std::vector<Step> steps = RestSteps(SimplestAnswer(state));
+  return steps.empty() ? std::string() : StepText(steps.front());
+}
+
+HintClimb::Rung HintClimb::Next(const PuzzleState& state) {
+  if (state.DIGIT != question_ || ladder_.empty()) {
+    question_ = state.DIGIT;
+    ladder_ = HintLadder(state);
+    shown_ = 0;
+  }
+  if (ladder_.empty()) return {{}, 0, 0};
+  if (shown_ < ladder_.size()) ++shown_;
+  return {ladder_[shown_ - 1], shown_, ladder_.size()};
+}
+
+void HintClimb::Restart() {
+  question_ = {};
+  ladder_.clear();
+  shown_ = 0;
+}
 
 }  // namespace zunoria

@@ -3,10 +3,11 @@
 
 #include <string_view>
 
+#include "info/game_facts.h"
+
 namespace zunoria {
 
-inline constexpr std::string_view kInstruction =
-    "次の４個の数字を「+-*/( )」を使って10にしてください";
+inline constexpr std::string_view kInstruction = facts::kInstruction;
 inline constexpr std::string_view kMsgWrongDigits = "使用した数字が誤っています";
 inline constexpr std::string_view kMsgUnbalancedParens = "左右のカッコの数が合っていません";
 inline constexpr std::string_view kMsgBadExpression = "演算式が誤っています";

@@ -59,9 +59,16 @@ std::string NewQuestion(PuzzleState& state, QuestionDealer& dealer) {
   while (digit[2] == digit[0] || digit[2] == digit[1]);
   do digit[3] = DrawDigit(generator);
   while (digit[3] == digit[0] || digit[3] == digit[1] || digit[3] == digit[2]);
+  state.SOLVED = false;
   std::string question;
   for (const std::string& d : digit) question += d;
   return question;
+}
+
+std::string PoseQuestion(PuzzleState& state, std::string_view digits) {
+  for (std::size_t k = 0; k < kDigitCount; ++k) state.DIGIT[k] = std::string(1, digits[k]);
+  state.SOLVED = false;
+  return std::string(digits.substr(0, kDigitCount));
 }
 
 }  // namespace zunoria

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <random>
 #include <string>
+#include <string_view>
 
 namespace zunoria {
 
@@ -26,7 +27,12 @@ class QuestionDealer {
   bool followsClock_;
 };
 
-// Deals four different digits "1"-"9" into DIGIT and returns them joined, e.g. "3719".
+// Deals four different digits "1"-"9" into DIGIT and returns them joined, e.g. "3719". The
+// question dealt is a new one to solve, even when chance deals the same digits again.
 std::string NewQuestion(PuzzleState& state, QuestionDealer& dealer);
+
+// Puts a question chosen elsewhere, four different digits "1"-"9" such as "3719", into DIGIT in
+// that order, as a new one to solve, and returns it.
+std::string PoseQuestion(PuzzleState& state, std::string_view digits);
 
 }  // namespace zunoria

@@ -149,31 +149,56 @@ std::vector<std::string> SimplestFirst(const PuzzleState& state) {
   return texts;
 }
 
-}  // namespace
-
-std::vector<std::string> FindAnswers(const PuzzleState& state) {
+// Taken simplest first, the first text of each class that may show it is the one the class
+// shows, and the classes come out in the order of those texts. A class with a factor worth 1
+// shows it once, last (6+8-4*1), so that the rest reads as the idea it is.
+template <typename Take>
+void EachClass(const PuzzleState& state, Take take) {
   PuzzleState scratch;
   scratch.DIGIT = state.DIGIT;
-  std::vector<std::string> answers;
   std::unordered_set<std::string> forms;
-  // Taken simplest first, the first text of each normal form is the one its class shows, and
-  // the classes come out in the order of those texts.
   for (std::string& text : SimplestFirst(state)) {
-    std::string form = NormalForm(text);
-    if (forms.contains(form) || !Accepted(scratch, text)) continue;
-    forms.insert(std::move(form));
-    answers.push_back(std::move(text));
+    AnswerForm form = ReadAnswerForm(text);
+    if (form.form.empty() || (form.hasFactorOne && !form.factorOneLast)) continue;
+    if (forms.contains(form.form) || !Accepted(scratch, text)) continue;
+    forms.insert(form.form);
+    Answer answer{std::move(text), std::move(form.form), form.restLength};
+    if (!take(std::move(answer))) return;
   }
+}
+
+}  // namespace
+
+std::vector<Answer> FindAnswerClasses(const PuzzleState& state) {
+  std::vector<Answer> answers;
+  EachClass(state, [&](Answer answer) {
+    answers.push_back(std::move(answer));
+    return true;
+  });
   return answers;
 }
 
-std::string SimplestAnswer(const PuzzleState& state) {
+std::vector<std::string> FindAnswers(const PuzzleState& state) {
+  std::vector<std::string> texts;
+  for (Answer& answer : FindAnswerClasses(state)) texts.push_back(std::move(answer.text));
+  return texts;
+}
+
+std::vector<std::string> FindEveryAnswerText(const PuzzleState& state) {
   PuzzleState scratch;
   scratch.DIGIT = state.DIGIT;
-  for (std::string& text : SimplestFirst(state)) {
-    if (Accepted(scratch, text)) return std::move(text);
-  }
-  return {};
+  std::vector<std::string> texts = SimplestFirst(state);
+  std::erase_if(texts, [&](const std::string& text) { return !Accepted(scratch, text); });
+  return texts;
+}
+
+std::string SimplestAnswer(const PuzzleState& state) {
+  std::string simplest;
+  EachClass(state, [&](Answer answer) {
+    simplest = std::move(answer.text);
+    return false;
+  });
+  return simplest;
 }
 
 }  // namespace zunoria

@@ -22,7 +22,7 @@ void SplitTokens(PuzzleState& state, std::string_view text);
 // Refuses an answer whose numbers are not exactly the four question digits.
 void CheckDigits(PuzzleState& state);
 
-// Refuses an answer with different counts of "(" and ")".
+// Refuses an answer with different counts of "(" and ")"; clears ERR_MSG when they match.
 void CheckParens(PuzzleState& state);
 
 }  // namespace zunoria

@@ -36,7 +36,7 @@ if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
 fi
 say "building in $build_dir"
 cmake --build "$build_dir" -j "$(nproc)" --target zunoria zunoria_startup_probe \
-  zunoria_startup_floor zunoria_startup_runner zunoria_bench_evaluator >/dev/null
+  zunoria_startup_floor zunoria_startup_runner zunoria_bench_evaluator zunoria_bench_records >/dev/null
 bench_bin=$build_dir/bench
 
 work=$(mktemp -d /tmp/zunoria-bench.XXXXXX)
@@ -64,6 +64,25 @@ evaluator() { # evaluator NAME COLUMN: a column of the benchmark's median row
 typical_per_second=$(evaluator BM_CheckAnswerTypical 7)
 worst_us=$(evaluator BM_CheckAnswerWorstFit 4)
 megabyte_ms=$(evaluator BM_CheckAnswerMegabyte 4)
+
+# --- Records -----------------------------------------------------------------------------
+say "timing the records store"
+# The calling thread's figures are counters; the rest, over a generated history, plain times.
+"$bench_bin/zunoria_bench_records" --benchmark_format=csv --benchmark_filter=BM_RecordCheck \
+  >"$work/record_calls.csv" 2>/dev/null
+"$bench_bin/zunoria_bench_records" --benchmark_format=csv --benchmark_filter=-BM_RecordCheck \
+  >"$work/records.csv" 2>/dev/null
+column_of() { # column_of FILE NAME COLUMN: a column, named as in the header, of a benchmark's row
+  awk -F, -v name="$2" -v column="$3" '
+    NR == 1 { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); if ($i == column) c = i }; next }
+    index($1, "\"" name) == 1 && c { print $c; exit }' "$1"
+}
+record_p50_us=$(column_of "$work/record_calls.csv" BM_RecordCheck p50_us)
+record_p99_us=$(column_of "$work/record_calls.csv" BM_RecordCheck p99_us)
+record_max_us=$(column_of "$work/record_calls.csv" BM_RecordCheck max_us)
+statistics_ms=$(column_of "$work/records.csv" BM_StatisticsOf100kChecks real_time)
+statistics_cold_ms=$(column_of "$work/records.csv" BM_ColdOpenAndStatisticsOf100kChecks real_time)
+export_ms=$(column_of "$work/records.csv" BM_ExportOf100kChecks real_time)
 
 # --- A screen of its own -----------------------------------------------------------------
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -224,6 +243,14 @@ row "CheckAnswer, worst answer of 99 slots" "$(printf '%.2f us' "$worst_us")" "<
   "$(verdict "$worst_us <= 20")"
 row "CheckAnswer, 1 MB answer (refused)" "$(printf '%.2f ms' "$megabyte_ms")" "<= 5 ms" \
   "$(verdict "$megabyte_ms <= 5")"
+row "records: one check's cost to the calling thread, p99" \
+  "$(printf '%.2f us (p50 %.2f us, max %.0f us)' "$record_p99_us" "$record_p50_us" "$record_max_us")" \
+  "<= 1 ms" "$(verdict "$record_p99_us <= 1000")"
+row "records: statistics of 100,000 checks, store open" "$(printf '%.1f ms' "$statistics_ms")" \
+  "<= 300 ms" "$(verdict "$statistics_ms <= 300")"
+row "records: the same from a store opened cold" "$(printf '%.1f ms' "$statistics_cold_ms")" \
+  "<= 300 ms" "$(verdict "$statistics_cold_ms <= 300")"
+row "records: CSV export of 100,000 checks" "$(printf '%.0f ms' "$export_ms")" "(for reference)" ""
 row "idle ${idle_seconds} s: wake-ups, all threads" \
   "$idle_switches (floor $floor_switches)${idle_moments:+; after start-up:$idle_moments}" \
   "0 timer wake-ups" "$(verdict "$idle_switches == 0")"

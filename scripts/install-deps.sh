@@ -5,8 +5,11 @@ set -euo pipefail
 
 packages=(
   cmake g++ make pkgconf
-  qt6-base-dev libgl-dev
+  qt6-base-dev libgl-dev libxcb1-dev
   qt6-svg-dev librsvg2-bin
+  # Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev does not bring along.
+  qt6-charts-dev libqt6opengl6-dev
+  libsqlite3-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-translations-l10n
 )

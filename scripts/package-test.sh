@@ -6,6 +6,9 @@
 # menu's Exit), checks that the settings went to the user's ~/.config, survive from one run to
 # the next, and that root's run wrote nothing under /usr, then purges the package and checks
 # that nothing of it is left under /usr.
+# Each session has a session bus of its own, started here and given to the game, so that nothing
+# the game's libraries would otherwise launch for themselves (dbus-launch's autolaunched bus)
+# outlives it; the test ends every process it started, the buses and what they started included.
 # Needs root (it installs a package and creates a user); skips with a message otherwise.
 # Usage: scripts/package-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
 set -euo pipefail
@@ -37,7 +40,7 @@ build_dir=$(realpath -m "${1:-build/release}")
 [[ -f "$build_dir/CPackConfig.cmake" ]] ||
   fail "$build_dir holds no CPack configuration; configure and build it first (./test.sh)"
 for tool in cpack apt-get dpkg-deb dpkg-query dpkg-parsechangelog lintian appstreamcli \
-  desktop-file-validate strace Xvfb xdotool setpriv useradd userdel file timeout; do
+  desktop-file-validate strace Xvfb xdotool dbus-daemon setpriv useradd userdel file timeout; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh --test)"
 done
 case $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true) in
@@ -50,6 +53,7 @@ work=$(mktemp -d /tmp/zunoria-package-test.XXXXXX)
 chmod 755 "$work"
 xvfb_pid=""
 game_pid=""
+bus_pid=""
 package_touched=0
 player_created=0
 # Root's own settings, if any, are set aside for the root session and put back afterwards.
@@ -57,11 +61,44 @@ root_home=$(getent passwd root | cut -d: -f6)
 root_config=$root_home/.config/zunoria
 root_config_saved=0
 
+# descendants PID: the processes below PID, children first.
+descendants() {
+  local child
+  for child in $(ps -o pid= --ppid "$1"); do
+    echo "$child"
+    descendants "$child"
+  done
+}
+
+running() { [[ $(ps -o stat= -p "$1" 2>/dev/null) == [^Z]* ]]; }
+
+# stop PID...: asks each process to end, then insists; reaps those that are this shell's own.
+stop() {
+  local pid left
+  kill "$@" 2>/dev/null || true
+  for _ in {1..25}; do
+    left=0
+    for pid in "$@"; do running "$pid" && left=1; done
+    ((left)) || break
+    sleep 0.2
+  done
+  kill -KILL "$@" 2>/dev/null || true
+  for pid in "$@"; do wait "$pid" 2>/dev/null || true; done
+  return 0
+}
+
+# The processes that still run as the player (ended ones wait only to be reaped).
+player_processes() { ps -o pid=,stat= -u "$player" 2>/dev/null | awk '$2 !~ /^Z/ { print $1 }'; }
+
 cleanup() {
   set +e
-  if [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; then
-    kill "$game_pid"
-    wait "$game_pid" 2>/dev/null
+  [[ -n "$game_pid" ]] && stop_game
+  [[ -n "$bus_pid" ]] && stop_bus
+  if ((player_created)); then
+    for pid in $(player_processes); do
+      say "stopping a leftover process of $player: $(ps -o args= -p "$pid")"
+      stop "$pid"
+    done
   fi
   if [[ -n "$xvfb_pid" ]]; then
     kill "$xvfb_pid" 2>/dev/null
@@ -213,8 +250,11 @@ xvfb_pid=$!
 wait_until 20 "Xvfb to start" test -s "$work/display"
 DISPLAY=":$(head -n1 "$work/display")"
 export DISPLAY
+say "screen: Xvfb on $DISPLAY"
 
-game_running() { [[ -n "$game_pid" ]] && kill -0 "$game_pid" 2>/dev/null; }
+# game_pid is the process the session started (the game, or strace with the game as its
+# child); window_pid is the game's own process, whose end is the session's end.
+game_running() { [[ -n "$window_pid" ]] && running "$window_pid"; }
 
 find_window() {
   game_running || { cat "$work/game.log" >&2; fail "the game ended before its window showed"; }
@@ -230,14 +270,59 @@ game_ended() { ! game_running; }
 
 # The game's own process under strace, whose child it is.
 traced_game_started() {
-  game_running || { cat "$work/game.log" >&2; fail "the traced game ended at once"; }
+  running "$game_pid" || { cat "$work/game.log" >&2; fail "the traced game ended at once"; }
   window_pid=$(pgrep -P "$game_pid" | head -n1)
   [[ -n "$window_pid" ]]
 }
 
+# The processes strace still traces: whatever the game started that is still running.
+tracees() {
+  local status
+  for status in /proc/[0-9]*/status; do
+    awk -v tracer="$game_pid" '$1 == "TracerPid:" && $2 == tracer { found = 1 } END { exit !found }' \
+      "$status" 2>/dev/null && { status=${status#/proc/}; echo "${status%/status}"; }
+  done
+  return 0
+}
+
+trace_ended() { ! running "$game_pid"; }
+
+# stop_game: ends the session's processes: under strace, the game and all it started first, so
+# that none is left running untraced when strace goes.
+stop_game() {
+  # shellcheck disable=SC2046 # one process id a word
+  [[ $window_pid == "$game_pid" ]] || stop "$window_pid" $(tracees)
+  stop "$game_pid"
+  game_pid="" window_pid=""
+}
+
+bus_up() {
+  running "$bus_pid" || { cat "$work/bus.log" >&2; fail "the session bus ended at its start"; }
+  [[ -S $bus_socket ]]
+}
+
+# start_bus DIR COMMAND...: a session bus of the session's own at DIR/bus, run by COMMAND (which
+# ends in the daemon, as setpriv and env do); its address is then in bus_address.
+start_bus() {
+  bus_socket=$1/bus
+  bus_address=unix:path=$bus_socket
+  shift
+  rm -f "$bus_socket"
+  "$@" dbus-daemon --session --nofork --address="$bus_address" >"$work/bus.log" 2>&1 &
+  bus_pid=$!
+  wait_until 10 "the session bus" bus_up
+}
+
+# stop_bus: ends the bus and the services it started for the game (the accessibility bus).
+stop_bus() {
+  # shellcheck disable=SC2046 # one process id a word
+  stop "$bus_pid" $(descendants "$bus_pid")
+  bus_pid=""
+}
+
 # play_session COMMAND...: starts the installed game with COMMAND (which ends in the game's
-# executable, or runs it as its child), waits for its window, and closes it with the popup
-# menu's Exit.
+# executable, or runs it as its child), waits for its window, closes it with the popup menu's
+# Exit and waits for the game's own process to end.
 play_session() {
   "$@" >"$work/game.log" 2>&1 &
   game_pid=$!
@@ -253,16 +338,39 @@ play_session() {
   # Exit is the menu's last item: from no selection, Up wraps round to it.
   xdotool key Up Return
   wait_until 15 "the game to end after Exit" game_ended
+  if [[ $window_pid != "$game_pid" ]]; then
+    # strace ends with the last process it traces: one still there outlived the game.
+    for _ in {1..25}; do
+      trace_ended && break
+      sleep 0.2
+    done
+    trace_ended ||
+      fail "the game left processes running: $(for pid in $(tracees); do ps -o args= -p "$pid"; done)"
+  fi
   local status=0
   wait "$game_pid" || status=$?
-  game_pid=""
+  game_pid="" window_pid=""
   ((status == 0)) || { cat "$work/game.log" >&2; fail "the game ended with status $status"; }
 }
 
-# The player's session: setpriv keeps the game's own process id, so the test can watch it.
+# The player's session, on a session bus of its own: setpriv keeps the game's own process id,
+# so the test can watch it. Once the bus is gone, nothing the session started as the player may
+# be left (a reused player may have had processes before).
 play_as_player() {
-  play_session setpriv --reuid="$player" --regid="$player" --init-groups --reset-env \
-    env DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$runtime_dir" QT_QPA_PLATFORM=xcb "$executable"
+  local as_player=(setpriv --reuid="$player" --regid="$player" --init-groups --reset-env
+    env XDG_RUNTIME_DIR="$runtime_dir")
+  local before left
+  before=$(player_processes)
+  start_bus "$runtime_dir" "${as_player[@]}"
+  play_session "${as_player[@]}" DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$bus_address" \
+    QT_QPA_PLATFORM=xcb "$executable"
+  stop_bus
+  for _ in {1..10}; do
+    left=$(player_processes | grep -vxF -e "$before" || true)
+    [[ -z $left ]] && return
+    sleep 0.2
+  done
+  fail "left running as $player after the session: $(for pid in $left; do ps -o args= -p "$pid"; done)"
 }
 
 # setting KEY: the value stored under KEY in the player's settings file.
@@ -306,9 +414,13 @@ fi
 root_runtime=$work/runtime-root
 install -d -m 700 "$root_runtime"
 say "a run as root"
-play_session strace -f -qq -y -e trace=%file -o "$work/strace.log" \
-  env -i HOME="$root_home" USER=root LOGNAME=root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-  DISPLAY="$DISPLAY" XDG_RUNTIME_DIR="$root_runtime" QT_QPA_PLATFORM=xcb "$executable"
+root_env=(env -i HOME="$root_home" USER=root LOGNAME=root PATH=/usr/sbin:/usr/bin:/sbin:/bin
+  XDG_RUNTIME_DIR="$root_runtime")
+# The bus is started outside the trace, so the trace holds the game and what it starts alone.
+start_bus "$root_runtime" "${root_env[@]}"
+play_session strace -f -qq -y -e trace=%file -o "$work/strace.log" "${root_env[@]}" \
+  DISPLAY="$DISPLAY" DBUS_SESSION_BUS_ADDRESS="$bus_address" QT_QPA_PLATFORM=xcb "$executable"
+stop_bus
 root_settings=$root_config/zunoria.ini
 [[ -f $root_settings ]] || fail "the run as root wrote no $root_settings"
 for key in XPOS YPOS MAX; do

@@ -1,5 +1,6 @@
 #include "settings/bounded_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -14,26 +15,6 @@
 
 namespace zunoria::files {
 namespace {
-
-class FileDescriptor {
- public:
-  explicit FileDescriptor(int fd) : fd_(fd) {}
-  FileDescriptor(const FileDescriptor&) = delete;
-  FileDescriptor& operator=(const FileDescriptor&) = delete;
-  ~FileDescriptor() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  // Closing reports the last write errors of some file systems, so the result matters.
-  bool Close() {
-    const int fd = fd_;
-    fd_ = -1;
-    return ::close(fd) == 0;
-  }
-
- private:
-  int fd_;
-};
 
 bool WriteAll(int fd, std::string_view bytes) {
   while (!bytes.empty()) {
@@ -59,14 +40,9 @@ std::string RandomSuffix() {
   return text;
 }
 
-// Where the temporaries of the file lie, and how their names begin.
-std::filesystem::path DirectoryOf(const std::filesystem::path& file) {
-  return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
-}
-
-std::string TemporaryPrefix(const std::filesystem::path& file) {
+std::string TemporaryPrefix(const std::string& name) {
   std::string prefix = ".";
-  prefix.append(file.filename().string()).append(".tmp-");
+  prefix.append(name).append(".tmp-");
   return prefix;
 }
 
@@ -85,32 +61,22 @@ bool FillAndFlush(int fd, std::string_view bytes, const struct stat* old) {
     if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
       (void)::fchown(fd, old->st_uid, old->st_gid);
     }
-    if (::fchmod(fd, old->st_mode & 07777) != 0) return false;
   }
+  // Set explicitly, so the umask cannot make a new file read-only for the next save; the bits
+  // that run programs or keep files in folders with other rights mean nothing for settings and
+  // are never handed on.
+  const mode_t mode = old ? (old->st_mode & 0777) : 0600;
+  if (::fchmod(fd, mode) != 0) return false;
   return WriteAll(fd, bytes) && ::fsync(fd) == 0;
 }
 
 std::atomic<bool> g_unnamed_allowed{true};
 
-void SyncDirectory(const std::filesystem::path& directory) {
-  const int fd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);  // best effort: the rename itself already happened atomically
-  ::close(fd);
-}
-
-}  // namespace
-
-ReadResult ReadRegularFile(const std::filesystem::path& file) {
+// The parts ReadTarget shares with the path reader: the file already opened.
+ReadResult ReadOpened(int fd) {
   ReadResult result;
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
-  if (fd.get() < 0) {
-    result.status =
-        (errno == ENOENT || errno == ENOTDIR) ? ReadStatus::kMissing : ReadStatus::kUnusable;
-    return result;
-  }
-  if (::fstat(fd.get(), &result.info) != 0 || !S_ISREG(result.info.st_mode) ||
-      result.info.st_size < 0 || static_cast<std::size_t>(result.info.st_size) > kMaxFileSize) {
+  if (::fstat(fd, &result.info) != 0 || !S_ISREG(result.info.st_mode) || result.info.st_size < 0 ||
+      static_cast<std::size_t>(result.info.st_size) > kMaxFileSize) {
     return result;
   }
   // The size from fstat is only a hint: the file may grow while it is read.
@@ -118,7 +84,7 @@ ReadResult ReadRegularFile(const std::filesystem::path& file) {
   std::size_t used = 0;
   while (used <= kMaxFileSize) {
     if (used == bytes.size()) bytes.resize(std::min(bytes.size() * 2, kMaxFileSize + 1));
-    const ssize_t n = ::read(fd.get(), bytes.data() + used, bytes.size() - used);
+    const ssize_t n = ::read(fd, bytes.data() + used, bytes.size() - used);
     if (n < 0) {
       if (errno == EINTR) continue;
       return result;
@@ -133,50 +99,80 @@ ReadResult ReadRegularFile(const std::filesystem::path& file) {
   return result;
 }
 
-void RemoveStaleTemporaries(const std::filesystem::path& file, bool onlyOld) {
-  const std::string prefix = TemporaryPrefix(file);
+}  // namespace
+
+ReadResult ReadTarget(const Target& target) {
+  if (target.status != TargetStatus::kFound) return {};
+  FileDescriptor fd(::openat(target.folder.get(), target.name.c_str(),
+                             O_RDONLY | O_NONBLOCK | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+  if (!fd.valid()) {
+    ReadResult result;
+    if (errno == ENOENT) result.status = ReadStatus::kMissing;
+    return result;
+  }
+  ReadResult result = ReadOpened(fd.get());
+  // The user's file a moment ago; one swapped in since is nobody's to read.
+  if (target.through_link && result.info.st_uid != ::geteuid()) return {};
+  return result;
+}
+
+ReadResult ReadSettingsFile(const std::filesystem::path& file) {
+  const Target target = FindTarget(file);
+  if (target.status == TargetStatus::kRefused) SayRefused(file, target.refusal);
+  return ReadTarget(target);
+}
+
+void RemoveStaleTemporaries(const Target& target, bool onlyOld) {
+  const std::string prefix = TemporaryPrefix(target.name);
   const std::time_t now = std::time(nullptr);
-  std::error_code error;
-  std::filesystem::directory_iterator entries(DirectoryOf(file), error);
-  if (error) return;
-  for (const std::filesystem::directory_entry& entry : entries) {
-    const std::string name = entry.path().filename().string();
-    if (!IsTemporaryName(name, prefix)) continue;
+  const int listing = ::openat(target.folder.get(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return;
+  DIR* const entries = ::fdopendir(listing);
+  if (!entries) {
+    ::close(listing);
+    return;
+  }
+  while (const dirent* entry = ::readdir(entries)) {
+    if (!IsTemporaryName(entry->d_name, prefix)) continue;
     struct stat info;
     // Only plain files: whatever else carries such a name is not the game's leftover.
-    if (::lstat(entry.path().c_str(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::fstatat(target.folder.get(), entry->d_name, &info, AT_SYMLINK_NOFOLLOW) != 0 ||
+        !S_ISREG(info.st_mode)) {
+      continue;
+    }
     if (onlyOld && now - info.st_mtime < kStaleAfterSeconds) continue;
-    ::unlink(entry.path().c_str());
+    ::unlinkat(target.folder.get(), entry->d_name, 0);
   }
+  ::closedir(entries);
 }
 
 void AllowUnnamedTemporaries(bool allowed) { g_unnamed_allowed = allowed; }
 
-bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
-                 const struct stat* old) {
-  const std::filesystem::path directory = DirectoryOf(file);
-  const std::string prefix = TemporaryPrefix(file);
-  // Owner-only until the old file's bits are copied, so the content never shows more widely.
-  const mode_t mode = old ? 0600 : 0666;
+bool ReplaceFile(const Target& target, std::string_view bytes, const struct stat* old) {
+  if (target.status != TargetStatus::kFound || bytes.size() > kMaxFileSize) return false;
+  const int folder = target.folder.get();
+  const std::string prefix = TemporaryPrefix(target.name);
+  // Owner-only until the final bits are set, so the content never shows more widely.
+  constexpr mode_t kMode = 0600;
 
-  std::filesystem::path temp;
+  std::string temp;
   bool linked = false;
   if (g_unnamed_allowed) {
     // Nameless until its content is whole and on disk, so a writer killed meanwhile leaves
     // nothing behind; only the moment between link and rename still shows a name. A file
     // system without unnamed files refuses the open; then, and when the link fails (no /proc,
     // say), the named way follows, which also reports any other problem.
-    FileDescriptor fd(::open(directory.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, mode));
-    if (fd.get() >= 0) {
+    FileDescriptor fd(::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, kMode));
+    if (fd.valid()) {
       if (!FillAndFlush(fd.get(), bytes, old)) return false;
       const std::string self = "/proc/self/fd/" + std::to_string(fd.get());
       for (int attempt = 0; attempt < 100 && !linked; ++attempt) {
-        temp = directory / (prefix + RandomSuffix());
-        linked = ::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
+        temp = prefix + RandomSuffix();
+        linked = ::linkat(AT_FDCWD, self.c_str(), folder, temp.c_str(), AT_SYMLINK_FOLLOW) == 0;
         if (!linked && errno != EEXIST) break;
       }
       if (linked && !fd.Close()) {
-        ::unlink(temp.c_str());
+        ::unlinkat(folder, temp.c_str(), 0);
         return false;
       }
     }
@@ -184,22 +180,22 @@ bool ReplaceFile(const std::filesystem::path& file, std::string_view bytes,
   if (!linked) {
     int raw_fd = -1;
     for (int attempt = 0; attempt < 100 && raw_fd < 0; ++attempt) {
-      temp = directory / (prefix + RandomSuffix());
-      raw_fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+      temp = prefix + RandomSuffix();
+      raw_fd = ::openat(folder, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, kMode);
       if (raw_fd < 0 && errno != EEXIST) return false;
     }
     if (raw_fd < 0) return false;
     FileDescriptor fd(raw_fd);
     if (!FillAndFlush(fd.get(), bytes, old) || !fd.Close()) {
-      ::unlink(temp.c_str());
+      ::unlinkat(folder, temp.c_str(), 0);
       return false;
     }
   }
-  if (::rename(temp.c_str(), file.c_str()) != 0) {
-    ::unlink(temp.c_str());
+  if (::renameat(folder, temp.c_str(), folder, target.name.c_str()) != 0) {
+    ::unlinkat(folder, temp.c_str(), 0);
     return false;
   }
-  SyncDirectory(directory);
+  ::fsync(folder);  // best effort: the rename itself already happened atomically
   return true;
 }
 

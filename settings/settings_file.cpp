@@ -12,7 +12,7 @@ namespace zunoria {
 std::string GetIniValue(const std::filesystem::path& file, std::string_view section,
                         std::string_view key) {
   try {
-    files::ReadResult read = files::ReadRegularFile(file);
+    files::ReadResult read = files::ReadSettingsFile(file);
     if (read.status != files::ReadStatus::kRead) return {};
     return ini::FindValue(read.bytes, section, key);
   } catch (...) {

@@ -7,10 +7,14 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstdlib>
 #include <string_view>
 #include <system_error>
 #include <vector>
+
+#include "settings/file_descriptor.h"
+#include "settings/file_target.h"
 
 namespace zunoria::settings_path {
 namespace {
@@ -63,13 +67,41 @@ bool IsWritableDirectory(const std::filesystem::path& directory) {
          ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
-std::filesystem::path ConfigHome(const ConfigEnvironment& environment) {
-  // Relative values are to be ignored, as the XDG base directory rules ask.
-  const std::filesystem::path xdg(environment.xdg_config_home);
+// Relative values are to be ignored, as the XDG base directory rules ask.
+std::filesystem::path UserDirectory(const std::string& xdg_value, const std::string& home_value,
+                                    std::string_view below_home) {
+  const std::filesystem::path xdg(xdg_value);
   if (xdg.is_absolute()) return xdg;
-  const std::filesystem::path home(environment.home);
-  if (home.is_absolute()) return home / ".config";
+  const std::filesystem::path home(home_value);
+  if (home.is_absolute()) return home / below_home;
   return {};
+}
+
+// The executable's own name, also after the file was replaced while it runs.
+std::string ExecutableName(const std::filesystem::path& executable) {
+  std::string name = executable.filename().string();
+  struct stat info;
+  if (name.ends_with(kDeletedSuffix) && ::lstat(executable.c_str(), &info) != 0) {
+    name.resize(name.size() - kDeletedSuffix.size());
+  }
+  return name;
+}
+
+// BESIDE is the file's place beside the executable, USER_DIRECTORY the user's folder for it.
+std::filesystem::path ChoosePath(const std::filesystem::path& executable,
+                                 const std::filesystem::path& beside,
+                                 const std::filesystem::path& user_directory,
+                                 std::string_view file_name, const InstallLayout& layout) {
+  bool installed = false;
+  if (executable.has_filename()) {
+    const std::filesystem::path directory = executable.parent_path();
+    installed = IsInstalledDirectory(directory, layout);
+    if (!installed && IsWritableDirectory(directory)) return beside;
+  }
+  if (!user_directory.empty()) return user_directory / "zunoria" / file_name;
+  // With nowhere better to go, a copy in a folder of its own keeps its file there and loses what
+  // it cannot write; an installed one writes nothing into the system's folders.
+  return installed ? std::filesystem::path() : beside;
 }
 
 }  // namespace
@@ -80,29 +112,29 @@ std::filesystem::path SettingsPathFor(const std::filesystem::path& executable,
                                       const ConfigEnvironment& environment,
                                       const InstallLayout& layout) {
   std::filesystem::path beside;
-  bool installed = false;
   if (executable.has_filename()) {
-    std::string name = executable.filename().string();
-    struct stat info;
-    if (name.ends_with(kDeletedSuffix) && ::lstat(executable.c_str(), &info) != 0) {
-      name.resize(name.size() - kDeletedSuffix.size());
-    }
-    const std::filesystem::path directory = executable.parent_path();
-    beside = directory / std::filesystem::path(name).stem();
+    beside = executable.parent_path() / std::filesystem::path(ExecutableName(executable)).stem();
     beside += ".ini";
-    installed = IsInstalledDirectory(directory, layout);
-    if (!installed && IsWritableDirectory(directory)) return beside;
   }
-  const std::filesystem::path config = ConfigHome(environment);
-  if (!config.empty()) return config / "zunoria" / "zunoria.ini";
-  // With nowhere better to go, a copy in a folder of its own keeps its file there and loses what
-  // it cannot write; an installed one writes nothing into the system's folders.
-  return installed ? std::filesystem::path() : beside;
+  return ChoosePath(executable, beside,
+                    UserDirectory(environment.xdg_config_home, environment.home, ".config"),
+                    "zunoria.ini", layout);
+}
+
+std::filesystem::path DataPathFor(const std::filesystem::path& executable, std::string_view name,
+                                  const ConfigEnvironment& environment,
+                                  const InstallLayout& layout) {
+  std::filesystem::path beside;
+  if (executable.has_filename()) beside = executable.parent_path() / name;
+  return ChoosePath(executable, beside,
+                    UserDirectory(environment.xdg_data_home, environment.home, ".local/share"),
+                    name, layout);
 }
 
 ConfigEnvironment CurrentEnvironment() {
   ConfigEnvironment environment;
   if (const char* xdg = std::getenv("XDG_CONFIG_HOME")) environment.xdg_config_home = xdg;
+  if (const char* xdg = std::getenv("XDG_DATA_HOME")) environment.xdg_data_home = xdg;
   if (const char* home = std::getenv("HOME"); home && *home) {
     environment.home = home;
     return environment;
@@ -118,13 +150,30 @@ ConfigEnvironment CurrentEnvironment() {
   return environment;
 }
 
-void CreateMissingDirectories(const std::filesystem::path& directory) {
-  std::filesystem::path partial;
-  for (const std::filesystem::path& part : directory) {
-    partial /= part;
-    if (part == "/" || part.empty()) continue;
-    ::mkdir(partial.c_str(), 0700);  // EEXIST is the usual answer and fine
+bool CreateMissingDirectories(const std::filesystem::path& directory) {
+  files::FileDescriptor parent(
+      ::open(directory.is_absolute() ? "/" : ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  for (const std::filesystem::path& part : directory.relative_path()) {
+    if (!parent.valid()) return false;
+    if (part.empty() || part == ".") continue;
+    const std::string name = part.string();
+    files::FileDescriptor here(
+        ::openat(parent.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!here.valid() && errno == ENOENT) {
+      // Made from the parent already open, so the owner checked is that of the folder written.
+      struct stat info {};
+      if (::fstat(parent.get(), &info) != 0) return false;
+      if (info.st_uid != ::geteuid()) {
+        files::SayRefused(directory, files::Refusal::kForeignFolder);
+        return false;
+      }
+      if (::mkdirat(parent.get(), name.c_str(), 0700) != 0 && errno != EEXIST) return false;
+      here = files::FileDescriptor(
+          ::openat(parent.get(), name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    }
+    parent = std::move(here);
   }
+  return parent.valid();
 }
 
 }  // namespace zunoria::settings_path

@@ -3,12 +3,14 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 namespace zunoria::settings_path {
 
 struct ConfigEnvironment {
-  std::string xdg_config_home;  // $XDG_CONFIG_HOME; empty when unset
-  std::string home;             // $HOME, or the home directory of the user when that is unset
+  std::string xdg_config_home;     // $XDG_CONFIG_HOME; empty when unset
+  std::string home;                // $HOME, or the home directory of the user when that is unset
+  std::string xdg_data_home = {};  // $XDG_DATA_HOME; empty when unset
 };
 
 // Where an installation puts the game, as the build was configured.
@@ -35,11 +37,21 @@ std::filesystem::path SettingsPathFor(const std::filesystem::path& executable,
                                       const ConfigEnvironment& environment,
                                       const InstallLayout& layout = BuiltInstallLayout());
 
+// Another file of the game kept by the same rule, in the user's data directory instead
+// ($XDG_DATA_HOME, else ~/.local/share): zunoria/NAME there for an installed copy, NAME beside the
+// executable for any other; the empty path for an installed copy with no data directory.
+std::filesystem::path DataPathFor(const std::filesystem::path& executable, std::string_view name,
+                                  const ConfigEnvironment& environment,
+                                  const InstallLayout& layout = BuiltInstallLayout());
+
 // The process's own environment, as SettingsPathFor expects it.
 ConfigEnvironment CurrentEnvironment();
 
 // Creates each missing directory of the path with mode 0700 (the configuration directory holds
-// nobody else's business). Existing directories are left as they are.
-void CreateMissingDirectories(const std::filesystem::path& directory);
+// nobody else's business), but none inside a directory that belongs to another user: root run
+// with a user's HOME must not leave that user a ~/.config they cannot write. Existing
+// directories are left as they are. False, with the refusal said on standard error, when a
+// directory was missing and could not or might not be made.
+bool CreateMissingDirectories(const std::filesystem::path& directory);
 
 }  // namespace zunoria::settings_path

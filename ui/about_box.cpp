@@ -10,11 +10,13 @@
 #include <QStringList>
 #include <QStyle>
 
-#include "packaging/app_info.h"
+#include "info/app_info.h"
+#include "info/game_facts.h"
 #include "ui/announcer.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
+#include "ui/utf8_text.h"
 
 namespace zunoria {
 
@@ -61,8 +63,8 @@ AboutBox::AboutBox(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
       announcer_(new Announcer(this)) {
-  setObjectName(QStringLiteral("frm_Version"));
-  setWindowTitle(QStringLiteral("バージョン情報"));
+  setObjectName(Utf8Text(facts::kAboutBoxName));
+  setWindowTitle(Utf8Text(facts::Caption("mver")));
   setWindowIcon(AppIcon());
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::ApplicationModal);
@@ -73,9 +75,9 @@ AboutBox::AboutBox(QWidget* parent)
 
   auto* image = AddLabel(this, "Image1", QString(), TwipsRect(180, 210, 480, 480));
   image->setPixmap(AppIconPixmap(32, devicePixelRatioF()));
-  image->setAccessibleName(QStringLiteral("Zunoria"));
+  image->setAccessibleName(Utf8Text(facts::kGameName));
 
-  AddLabel(this, "Label3", QStringLiteral("Zunoria"), TwipsRect(840, 180, 1935, 285))
+  AddLabel(this, "Label3", Utf8Text(facts::kGameName), TwipsRect(840, 180, 1935, 285))
       ->setFont(MinchoFont(12, true));
   AddLabel(this, "Label2", QStringLiteral("Version ") + QString::fromLatin1(kVersion),
            TwipsRect(1515, 525, 1515, 285))

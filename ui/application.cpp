@@ -4,7 +4,7 @@
 #include <QPixmapCache>
 #include <QString>
 
-#include "packaging/app_info.h"
+#include "info/app_info.h"
 #include "ui/fonts.h"
 #include "ui/qt_translations.h"
 

@@ -1,11 +1,20 @@
 #include "ui/closing.h"
 
+#include <unistd.h>
+
+#include <cstdio>
+
 #include <QApplication>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
 
 namespace zunoria {
+namespace {
+
+bool g_endProcess = false;
+
+}  // namespace
 
 void CloseOthers(QStringView name) {
   // Closing one window may delete others on the way (a dialog that deletes itself on close
@@ -18,9 +27,17 @@ void CloseOthers(QStringView name) {
 }
 
 void EndProgram() {
+  if (g_endProcess) EndProcess(0);
   // exit() rather than quit(): quit() first asks every window to close and gives up while one
   // is still visible, which the window whose closing step calls this still is.
   QCoreApplication::exit(0);
+}
+
+void EndProcessWhenClosed() { g_endProcess = true; }
+
+void EndProcess(int status) {
+  std::fflush(nullptr);
+  ::_exit(status);
 }
 
 }  // namespace zunoria

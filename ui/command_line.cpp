@@ -2,8 +2,10 @@
 
 #include <cstdio>
 #include <string_view>
+#include <utility>
+#include <vector>
 
-#include "packaging/app_info.h"
+#include "info/app_info.h"
 
 namespace zunoria {
 namespace {
@@ -25,6 +27,35 @@ constexpr std::string_view kHelp =
 
 constexpr std::string_view kHint =
     "詳しくは 'zunoria --help' を参照 / Try 'zunoria --help' for more information.\n";
+
+constexpr std::string_view kFromDesktopJa =
+    "デスクトップのメニューか、デスクトップ上の端末から起動してください";
+constexpr std::string_view kFromDesktopEn =
+    "start the game from the desktop's menu or from a terminal on the desktop";
+
+// The options Qt takes from the command line only after it has connected to the display: the
+// widgets' own (style, style sheet, layout direction, the widget count), the session's and the
+// plug-ins'. Qt accepts each with two dashes as well.
+constexpr std::string_view kLaterQtOptionsWithValue[] = {"-style", "-stylesheet", "-session",
+                                                         "-plugin"};
+constexpr std::string_view kLaterQtOptionsJoined[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+constexpr std::string_view kLaterQtFlags[] = {"-reverse", "-widgetcount"};
+
+// How many arguments from arguments' start Qt would take as one of those options: 0 for none.
+std::size_t LaterQtOption(std::span<const char* const> arguments) {
+  std::string_view option = arguments.front();
+  if (option.starts_with("--")) option.remove_prefix(1);
+  for (const std::string_view flag : kLaterQtFlags) {
+    if (option == flag) return 1;
+  }
+  for (const std::string_view prefix : kLaterQtOptionsJoined) {
+    if (option.starts_with(prefix)) return 1;
+  }
+  for (const std::string_view name : kLaterQtOptionsWithValue) {
+    if (option == name && arguments.size() > 1) return 2;
+  }
+  return 0;
+}
 
 std::optional<int> Print(const std::optional<CommandLineReply>& reply) {
   if (!reply) return std::nullopt;
@@ -60,6 +91,26 @@ std::optional<CommandLineReply> ReplyToLeftOverArguments(std::span<const char* c
                             : "zunoria: 余分な引数です / unexpected argument: ";
   text.append(first).append("\n").append(kHint);
   return CommandLineReply{2, text};
+}
+
+CommandLineReply ReplyWithoutDisplay(std::span<const char* const> arguments,
+                                     std::string_view named) {
+  std::vector<const char*> left;
+  while (!arguments.empty()) {
+    const std::size_t taken = LaterQtOption(arguments);
+    if (taken == 0) left.push_back(arguments.front());
+    arguments = arguments.subspan(taken == 0 ? 1 : taken);
+  }
+  if (auto refusal = ReplyToLeftOverArguments(left)) return *std::move(refusal);
+  const std::string display(named);
+  std::string text = "zunoria: ";
+  text += named.empty() ? "ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY もありません)。"
+                        : "ディスプレイ " + display + " に接続できません。";
+  text.append(kFromDesktopJa).append(" / ");
+  text += named.empty() ? "no display (neither DISPLAY nor WAYLAND_DISPLAY is set): "
+                        : "cannot connect to the display " + display + ": ";
+  text.append(kFromDesktopEn).append("\n");
+  return CommandLineReply{1, text};
 }
 
 std::optional<int> AnswerOwnOptions(int argc, const char* const* argv) {

@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 
 namespace zunoria {
 
@@ -21,6 +22,14 @@ std::optional<CommandLineReply> ReplyToOwnOptions(std::span<const char* const> a
 // What is left once Qt has taken out its own options: any of it is an error, and the game does
 // not start.
 std::optional<CommandLineReply> ReplyToLeftOverArguments(std::span<const char* const> arguments);
+
+// When Qt cannot connect to a display: what it has left of the command line by then, which
+// still holds the options it takes once it has one. An argument neither Qt nor the game knows
+// is refused as with a display (exit code 2); otherwise the reply names the display, named as
+// it was asked for ("DISPLAY=:1", ":1" after -display; empty when none was), and how the game is
+// started (exit code 1).
+CommandLineReply ReplyWithoutDisplay(std::span<const char* const> arguments,
+                                     std::string_view named);
 
 // For main(), with its argc and argv: print the reply, if there is one, and give its exit code.
 std::optional<int> AnswerOwnOptions(int argc, const char* const* argv);

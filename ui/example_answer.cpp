@@ -5,7 +5,9 @@
 #include <QMessageBox>
 
 #include "game/solver.h"
+#include "info/game_facts.h"
 #include "ui/fonts.h"
+#include "ui/utf8_text.h"
 
 namespace zunoria {
 namespace {
@@ -17,15 +19,22 @@ constexpr std::size_t kShownAnswers = 5;
 
 QString NoAnswerText() { return QStringLiteral(u"この問題は割り切れる計算だけでは10にできません"); }
 
-QString ExampleAnswerText(const PuzzleState& state) {
-  const std::vector<std::string> answers = FindAnswers(state);
+QString ExampleAnswerText(const PuzzleState& state, const FoundAnswers& found) {
+  const std::vector<Answer> answers = FindAnswerClasses(state);
   if (answers.empty()) return NoAnswerText();
+  const std::size_t shown = std::min(answers.size(), kShownAnswers);
   QString text;
-  for (std::size_t k = 0; k < std::min(answers.size(), kShownAnswers); ++k) {
-    text += QString::fromStdString(answers[k]) + QLatin1Char('\n');
+  for (std::size_t k = 0; k < shown; ++k) {
+    text += QString::fromStdString(answers[k].text);
+    if (found.Found(answers[k])) text += QStringLiteral(u" ✓");
+    text += QLatin1Char('\n');
   }
   // A blank line keeps the count from reading as one more answer.
-  return text + QStringLiteral(u"\n全部で %1 通り").arg(answers.size());
+  text += QStringLiteral(u"\n全部で %1 通り").arg(answers.size());
+  if (answers.size() > shown)
+    text += QStringLiteral(u"\nほかに %1 通り").arg(answers.size() - shown);
+  return text +
+         QStringLiteral(u"\n見つけた解答 %1/%2").arg(found.CountFound(answers)).arg(answers.size());
 }
 
 QMessageBox* ShowAnswerHelp(QWidget* owner, const QString& title, const QString& text,
@@ -39,9 +48,10 @@ QMessageBox* ShowAnswerHelp(QWidget* owner, const QString& title, const QString&
   return box;
 }
 
-QMessageBox* OpenExampleAnswer(QWidget* owner, const PuzzleState& state) {
-  return ShowAnswerHelp(owner, QStringLiteral(u"解答例"), ExampleAnswerText(state),
-                        QStringLiteral("frmAnswer"));
+QMessageBox* OpenExampleAnswer(QWidget* owner, const PuzzleState& state,
+                               const FoundAnswers& found) {
+  return ShowAnswerHelp(owner, Utf8Text(facts::Caption("mAnswer")), ExampleAnswerText(state, found),
+                        Utf8Text(facts::kAnswerBoxName));
 }
 
 }  // namespace zunoria

@@ -1,8 +1,10 @@
-// The "example answer" box: the simplest answers the solver finds for the current question.
+// The "example answer" box: the simplest answers the solver finds for the current question,
+// and which of them the player has found.
 #pragma once
 
 #include <QString>
 
+#include "game/found_answers.h"
 #include "game/puzzle_state.h"
 
 class QMessageBox;
@@ -11,14 +13,15 @@ class QWidget;
 namespace zunoria {
 
 // The box's text for a question: its simplest answer and up to four more essentially different
-// ones, one a line, and how many there are; or why there is none.
-QString ExampleAnswerText(const PuzzleState& state);
+// ones, one a line, each the player has found marked, how many there are and how many of them
+// are not shown, and how many the player has found; or why there is none.
+QString ExampleAnswerText(const PuzzleState& state, const FoundAnswers& found);
 
 // What both the example answer and the hint say for a question without an answer.
 QString NoAnswerText();
 
 // Opens the box, modal, in front of owner; it deletes itself when closed.
-QMessageBox* OpenExampleAnswer(QWidget* owner, const PuzzleState& state);
+QMessageBox* OpenExampleAnswer(QWidget* owner, const PuzzleState& state, const FoundAnswers& found);
 
 // A box like the example answer's: modal, deleting itself when closed, shown without a nested
 // event loop so the game's own clock never waits.

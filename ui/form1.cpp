@@ -36,8 +36,10 @@
 #include "ui/keypad.h"
 #include "ui/menu_keys.h"
 #include "ui/menu_window.h"
+#include "ui/save_later.h"
 #include "ui/text_colour.h"
 #include "ui/twips.h"
+#include "ui/utf8_text.h"
 #include "ui/window_placement.h"
 
 namespace zunoria {
@@ -46,10 +48,6 @@ namespace {
 // Before the window manager has framed the window its title bar height is unknown; this is
 // about what common themes draw.
 constexpr int kNominalTitleBarPixels = 24;
-
-QString Text(std::string_view utf8) {
-  return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 template <typename Widget>
 Widget* Control(QWidget* parent, const char* name, const QRect& geometry) {
@@ -112,15 +110,17 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       Timer1(new QTimer(this)),
       keypad_(new Keypad(this)),
       announcer_(new Announcer(this)),
+      saveLater_(new SaveLater(
+          this, [this] { return Store(SaveSettings(settingsFile_, SettingsToStore())); })),
       settingsFile_(std::move(settingsFile)),
       dealer_(std::move(dealer)),
       menu_(std::make_unique<MenuWindow>(this)) {
   setObjectName(QStringLiteral("Form1"));
   InstallAccessibleRoles();
-  setWindowTitle(QStringLiteral("Zunoria"));
+  setWindowTitle(Utf8Text(facts::kGameName));
   setWindowIcon(AppIcon());
   setFont(ControlFont());
-  setFixedSize(TwipsSize(4155, 1770));
+  setFixedSize(WindowSize());
 
   // A screen reader names each box as the player would: the question and the answer.
   Text1->setAccessibleName(QStringLiteral(u"問題"));
@@ -162,7 +162,7 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
   connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
   connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
-  connect(menu_.get(), &MenuWindow::hintRequested, this, [this] { ShowHint(this, state_); });
+  connect(menu_.get(), &MenuWindow::hintRequested, this, &Form1::ShowNextHint);
   connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
   // Another copy of the game may have stored a better count since this one started.
   connect(menu_->mpop, &QMenu::aboutToShow, this, &Form1::RefreshBestCount);
@@ -185,10 +185,10 @@ Form1::~Form1() = default;
 KeyButton* Form1::Picture1(int index) const { return keypad_->Key(index); }
 
 void Form1::Open() {
-  Label1->setText(Text(kInstruction));
+  Label1->setText(Utf8Text(kInstruction));
   PlaceFromSettings();
   ShowBestCount();
-  Text1->setText(Text(NewQuestion(state_, dealer_)));
+  Text1->setText(Utf8Text(NewQuestion(state_, dealer_)));
   Text2->clear();
   Text2->setFocus();
 }
@@ -197,15 +197,15 @@ void Form1::PlaceFromSettings() {
   // A Wayland client can neither place its window nor learn where it is.
   const bool placeable = !OnWayland();
   const SettingsRecord stored = LoadSettings(settingsFile_);
+  // The best count is the stored one whatever else the file holds, as the menu reads it too.
+  state_.MAX_CNT = stored.max;
   if (stored.xpos.empty()) {
-    state_.MAX_CNT = 0;
     if (placeable) {
       move(CentredPosition());
       recentreWhenFramed_ = true;
     }
     return;
   }
-  state_.MAX_CNT = stored.max;
   if (!placeable) return;
 
   // A stored position may leave the window partly or wholly off screen (a monitor since
@@ -241,7 +241,7 @@ QPoint Form1::CentredPosition() const {
   return area.topLeft() + TwipsPoint(left, top);
 }
 
-void Form1::ShowBestCount() { Menu().ShowBestCount(Text(NumberText(state_.MAX_CNT))); }
+void Form1::ShowBestCount() { Menu().ShowBestCount(Utf8Text(NumberText(state_.MAX_CNT))); }
 
 void Form1::RefreshBestCount() {
   state_.MAX_CNT = std::max(state_.MAX_CNT, LoadSettings(settingsFile_).max);
@@ -249,6 +249,15 @@ void Form1::RefreshBestCount() {
 }
 
 void Form1::WriteSettings() {
+  if (!Store(SaveSettings(settingsFile_, SettingsToStore()))) saveLater_->RetrySoon();
+}
+
+bool Form1::Store(const SaveResult& result) {
+  state_.MAX_CNT = result.best;
+  return !result.busy;
+}
+
+SettingsRecord Form1::SettingsToStore() const {
   // Only where the platform hides the position does it matter whether one is stored.
   const bool knowsPosition = !OnWayland();
   const bool positionStored = !knowsPosition && !LoadSettings(settingsFile_).xpos.empty();
@@ -263,14 +272,15 @@ void Form1::WriteSettings() {
     record.ypos = twips(position->y());
   }
   record.max = state_.MAX_CNT;
-  state_.MAX_CNT = SaveSettings(settingsFile_, record);
+  return record;
 }
 
 void Form1::Check() {
   const CheckOutcome outcome =
       CheckAnswer(state_, Text2->text().toStdString(), TimeAttackRunning(state_));
   if (!outcome.shown) return;
-  Label1->setText(Text(outcome.verdict));
+  if (outcome.focus == FocusTarget::NextButton) found_.Record(Text2->text().toStdString());
+  Label1->setText(Utf8Text(outcome.verdict));
   switch (outcome.focus) {
     case FocusTarget::NextButton:
       Command2->setFocus();
@@ -287,9 +297,10 @@ void Form1::Check() {
 }
 
 void Form1::Next() {
-  Text1->setText(Text(NewQuestion(state_, dealer_)));
+  Text1->setText(Utf8Text(NewQuestion(state_, dealer_)));
+  hints_.Restart();
   Text2->clear();
-  Label1->setText(Text(kInstruction));
+  Label1->setText(Utf8Text(kInstruction));
   Text2->setFocus();
   // The player who cannot see the new digits hears them after the answer box they land in.
   announcer_->Announce(QuestionSpeech());
@@ -341,19 +352,24 @@ void Form1::StartTimeAttack() {
 
 void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
 
-void Form1::ShowExampleAnswer() { OpenExampleAnswer(this, state_); }
+void Form1::ShowExampleAnswer() { OpenExampleAnswer(this, state_, found_); }
+
+void Form1::ShowNextHint() { ShowHint(this, state_, hints_); }
 
 void Form1::Apply(const TimeAttackStep& step) {
   if (step.clearQuestionAndAnswer) {
     Text1->clear();
     Text2->clear();
   }
-  if (step.question) Text1->setText(Text(*step.question));
+  if (step.question) {
+    Text1->setText(Utf8Text(*step.question));
+    hints_.Restart();
+  }
   if (step.colour) {
     label3Colour_ = *step.colour;
     ShowLabel3Colour();
   }
-  if (step.label) ShowLabel3Text(Text(*step.label));
+  if (step.label) ShowLabel3Text(Utf8Text(*step.label));
   if (step.stopTimer) {
     Timer1->stop();
     Menu().mAnswer->setEnabled(true);
@@ -362,7 +378,7 @@ void Form1::Apply(const TimeAttackStep& step) {
   if (step.newBest) {
     // Saved at once: a new best must survive even if the program never closes normally. It is
     // new only if no other copy of the game has stored a better one; then that one is kept.
-    state_.MAX_CNT = SaveBestCount(settingsFile_, *step.newBest);
+    if (!Store(SaveBestCount(settingsFile_, *step.newBest))) saveLater_->RetrySoon();
     ShowBestCount();
   }
 }
@@ -403,7 +419,12 @@ void Form1::changeEvent(QEvent* event) {
 void Form1::Shutdown() {
   if (closing_) return;
   closing_ = true;
-  WriteSettings();
+  saveLater_->Stop();
+  const SettingsRecord record = SettingsToStore();
+  // Gone from the screen first: a save that waits for another copy of the game must not look
+  // like a window that hangs.
+  hide();
+  if (!Store(SaveSettings(settingsFile_, record, kClosingPatience))) SayNotSaved(settingsFile_);
   CloseOthers(u"Form1");
   EndProgram();
 }

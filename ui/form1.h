@@ -9,9 +9,12 @@
 #include <QPoint>
 #include <QWidget>
 
+#include "game/found_answers.h"
+#include "game/hint.h"
 #include "game/puzzle_state.h"
 #include "game/question.h"
 #include "game/time_attack.h"
+#include "settings/settings_record.h"
 
 class QCloseEvent;
 class QLabel;
@@ -27,6 +30,7 @@ class Announcer;
 class KeyButton;
 class Keypad;
 class MenuWindow;
+class SaveLater;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -62,10 +66,12 @@ class Form1 : public QWidget {
   void StartTimeAttack();
   void TimeAttackTick();
   void ShowExampleAnswer();
+  void ShowNextHint();
   // Announces the question's digits to a screen reader once more (F2).
   void SpeakQuestion();
   // Stores the window's position and the best count, as the closing step does first; a best
-  // count another copy of the game stored meanwhile is kept, and remembered from then on.
+  // count another copy of the game stored meanwhile is kept, and remembered from then on. While
+  // another copy holds the file, the values are kept and saved again a little later.
   void WriteSettings();
 
   // The closing step, the one way the game ends: writes the settings, closes the other windows
@@ -87,6 +93,8 @@ class Form1 : public QWidget {
   QPoint RestoredPosition() const;  // from restoredAt_, wholly on screen or centred
   void ShowBestCount();
   void RefreshBestCount();
+  SettingsRecord SettingsToStore() const;
+  bool Store(const SaveResult& result);  // false when the save was kept out
   void Apply(const TimeAttackStep& step);
   void ShowLabel3Colour();
   void ShowLabel3Text(const QString& text);
@@ -95,6 +103,7 @@ class Form1 : public QWidget {
 
   Keypad* const keypad_;
   Announcer* const announcer_;
+  SaveLater* const saveLater_;
   std::filesystem::path settingsFile_;
   PuzzleState state_;
   QuestionDealer dealer_;
@@ -104,6 +113,8 @@ class Form1 : public QWidget {
   bool openingSpoken_ = false;
   std::optional<QPoint> restoredAt_;  // the stored position, until the window is framed
   std::optional<Rgb> label3Colour_;   // the colour the time attack means for its label
+  FoundAnswers found_;                // the answers the player has found this run
+  HintClimb hints_;                   // where the hint ladder stands on the question on screen
 };
 
 }  // namespace zunoria

@@ -2,20 +2,21 @@
 
 #include <QMessageBox>
 
-#include "game/hint.h"
+#include "info/game_facts.h"
 #include "ui/example_answer.h"
+#include "ui/utf8_text.h"
 
 namespace zunoria {
 
-QString HintText(const PuzzleState& state) {
-  const std::string step = HintStep(state);
-  if (step.empty()) return NoAnswerText();
-  return QStringLiteral(u"まず %1 を計算してみましょう").arg(QString::fromStdString(step));
+QString HintText(const HintClimb::Rung& rung) {
+  if (rung.text.empty()) return NoAnswerText();
+  return QStringLiteral(u"ヒント %1/%2\n").arg(rung.index).arg(rung.count) +
+         QString::fromStdString(rung.text);
 }
 
-QMessageBox* ShowHint(QWidget* owner, const PuzzleState& state) {
-  return ShowAnswerHelp(owner, QStringLiteral(u"ヒント"), HintText(state),
-                        QStringLiteral("frmHint"));
+QMessageBox* ShowHint(QWidget* owner, const PuzzleState& state, HintClimb& climb) {
+  return ShowAnswerHelp(owner, Utf8Text(facts::Caption("mHint")), HintText(climb.Next(state)),
+                        Utf8Text(facts::kHintBoxName));
 }
 
 }  // namespace zunoria

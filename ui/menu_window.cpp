@@ -5,8 +5,10 @@
 #include <QMenu>
 #include <QWindow>
 
+#include "info/game_facts.h"
 #include "ui/about_box.h"
 #include "ui/fonts.h"
+#include "ui/utf8_text.h"
 
 namespace zunoria {
 namespace {
@@ -21,28 +23,44 @@ QMenu* NamedMenu(QMenu* menu, const char* name) {
   return menu;
 }
 
-QMenu* AddSubmenu(QMenu* parent, const QString& caption, const char* name) {
-  QMenu* submenu = NamedMenu(new QMenu(caption, parent), name);
-  Named(parent->addMenu(submenu), name);
+// An item of menu, not yet in it: the items go in in the game's menu order once all are made.
+QAction* Item(QMenu* menu, const char* name) {
+  return Named(new QAction(Utf8Text(facts::Caption(name)), menu), name);
+}
+
+QMenu* Submenu(QMenu* parent, const char* name) {
+  QMenu* submenu = NamedMenu(new QMenu(Utf8Text(facts::Caption(name)), parent), name);
+  Named(submenu->menuAction(), name);
   return submenu;
+}
+
+QAction* Separator(QMenu* menu, const char* name) {
+  QAction* separator = Named(new QAction(menu), name);
+  separator->setSeparator(true);
+  return separator;
 }
 
 }  // namespace
 
-// The items are built in menu order; game commands stand above sep002.
 MenuWindow::MenuWindow(QWidget* owner)
     : mpop(NamedMenu(new QMenu(this), "mpop")),
-      mTimeA(Named(mpop->addAction(QStringLiteral(u"ﾀｲﾑｱﾀｯｸ開始")), "mTimeA")),
-      tac(AddSubmenu(mpop, QStringLiteral(u"ﾀｲﾑｱﾀｯｸ時の最大正解数"), "tac")),
+      mTimeA(Item(mpop, "mTimeA")),
+      tac(Submenu(mpop, "tac")),
       t(Named(tac->addAction(QString()), "t")),
-      mHint(Named(mpop->addAction(QStringLiteral(u"ヒント")), "mHint")),
-      mAnswer(Named(mpop->addAction(QStringLiteral(u"解答例")), "mAnswer")),
-      sep002(Named(mpop->addSeparator(), "sep002")),
-      mver(Named(mpop->addAction(QStringLiteral(u"バージョン情報")), "mver")),
-      sep001(Named(mpop->addSeparator(), "sep001")),
-      mend(Named(mpop->addAction(QStringLiteral(u"終了")), "mend")),
+      mHint(Item(mpop, "mHint")),
+      mAnswer(Item(mpop, "mAnswer")),
+      sep002(Separator(mpop, "sep002")),
+      mver(Item(mpop, "mver")),
+      sep001(Separator(mpop, "sep001")),
+      mend(Item(mpop, "mend")),
       owner_(owner) {
-  setObjectName(QStringLiteral("frmMenu"));
+  QAction* const items[] = {mTimeA, tac->menuAction(), mHint, mAnswer, sep002, mver, sep001, mend};
+  for (const facts::MenuEntry& entry : facts::kMenu) {
+    for (QAction* item : items) {
+      if (item->objectName() == Utf8Text(entry.name)) mpop->addAction(item);
+    }
+  }
+  setObjectName(Utf8Text(facts::kMenuWindowName));
   mpop->setFont(ControlFont());
   tac->setFont(ControlFont());
   connect(mTimeA, &QAction::triggered, this, &MenuWindow::timeAttackRequested);

@@ -6,9 +6,11 @@
 #include <QRect>
 #include <QSize>
 
+#include "info/game_facts.h"
+
 namespace zunoria {
 
-inline constexpr int kTwipsPerPixel = 15;
+inline constexpr int kTwipsPerPixel = facts::kTwipsPerPixel;
 
 constexpr int TwipsToPixels(int twips) { return twips / kTwipsPerPixel; }
 constexpr int PixelsToTwips(int pixels) { return pixels * kTwipsPerPixel; }
@@ -19,6 +21,8 @@ inline QRect TwipsRect(int left, int top, int width, int height) {
 inline QSize TwipsSize(int width, int height) {
   return {TwipsToPixels(width), TwipsToPixels(height)};
 }
+// The main window's client area.
+inline QSize WindowSize() { return TwipsSize(facts::kWindowWidthTwips, facts::kWindowHeightTwips); }
 inline QPoint TwipsPoint(int left, int top) { return {TwipsToPixels(left), TwipsToPixels(top)}; }
 
 }  // namespace zunoria

@@ -28,8 +28,8 @@ std::optional<QPoint> OnScreenPosition(const QRect& frame, const QList<QRect>& s
 
 // The frame position the closing step stores: the window's own where the platform tells it;
 // elsewhere (Wayland) none when one is stored already, so a good one is never replaced by a
-// meaningless 0, 0, else the centred one, since the best count is read back only beside a
-// position.
+// meaningless 0, 0, else the centred one, for an older copy of the game that reads the best count
+// back only beside a position.
 std::optional<QPoint> PositionToStore(bool platformKnowsPosition, bool positionStored,
                                       const QPoint& actual, const QPoint& centred);
 

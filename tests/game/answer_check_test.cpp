@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "game/puzzle_state.h"
+#include "game/solver.h"
 #include "tests/game/test_support.h"
 
 namespace zunoria {
@@ -29,28 +30,89 @@ TEST_P(CheckAnswerTest, VerdictAndFocus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, CheckAnswerTest,
-    ::testing::Values(VerdictCase{"", false, "", FocusTarget::Unchanged},
-                      VerdictCase{"  ", true, kMsgWrongDigits, FocusTarget::Unchanged},
-                      VerdictCase{"7+3*(2-1)", true, kVerdictCorrect, FocusTarget::NextButton},
-                      VerdictCase{"7+3*2/1", true, "不正解:13", FocusTarget::AnswerBox},
-                      VerdictCase{"3-7*1+2", true, "不正解:-2", FocusTarget::AnswerBox},
-                      VerdictCase{"7/3*2+1", true, kMsgRemainder, FocusTarget::Unchanged},
-                      VerdictCase{"7+2+3-1)", true, kMsgUnbalancedParens, FocusTarget::Unchanged},
-                      VerdictCase{"7+3*(2-1)+", true, kMsgBadExpression, FocusTarget::Unchanged},
-                      VerdictCase{"(7+3)*(2-1)a", true, "不正解:0", FocusTarget::AnswerBox},
-                      VerdictCase{"(7+3)*(2-1)2.5x", true, "不正解:2.5", FocusTarget::AnswerBox},
-                      VerdictCase{"(7+3)*(2-1)10x", true, kVerdictCorrect,
-                                  FocusTarget::NextButton}));
+    ::testing::Values(
+        VerdictCase{"", false, "", FocusTarget::Unchanged},
+        VerdictCase{"  ", true, kMsgWrongDigits, FocusTarget::Unchanged},
+        VerdictCase{"7+3*(2-1)", true, kVerdictCorrect, FocusTarget::NextButton},
+        VerdictCase{"7+3*2/1", true, "不正解:13", FocusTarget::AnswerBox},
+        VerdictCase{"3-7*1+2", true, "不正解:-2", FocusTarget::AnswerBox},
+        VerdictCase{"7/3*2+1", true, kMsgRemainder, FocusTarget::Unchanged},
+        VerdictCase{"7+2+3-1)", true, kMsgUnbalancedParens, FocusTarget::Unchanged},
+        VerdictCase{"7+3*(2-1)+", true, kMsgBadExpression, FocusTarget::Unchanged},
+        VerdictCase{"7+3+()2-1", true, "不正解:11", FocusTarget::AnswerBox},
+        VerdictCase{"(7+3)*(2-1)a", true, kMsgBadExpression, FocusTarget::Unchanged},
+        VerdictCase{"(7+3)*(2-1)2.5x", true, kMsgBadExpression, FocusTarget::Unchanged},
+        VerdictCase{"(7+3)*(2-1)10x", true, kMsgBadExpression, FocusTarget::Unchanged}));
 
-TEST(CheckAnswerTest, CountsCorrectChecksOnlyWhileCounting) {
+// Answers that are not one expression, however near 10 what they hold may come: refused while a
+// time attack counts, and nothing counted.
+struct NotOneValueCase {
+  const char* question;
+  const char* answer;
+};
+
+class NotOneValueTest : public ::testing::TestWithParam<NotOneValueCase> {};
+
+TEST_P(NotOneValueTest, RefusedAndNotCounted) {
+  const auto& c = GetParam();
+  PuzzleState state = WithQuestion(c.question);
+  const CheckOutcome outcome = CheckAnswer(state, c.answer, true);
+  EXPECT_TRUE(outcome.shown);
+  EXPECT_EQ(outcome.verdict, kMsgBadExpression) << c.answer;
+  EXPECT_EQ(outcome.focus, FocusTarget::Unchanged);
+  EXPECT_EQ(state.OK_CNT, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, NotOneValueTest,
+    ::testing::Values(NotOneValueCase{"2135", "(3-1)(2*5)"}, NotOneValueCase{"2135", "3(1)(2*5)"},
+                      NotOneValueCase{"2135", "(1+3)(2*5)"}, NotOneValueCase{"2135", "(3*1)2*5"},
+                      NotOneValueCase{"9873", "(9)(8)(7+3)"},
+                      NotOneValueCase{"3478", "(3+4+7+8)10x"},
+                      NotOneValueCase{"3718", "abc(3*(7-1))-8"},
+                      NotOneValueCase{"2135", "2(1+3)+5"}, NotOneValueCase{"2135", "(1+3)2+5"},
+                      NotOneValueCase{"7231", "(7+3)*(2-1)a"}));
+
+// A correct answer to the question, found by the game's own solver; the seed deals questions
+// with one soon enough.
+std::string DealSolvable(PuzzleState& state, QuestionDealer& dealer) {
+  for (;;) {
+    NewQuestion(state, dealer);
+    std::string answer = SimplestAnswer(state);
+    if (!answer.empty()) return answer;
+  }
+}
+
+TEST(CheckAnswerTest, AQuestionCountsOnceWhileCounting) {
   PuzzleState state = WithQuestion("7231");
-  for (int n = 0; n < 3; ++n) CheckAnswer(state, "(7-2)*(3-1)", true);
-  EXPECT_EQ(state.OK_CNT, 3);  // the same unchanged answer counts every time
   CheckAnswer(state, "(7-2)*(3-1)", false);
-  CheckAnswer(state, "7+3*2/1", true);
-  CheckAnswer(state, "7/3*2+1", true);
+  EXPECT_EQ(state.OK_CNT, 0);  // not counting: nothing counts
+  QuestionDealer dealer(21);
+  std::string answer = DealSolvable(state, dealer);
   CheckAnswer(state, "", true);
-  EXPECT_EQ(state.OK_CNT, 3);
+  CheckAnswer(state, "1+2", true);
+  EXPECT_EQ(state.OK_CNT, 0);
+  for (int n = 0; n < 3; ++n) {
+    EXPECT_EQ(CheckAnswer(state, answer, true).verdict, kVerdictCorrect);
+    EXPECT_EQ(state.OK_CNT, 1) << "check " << n + 1;  // still 正解, but once is all it counts
+  }
+  answer = DealSolvable(state, dealer);
+  const CheckOutcome again = CheckAnswer(state, answer, true);
+  EXPECT_EQ(again.verdict, kVerdictCorrect);
+  EXPECT_EQ(again.focus, FocusTarget::NextButton);
+  EXPECT_EQ(state.OK_CNT, 2);  // the next question counts again
+  CheckAnswer(state, answer, true);
+  EXPECT_EQ(state.OK_CNT, 2);
+}
+
+// Another way to write the answer is the same question solved again.
+TEST(CheckAnswerTest, AnotherAnswerToASolvedQuestionAddsNothing) {
+  PuzzleState state = WithQuestion("7231");
+  CheckAnswer(state, "(7-2)*(3-1)", true);
+  CheckAnswer(state, "7+3*(2-1)", true);
+  CheckAnswer(state, "7+3+2-1", true);  // wrong, and no harm done either
+  CheckAnswer(state, "2*(7-3+1)", true);
+  EXPECT_EQ(state.OK_CNT, 1);
 }
 
 }  // namespace

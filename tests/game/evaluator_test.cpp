@@ -48,15 +48,35 @@ INSTANTIATE_TEST_SUITE_P(
         EvalCase{"7231", "7*-2+3+1", "", kMsgBadExpression},
         EvalCase{"7231", "(+7)+3+2-1", "", kMsgBadExpression},
         EvalCase{"7231", "7+3+2+1+x", "", kMsgBadExpression},
-        EvalCase{"7231", "(1+2)(3+7)", "10", kOk}, EvalCase{"7231", "7+3+()2-1", "11", kOk},
-        EvalCase{"7231", "x(7+3)*(2-1)", "10", kOk}, EvalCase{"7231", "(7+3)*(2-1)a", "a", kOk},
-        EvalCase{"7231", "7 + 3 * ( 2 - 1 )", "10", kOk},
+        EvalCase{"7231", "7+3+()2-1", "11", kOk}, EvalCase{"7231", "7 + 3 * ( 2 - 1 )", "10", kOk},
         EvalCase{"7231", "7 2+3+1", "", kMsgWrongDigits},
         EvalCase{"7231", "7+2+3-1)", "", kMsgUnbalancedParens},
         EvalCase{"7231", "   ", "", kMsgWrongDigits},
         EvalCase{"7231", "8/2*3-1", "", kMsgWrongDigits}, EvalCase{"8231", "8/2*3-1", "11", kOk},
-        EvalCase{"1234", "-(1+2)+3+4", "", kMsgBadExpression},
-        EvalCase{"1234", "1+2+(3)+4)(", "(", kOk}));
+        EvalCase{"1234", "-(1+2)+3+4", "", kMsgBadExpression}));
+
+// Whatever no operator joins is not an expression of one value: two groups side by side, a
+// digit or a word against a parenthesis, text left over at either end. The passes never look
+// at these; what they leave behind is more than one slot, or a word.
+INSTANTIATE_TEST_SUITE_P(
+    NotOneValue, EvaluateTest,
+    ::testing::Values(EvalCase{"2135", "(3-1)(2*5)", "", kMsgBadExpression},
+                      EvalCase{"2135", "3(1)(2*5)", "", kMsgBadExpression},
+                      EvalCase{"2135", "(1+3)(2*5)", "", kMsgBadExpression},
+                      EvalCase{"2135", "(3*1)2*5", "", kMsgBadExpression},
+                      EvalCase{"2135", "2(1+3)+5", "", kMsgBadExpression},
+                      EvalCase{"2135", "(1+3)2+5", "", kMsgBadExpression},
+                      EvalCase{"9873", "(9)(8)(7+3)", "", kMsgBadExpression},
+                      EvalCase{"3478", "(3+4+7+8)10x", "", kMsgBadExpression},
+                      EvalCase{"3718", "abc(3*(7-1))-8", "", kMsgBadExpression},
+                      EvalCase{"7231", "(1+2)(3+7)", "", kMsgBadExpression},
+                      EvalCase{"7231", "x(7+3)*(2-1)", "", kMsgBadExpression},
+                      EvalCase{"7231", "(7+3)*(2-1)a", "", kMsgBadExpression},
+                      EvalCase{"7231", "(7+3)*(2-1)2.5x", "", kMsgBadExpression},
+                      EvalCase{"1234", "1+2+(3)+4)(", "", kMsgBadExpression},
+                      // Still one value: the parentheses of an empty pair simply go.
+                      EvalCase{"2135", "5+3+()2*1", "10", kOk},
+                      EvalCase{"2135", "(3-2+1)*5", "10", kOk}));
 
 // The cases the rules leave open are refused, never read outside the table.
 INSTANTIATE_TEST_SUITE_P(Refused, EvaluateTest,
@@ -143,7 +163,7 @@ TEST(EvaluateTest, MegabyteAnswerIsRefusedQuickly) {
     const auto elapsed = std::chrono::steady_clock::now() - start;
     EXPECT_EQ(value, "");
     EXPECT_FALSE(state.ERR_MSG.empty());
-    EXPECT_LT(elapsed, std::chrono::milliseconds(100));  // generous: sanitizer builds are slow
+    EXPECT_LT(elapsed, std::chrono::seconds(2));  // only a hang; speed is the benchmark's
   }
 }
 
@@ -174,6 +194,7 @@ TEST(EvaluateTest, MatchesTheRulesStepByStepOnRandomAnswers) {
   std::mt19937 random(20261220);
   const std::string edits = "()()+-*/ x1";
   int valued = 0;
+  int notOneValue = 0;  // through every pass, then refused for what is left
   for (int n = 0; n < 30000; ++n) {
     std::string digits = "123456789";
     std::shuffle(digits.begin(), digits.end(), random);
@@ -190,14 +211,18 @@ TEST(EvaluateTest, MatchesTheRulesStepByStepOnRandomAnswers) {
         answer.insert(at, 1, edits[random() % edits.size()]);
       }
     }
-    const std::string expected = reference::Evaluate(literal, answer);
+    bool passedEveryPass = false;
+    const std::string expected = reference::Evaluate(literal, answer, &passedEveryPass);
     ASSERT_EQ(Evaluate(fast, answer), expected) << digits << ' ' << answer;
     ASSERT_EQ(fast.ERR_MSG, literal.ERR_MSG) << digits << ' ' << answer;
     ASSERT_EQ(fast.TOKEN, literal.TOKEN) << digits << ' ' << answer;
     ASSERT_EQ(fast.TOKEN_CNT, literal.TOKEN_CNT) << digits << ' ' << answer;
     valued += literal.ERR_MSG.empty();
+    notOneValue += passedEveryPass && !literal.ERR_MSG.empty();
   }
-  EXPECT_GT(valued, 5000);  // enough answers got all the way through to mean something
+  // Enough answers of both kinds to mean something: judged, and refused at the very end.
+  EXPECT_GT(valued, 5000);
+  EXPECT_GT(notOneValue, 300);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "game/solver.h"
 #include "tests/game/reference_evaluator.h"
 #include "tests/game/test_support.h"
@@ -42,30 +44,56 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"no_operation", "(7)", ""}, StepCase{"nothing", "", ""}),
     [](const ::testing::TestParamInfo<StepCase>& info) { return std::string(info.param.name); });
 
-// Over every question: the hint opens the answer that 解答例 shows first, with two of the
-// question's digits, and stays silent only where there is no answer.
-TEST(HintTest, FirstStepOfTheSimplestAnswerForEveryQuestion) {
+// Over every question: the ladder climbs the steps of the answer that 解答例 shows first,
+// never begins with a step by a factor worth 1, gives each step's value on the next rung and
+// ends with that whole answer, which the game judges 正解.
+TEST(HintTest, LadderForEveryQuestion) {
   for (char a = '1'; a <= '9'; ++a) {
     for (char b = a + 1; b <= '9'; ++b) {
       for (char c = b + 1; c <= '9'; ++c) {
         for (char d = c + 1; d <= '9'; ++d) {
           const std::string digits{a, b, c, d};
-          const PuzzleState state = WithQuestion(digits);
-          const std::vector<std::string> answers = FindAnswers(state);
+          PuzzleState state = WithQuestion(digits);
+          const std::vector<Answer> answers = FindAnswerClasses(state);
+          const std::vector<std::string> ladder = HintLadder(state);
           const std::string step = HintStep(state);
           if (answers.empty()) {
+            EXPECT_TRUE(ladder.empty()) << digits;
             EXPECT_EQ(step, "") << digits;
             EXPECT_EQ(SimplestAnswer(state), "") << digits;
             continue;
           }
-          EXPECT_EQ(SimplestAnswer(state), answers.front()) << digits;
-          EXPECT_EQ(step, FirstStep(answers.front())) << digits;
+          const Answer& first = answers.front();
+          EXPECT_EQ(SimplestAnswer(state), first.text) << digits;
+          const std::vector<Step> steps = Steps(first.text.substr(0, first.restLength));
+          ASSERT_FALSE(steps.empty()) << digits;
+          ASSERT_EQ(ladder.size(), steps.size() + 1) << digits;
+          EXPECT_EQ(steps.back().value, 10) << digits;
+
+          // The first step works on two of the question's digits, and neither is a factor
+          // worth 1.
+          EXPECT_EQ(step, StepText(steps.front())) << digits;
+          EXPECT_EQ(ladder.front(), "まず " + step + " を計算してみましょう") << digits;
           ASSERT_EQ(step.size(), 3u) << digits << ": " << step;
           EXPECT_NE(digits.find(step[0]), std::string::npos) << digits << ": " << step;
           EXPECT_NE(digits.find(step[2]), std::string::npos) << digits << ": " << step;
           EXPECT_NE(step[0], step[2]) << digits << ": " << step;
-          EXPECT_NE(std::string_view("+-*/").find(step[1]), std::string_view::npos) << step;
-          EXPECT_NE(answers.front().find(step), std::string::npos) << digits << ": " << step;
+          if (step[1] == '*' || step[1] == '/') {
+            EXPECT_NE(steps.front().right, 1) << digits << ": " << step;
+            EXPECT_NE(steps.front().left, 1) << digits << ": " << step;
+          }
+
+          for (std::size_t k = 1; k < ladder.size(); ++k) {
+            const std::string done =
+                StepText(steps[k - 1]) + " = " + std::to_string(steps[k - 1].value) + "。";
+            EXPECT_EQ(ladder[k].substr(0, done.size()), done) << digits << " rung " << k;
+          }
+          const std::string whole = "答えのひとつ: ";
+          const std::string& last = ladder.back();
+          ASSERT_NE(last.find(whole), std::string::npos) << digits << ": " << last;
+          const std::string shown = last.substr(last.find(whole) + whole.size());
+          EXPECT_EQ(shown, first.text) << digits;
+          EXPECT_EQ(CheckAnswer(state, shown, false).verdict, kVerdictCorrect) << digits;
         }
       }
     }
@@ -79,8 +107,9 @@ struct FoldLog {
   std::vector<std::string> folds;
 };
 
-// For every answer to every question, the step is the first one the game's rules carry out.
-TEST(HintTest, FirstStepIsTheFirstOperationOfTheRules) {
+// For every answer to every question, the first step is the first operation the game's rules
+// carry out, and the steps are all of them, in their order, with the values the rules reach.
+TEST(HintTest, StepsAreTheOperationsOfTheRules) {
   FoldLog log;
   std::vector<std::string>& folds = log.folds;
   for (char a = '1'; a <= '9'; ++a) {
@@ -94,6 +123,11 @@ TEST(HintTest, FirstStepIsTheFirstOperationOfTheRules) {
             EXPECT_EQ(reference::Evaluate(scratch, answer), "10") << answer;
             ASSERT_FALSE(folds.empty()) << answer;
             EXPECT_EQ(FirstStep(answer), folds.front()) << answer;
+            std::vector<std::string> steps;
+            for (const Step& step : Steps(answer)) {
+              steps.push_back(std::to_string(step.left) + step.op + std::to_string(step.right));
+            }
+            EXPECT_EQ(steps, folds) << answer;
           }
         }
       }
@@ -101,10 +135,49 @@ TEST(HintTest, FirstStepIsTheFirstOperationOfTheRules) {
   }
 }
 
+TEST(HintTest, StepsOfWhatTheGameCannotWorkOut) {
+  for (const char* text :
+       {"", "7", "(7)", "7+", "+7", "(7+3", "7+3)", "7/0+3", "7/2+3", "99999999999999999999"}) {
+    EXPECT_TRUE(Steps(text).empty()) << text;
+  }
+  EXPECT_EQ(StepText({2, '-', 4, -2}), "2-4");
+  EXPECT_EQ(StepText({-2, '*', -5, 10}), "(-2)*(-5)");
+}
+
 TEST(HintTest, KnownQuestions) {
   EXPECT_EQ(HintStep(WithQuestion("7231")), "2*7");  // from 2*7-1-3
+  EXPECT_EQ(HintStep(WithQuestion("1468")), "6+8");  // from 6+8-4*1, not 1*6
   EXPECT_EQ(HintStep(WithQuestion("3478")), "");
   EXPECT_EQ(HintStep(PuzzleState{}), "");
+}
+
+// One rung more for each ヒント on the same question, the last one kept, and the first again
+// for a new question.
+TEST(HintTest, ClimbOneRungAtATime) {
+  HintClimb climb;
+  const PuzzleState q1468 = WithQuestion("1468");
+  const std::vector<std::string> expected = {
+      "まず 6+8 を計算してみましょう",
+      "6+8 = 14。つぎに 14-4 を計算してみましょう",
+      "14-4 = 10。答えのひとつ: 6+8-4*1",
+      "14-4 = 10。答えのひとつ: 6+8-4*1",
+  };
+  for (std::size_t k = 0; k < expected.size(); ++k) {
+    const HintClimb::Rung rung = climb.Next(q1468);
+    EXPECT_EQ(rung.text, expected[k]) << k;
+    EXPECT_EQ(rung.index, std::min<std::size_t>(k + 1, 3)) << k;
+    EXPECT_EQ(rung.count, 3u);
+  }
+  climb.Restart();
+  EXPECT_EQ(climb.Next(q1468).index, 1u);
+  EXPECT_EQ(climb.Next(q1468).index, 2u);
+  // Other digits are another question, even without a restart.
+  const HintClimb::Rung other = climb.Next(WithQuestion("7231"));
+  EXPECT_EQ(other.index, 1u);
+  EXPECT_EQ(other.text, "まず 2*7 を計算してみましょう");
+  const HintClimb::Rung none = climb.Next(WithQuestion("3478"));
+  EXPECT_EQ(none.text, "");
+  EXPECT_EQ(none.count, 0u);
 }
 
 }  // namespace

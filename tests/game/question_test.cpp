@@ -68,5 +68,14 @@ TEST(QuestionDealerTest, TheClockDealsOtherQuestionsEachTime) {
   EXPECT_NE(Deal(QuestionDealer(), 200), Deal(QuestionDealer(), 200));
 }
 
+// A question chosen elsewhere is a new one to solve, its digits in the order given.
+TEST(PoseQuestionTest, PutsTheDigitsInOrderAsANewQuestion) {
+  PuzzleState state;
+  state.SOLVED = true;
+  EXPECT_EQ(PoseQuestion(state, "9135"), "9135");
+  EXPECT_EQ(state.DIGIT, (std::array<std::string, kDigitCount>{"9", "1", "3", "5"}));
+  EXPECT_FALSE(state.SOLVED);
+}
+
 }  // namespace
 }  // namespace zunoria

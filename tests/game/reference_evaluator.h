@@ -110,7 +110,11 @@ inline void Parens(PuzzleState& st) {
   }
 }
 
-inline std::string Evaluate(PuzzleState& st, std::string_view text) {
+// passedEveryPass, when given, tells whether the answer got through every pass, so that only
+// the last step, which judges what is left, can still refuse it.
+inline std::string Evaluate(PuzzleState& st, std::string_view text,
+                            bool* passedEveryPass = nullptr) {
+  if (passedEveryPass) *passedEveryPass = false;
   std::string answer;
   for (char ch : text)
     if (ch != ' ') answer += ch;
@@ -128,9 +132,16 @@ inline std::string Evaluate(PuzzleState& st, std::string_view text) {
   if (!st.ERR_MSG.empty()) return {};
   AddSub(st, 0, live - 1);
   if (!st.ERR_MSG.empty()) return {};
-  for (int i = live - 1; i >= 0; --i)
-    if (!st.TOKEN[i].empty()) return st.TOKEN[i];
-  return {};
+  if (passedEveryPass) *passedEveryPass = true;
+  // Judged only when exactly one slot is left and it holds a number.
+  std::vector<int> left;
+  for (int i = 0; i < live; ++i)
+    if (!st.TOKEN[i].empty()) left.push_back(i);
+  if (left.size() != 1 || !IsNumeric(st.TOKEN[left[0]])) {
+    st.ERR_MSG = kMsgBadExpression;
+    return {};
+  }
+  return st.TOKEN[left[0]];
 }
 
 }  // namespace zunoria::reference

@@ -3,14 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <array>
-#include <map>
-#include <memory>
-#include <optional>
 #include <set>
-#include <tuple>
 
 #include "game/normal_form.h"
+#include "tests/game/brute_answers.h"
 #include "tests/game/test_support.h"
 
 namespace zunoria {
@@ -18,6 +14,7 @@ namespace {
 
 using testing::WithQuestion;
 
+// Every listed answer is judged 正解 by the game's own check, and no two are the same answer.
 TEST(SolverTest, EveryQuestionButOneHasAnswersTheGameAccepts) {
   std::vector<std::string> unsolvable;
   for (char a = '1'; a <= '9'; ++a) {
@@ -30,7 +27,7 @@ TEST(SolverTest, EveryQuestionButOneHasAnswersTheGameAccepts) {
           if (answers.empty()) unsolvable.push_back(digits);
           std::set<std::string> seen;
           for (const std::string& answer : answers) {
-            EXPECT_TRUE(seen.insert(answer).second) << digits << " repeats " << answer;
+            EXPECT_TRUE(seen.insert(NormalForm(answer)).second) << digits << " repeats " << answer;
             EXPECT_EQ(CheckAnswer(state, answer, false).verdict, kVerdictCorrect)
                 << digits << ": " << answer;
           }
@@ -51,152 +48,76 @@ TEST(SolverTest, SimplestFirstInAStableOrder) {
       answers.begin(), answers.end(), [&](const std::string& x, const std::string& y) {
         return parens(x) < parens(y) || (parens(x) == parens(y) && x.size() < y.size());
       }));
-  EXPECT_NE(std::find(answers.begin(), answers.end(), "(3-1)*(7-2)"), answers.end());
+  std::set<std::string> forms;
+  for (const std::string& answer : answers) forms.insert(NormalForm(answer));
+  EXPECT_TRUE(forms.contains(NormalForm("(3-1)*(7-2)")));
   // 7*2-3-1 and 7*2-(3+1) are 2*7-1-3 written another way.
   EXPECT_EQ(std::find(answers.begin(), answers.end(), "7*2-3-1"), answers.end());
   EXPECT_EQ(std::find(answers.begin(), answers.end(), "7*2-(3+1)"), answers.end());
   EXPECT_EQ(FindAnswers(state), answers);  // a stable order
 }
 
-TEST(SolverTest, SixteenEssentiallyDifferentAnswersFor1234) {
-  PuzzleState state = WithQuestion("1234");
-  const std::vector<std::string> answers = FindAnswers(state);
-  EXPECT_EQ(answers.size(), 16u);
-  std::set<std::string> forms;
-  for (const std::string& answer : answers) {
-    EXPECT_EQ(CheckAnswer(state, answer, false).verdict, kVerdictCorrect) << answer;
-    EXPECT_TRUE(forms.insert(NormalForm(answer)).second) << answer;
-  }
-  EXPECT_TRUE(FindAnswers(WithQuestion("3478")).empty());
-}
-
-// The test's own search, apart from the solver's: every tree over every order of the digits,
-// each with its value as the game computes it, its text with only the parentheses the game
-// needs, and its normal form built straight from the tree.
-namespace brute {
-
-struct Node {
-  char op = 0;  // 0 for a digit
-  int digit = 0;
-  std::unique_ptr<Node> left, right;
+// Which answers a question has, each given in any spelling of it.
+struct ClassesCase {
+  const char* name;
+  const char* question;
+  std::vector<const char*> answers;
 };
 
-std::unique_ptr<Node> Leaf(int digit) {
-  auto node = std::make_unique<Node>();
-  node->digit = digit;
-  return node;
-}
+void PrintTo(const ClassesCase& c, std::ostream* os) { *os << c.question; }
 
-std::unique_ptr<Node> Apply(char op, std::unique_ptr<Node> l, std::unique_ptr<Node> r) {
-  auto node = std::make_unique<Node>();
-  node->op = op;
-  node->left = std::move(l);
-  node->right = std::move(r);
-  return node;
-}
+class SolverClassesTest : public ::testing::TestWithParam<ClassesCase> {};
 
-// The value, or nullopt where the game refuses a division.
-std::optional<long> Value(const Node& n) {
-  if (n.op == 0) return n.digit;
-  const std::optional<long> a = Value(*n.left), b = Value(*n.right);
-  if (!a || !b) return std::nullopt;
-  switch (n.op) {
-    case '+':
-      return *a + *b;
-    case '-':
-      return *a - *b;
-    case '*':
-      return *a * *b;
+TEST_P(SolverClassesTest, EssentiallyDifferentAnswers) {
+  const ClassesCase& c = GetParam();
+  std::set<std::string> expected;
+  for (const char* answer : c.answers) expected.insert(NormalForm(answer));
+  ASSERT_EQ(expected.size(), c.answers.size()) << "the table repeats an answer";
+  std::set<std::string> found;
+  for (const Answer& answer : FindAnswerClasses(WithQuestion(c.question))) {
+    EXPECT_EQ(answer.form, NormalForm(answer.text)) << answer.text;
+    found.insert(answer.form);
   }
-  if (*b == 0 || *a % *b != 0) return std::nullopt;
-  return *a / *b;
+  EXPECT_EQ(found, expected);
 }
 
-int Level(const Node& n) { return n.op == 0 ? 3 : (n.op == '+' || n.op == '-') ? 1 : 2; }
+INSTANTIATE_TEST_SUITE_P(
+    Questions, SolverClassesTest,
+    ::testing::Values(
+        ClassesCase{"q1234", "1234", {"1+2+3+4", "1*(2*3+4)", "(3*4-2)/1", "2*4+3-1", "2+(3-1)*4"}},
+        ClassesCase{
+            "q1468", "1468", {"(4-1)*6-8", "(6-1)*8/4", "(1+4)*(8-6)", "6/(4-1)+8", "1*6+8-4"}},
+        ClassesCase{"q3478_none", "3478", {}}),
+    [](const ::testing::TestParamInfo<ClassesCase>& info) { return std::string(info.param.name); });
 
-std::string Text(const Node& n) {
-  if (n.op == 0) return std::to_string(n.digit);
-  std::string l = Text(*n.left), r = Text(*n.right);
-  if (Level(*n.left) < Level(n)) l = "(" + l + ")";
-  if (Level(*n.right) <= Level(n)) r = "(" + r + ")";
-  return l + n.op + r;
-}
-
-std::string Form(const Node& n);
-
-// The signed terms of a sum or the marked factors of a product, through every node of the
-// same level; flipped turns the signs or marks over.
-void Collect(const Node& n, int level, bool flipped, std::vector<std::string>& out) {
-  if (Level(n) == level) {
-    const bool inverse = n.op == '-' || n.op == '/';
-    Collect(*n.left, level, flipped, out);
-    Collect(*n.right, level, flipped != inverse, out);
-    return;
-  }
-  // Appended, not prepended: "~" + Form(n) trips GCC 12's -Wrestrict false positive.
-  std::string item = flipped ? "~" : "";
-  out.push_back(item.append(Form(n)));
-}
-
-std::string Form(const Node& n) {
-  if (n.op == 0) return std::to_string(n.digit);
-  std::vector<std::string> items;
-  Collect(n, Level(n), false, items);
-  std::sort(items.begin(), items.end());
-  std::string text = Level(n) == 1 ? "S(" : "P(";
-  for (const std::string& item : items) text += item + " ";
-  return text + ")";
-}
-
-// Each of the five shapes of a tree with four leaves, filled with digits and operators.
-std::vector<std::unique_ptr<Node>> Trees(const std::array<int, 4>& d,
-                                         const std::array<char, 3>& o) {
-  const auto L = [&](int k) { return Leaf(d[k]); };
-  std::vector<std::unique_ptr<Node>> trees;
-  trees.push_back(Apply(o[2], Apply(o[1], Apply(o[0], L(0), L(1)), L(2)), L(3)));
-  trees.push_back(Apply(o[2], Apply(o[0], L(0), Apply(o[1], L(1), L(2))), L(3)));
-  trees.push_back(Apply(o[1], Apply(o[0], L(0), L(1)), Apply(o[2], L(2), L(3))));
-  trees.push_back(Apply(o[0], L(0), Apply(o[2], Apply(o[1], L(1), L(2)), L(3))));
-  trees.push_back(Apply(o[0], L(0), Apply(o[1], L(1), Apply(o[2], L(2), L(3)))));
-  return trees;
-}
-
-using Simplicity = std::tuple<long, std::size_t, std::string>;
-
-Simplicity Rank(const std::string& text) {
-  return {std::count(text.begin(), text.end(), '('), text.size(), text};
-}
-
-// One text per normal form, the simplest, in the order of those texts.
-std::vector<std::string> Answers(const std::string& question) {
-  std::array<int, 4> digits;
-  for (int k = 0; k < 4; ++k) digits[k] = question[k] - '0';
-  std::sort(digits.begin(), digits.end());
-  std::map<std::string, Simplicity> classes;
-  const std::string ops = "+-*/";
-  do {
-    for (char o0 : ops)
-      for (char o1 : ops)
-        for (char o2 : ops)
-          for (const auto& tree : Trees(digits, {o0, o1, o2})) {
-            if (Value(*tree) != 10) continue;
-            const Simplicity rank = Rank(Text(*tree));
-            auto [it, fresh] = classes.emplace(Form(*tree), rank);
-            if (!fresh) it->second = std::min(it->second, rank);
+// The counts over every question the game can deal.
+TEST(SolverTest, CountsOverAllQuestions) {
+  std::size_t total = 0, most = 0, withOne = 0;
+  std::string mostAt;
+  for (char a = '1'; a <= '9'; ++a) {
+    for (char b = a + 1; b <= '9'; ++b) {
+      for (char c = b + 1; c <= '9'; ++c) {
+        for (char d = c + 1; d <= '9'; ++d) {
+          const std::size_t n = FindAnswers(WithQuestion(std::string{a, b, c, d})).size();
+          total += n;
+          withOne += n == 1;
+          if (n > most) {
+            most = n;
+            mostAt = {a, b, c, d};
           }
-  } while (std::next_permutation(digits.begin(), digits.end()));
-  std::vector<Simplicity> ranks;
-  for (const auto& [form, rank] : classes) ranks.push_back(rank);
-  std::sort(ranks.begin(), ranks.end());
-  std::vector<std::string> texts;
-  for (const Simplicity& rank : ranks) texts.push_back(std::get<2>(rank));
-  return texts;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(total, 503u);
+  EXPECT_EQ(most, 12u);
+  EXPECT_EQ(mostAt, "2348");
+  EXPECT_EQ(withOne, 13u);
 }
-
-}  // namespace brute
 
 TEST(SolverTest, SameAnswersAsAnIndependentSearch) {
-  EXPECT_EQ(brute::Answers("1234").size(), 16u);
+  EXPECT_EQ(brute::Answers("1234").size(), 5u);
+  EXPECT_EQ(brute::Answers("1468").size(), 5u);
   EXPECT_EQ(brute::Answers("3478").size(), 0u);
   for (char a = '1'; a <= '9'; ++a) {
     for (char b = a + 1; b <= '9'; ++b) {

@@ -28,7 +28,10 @@ TEST(TimeAttackTest, SixtyThreeTicksFromLeadInToResult) {
   BeginTimeAttack(state);
   Rgb colour = kLeadInColour;
   for (int tick = 1; tick <= 63; ++tick) {
-    if (tick == 2) state.OK_CNT = 9;            // a correct check during the lead-in
+    if (tick == 2) {  // a correct check during the lead-in
+      state.OK_CNT = 9;
+      state.SOLVED = true;
+    }
     if (tick >= 4 && tick < 9) ++state.OK_CNT;  // five during the timed minute
     const TimeAttackStep step = AdvanceTimeAttack(state, dealer);
     if (step.colour) colour = *step.colour;
@@ -54,6 +57,7 @@ TEST(TimeAttackTest, SixtyThreeTicksFromLeadInToResult) {
     EXPECT_EQ(TimeAttackRunning(state), ta > 0) << ta;
     if (ta == 60) {
       EXPECT_EQ(state.OK_CNT, 0);
+      EXPECT_FALSE(state.SOLVED);  // the minute's question is there to be solved
       EXPECT_EQ(*step.question, state.DIGIT[0] + state.DIGIT[1] + state.DIGIT[2] + state.DIGIT[3]);
     }
     if (ta != 0) {

@@ -11,14 +11,14 @@
 namespace zunoria::settings_test {
 namespace {
 
-constexpr uid_t kNobody = 65534;
 constexpr int kCannotDropRoot = 77;
 
-bool DropRoot() {
-  if (::geteuid() != 0) return true;
-  return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0 &&
-         ::geteuid() == kNobody;
+bool Become(uid_t user) {
+  return ::setgroups(0, nullptr) == 0 && ::setgid(user) == 0 && ::setuid(user) == 0 &&
+         ::geteuid() == user;
 }
+
+bool DropRoot() { return ::geteuid() != 0 || Become(kPlayer); }
 
 void WriteAll(int fd, const std::string& text) {
   std::size_t done = 0;
@@ -31,14 +31,16 @@ void WriteAll(int fd, const std::string& text) {
 
 }  // namespace
 
-ChildResult RunInChild(RunAs run_as, const std::function<std::string()>& body) {
+// Forks, lets the child become whoever `become` makes it, and hands back what the body returned.
+static ChildResult RunBecoming(const std::function<bool()>& become,
+                               const std::function<std::string()>& body) {
   int pipe_fds[2];
   if (::pipe(pipe_fds) != 0) throw std::runtime_error("pipe failed");
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
     ::close(pipe_fds[0]);
-    if (run_as == RunAs::kUnprivilegedUser && !DropRoot()) ::_exit(kCannotDropRoot);
+    if (!become()) ::_exit(kCannotDropRoot);
     int code = 0;
     try {
       WriteAll(pipe_fds[1], body());
@@ -65,6 +67,22 @@ ChildResult RunInChild(RunAs run_as, const std::function<std::string()>& body) {
   return result;
 }
 
+ChildResult RunInChild(RunAs run_as, const std::function<std::string()>& body) {
+  return RunBecoming([run_as] { return run_as == RunAs::kSameUser || DropRoot(); }, body);
+}
+
+ChildResult RunInChildAs(uid_t user, const std::function<std::string()>& body) {
+  return RunBecoming([user] { return ::geteuid() == 0 && Become(user); }, body);
+}
+
 void OpenToEveryone(const std::string& directory) { ::chmod(directory.c_str(), 0777); }
+
+bool GiveTo(const std::filesystem::path& entry, uid_t user) {
+  return ::lchown(entry.c_str(), user, user) == 0;
+}
+
+void GiveToUnprivilegedUser(const std::filesystem::path& entry) {
+  if (::geteuid() == 0) GiveTo(entry, kPlayer);
+}
 
 }  // namespace zunoria::settings_test

@@ -14,6 +14,7 @@
 #include <ctime>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "settings/bounded_file.h"
 #include "settings/settings_file.h"
@@ -42,8 +43,11 @@ struct DeniedCase {
 
 void PrintTo(const DeniedCase& c, std::ostream* out) { *out << c.name; }
 
-class DeniedWriteTest : public ::testing::TestWithParam<DeniedCase> {
+// Each case with unnamed temporaries and with named ones.
+class DeniedWriteTest : public ::testing::TestWithParam<std::tuple<DeniedCase, bool>> {
  protected:
+  const DeniedCase& Case() const { return std::get<0>(GetParam()); }
+  settings_test::ScopedTemporaries temporaries_{std::get<1>(GetParam())};
   TempDir dir_;
   std::filesystem::path folder_ = dir_ / "game";
   std::filesystem::path file_ = folder_ / "zunoria.ini";
@@ -53,8 +57,11 @@ class DeniedWriteTest : public ::testing::TestWithParam<DeniedCase> {
 TEST_P(DeniedWriteTest, WriteFailsSilentlyAndTheOldFileStays) {
   std::filesystem::create_directory(folder_);
   WriteBytes(file_, kOld);
-  ASSERT_EQ(::chmod(file_.c_str(), GetParam().file_mode), 0);
-  ASSERT_EQ(::chmod(folder_.c_str(), GetParam().directory_mode), 0);
+  // The player's own folder and file, so that only the bits refuse the write.
+  settings_test::GiveToUnprivilegedUser(folder_);
+  settings_test::GiveToUnprivilegedUser(file_);
+  ASSERT_EQ(::chmod(file_.c_str(), Case().file_mode), 0);
+  ASSERT_EQ(::chmod(folder_.c_str(), Case().directory_mode), 0);
 
   const ChildResult child = RunInChild(RunAs::kUnprivilegedUser, [&] {
     PutIniValue(file_, "Data", "MAX", "99");
@@ -69,10 +76,15 @@ TEST_P(DeniedWriteTest, WriteFailsSilentlyAndTheOldFileStays) {
   EXPECT_EQ(EntryNames(folder_), std::vector<std::string>{"zunoria.ini"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Permissions, DeniedWriteTest,
-                         ::testing::Values(DeniedCase{"directory_not_writable", 0555, 0644},
-                                           DeniedCase{"file_read_only", 0777, 0444}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Permissions, DeniedWriteTest,
+    ::testing::Combine(::testing::Values(DeniedCase{"directory_not_writable", 0555, 0644},
+                                         DeniedCase{"file_read_only", 0777, 0444}),
+                       ::testing::Bool()),
+    [](const auto& info) {
+      return std::string(std::get<0>(info.param).name) + "_" +
+             settings_test::TemporariesName(std::get<1>(info.param));
+    });
 
 class FailedWriteTest : public ::testing::Test {
  protected:
@@ -80,8 +92,16 @@ class FailedWriteTest : public ::testing::Test {
   std::filesystem::path file_ = dir_ / "zunoria.ini";
 };
 
+// Unnamed temporaries, and named ones as on a file system without those.
+class TemporaryKindTest : public FailedWriteTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  settings_test::ScopedTemporaries temporaries_{GetParam()};
+};
+
+class FullDiskTest : public TemporaryKindTest {};
+
 // A file size limit fails the write part way, as a full disk does, and binds root as well.
-TEST_F(FailedWriteTest, DiskFullMidWriteKeepsTheOldFile) {
+TEST_P(FullDiskTest, DiskFullMidWriteKeepsTheOldFile) {
   WriteBytes(file_, kOld);
   const ChildResult child = RunInChild(RunAs::kSameUser, [&] {
     ::signal(SIGXFSZ, SIG_IGN);
@@ -94,6 +114,10 @@ TEST_F(FailedWriteTest, DiskFullMidWriteKeepsTheOldFile) {
   EXPECT_EQ(ReadBytes(file_), kOld);
   EXPECT_EQ(EntryNames(dir_.path()), std::vector<std::string>{"zunoria.ini"});
 }
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, FullDiskTest, ::testing::Bool(), [](const auto& info) {
+  return settings_test::TemporariesName(info.param);
+});
 
 TEST_F(FailedWriteTest, NoDirectoryToWriteIn) {
   WriteBytes(dir_ / "plain", "not a directory");
@@ -135,12 +159,7 @@ int TemporariesIn(const std::filesystem::path& folder) {
   return count;
 }
 
-// Unnamed temporaries, and named ones as on a file system without those.
-class KilledWriterTest : public FailedWriteTest, public ::testing::WithParamInterface<bool> {
- protected:
-  void SetUp() override { files::AllowUnnamedTemporaries(GetParam()); }
-  void TearDown() override { files::AllowUnnamedTemporaries(true); }
-};
+class KilledWriterTest : public TemporaryKindTest {};
 
 TEST_P(KilledWriterTest, NeverLeavesATornFileNorMoreThanOneTemporary) {
   WriteBytes(file_, Render("0", "0", "0"));
@@ -192,7 +211,7 @@ TEST_P(KilledWriterTest, NeverLeavesATornFileNorMoreThanOneTemporary) {
   }
   // Otherwise the kills all came before the first write and proved nothing.
   EXPECT_GE(changed, 10);
-  if (!GetParam()) {
+  if (GetParam()) {
     EXPECT_GE(left_behind, 1) << "no kill landed while a temporary had a name";
   }
 
@@ -201,12 +220,13 @@ TEST_P(KilledWriterTest, NeverLeavesATornFileNorMoreThanOneTemporary) {
   EXPECT_EQ(TemporariesIn(dir_.path()), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Temporaries, KilledWriterTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "unnamed" : "named"; });
+INSTANTIATE_TEST_SUITE_P(Temporaries, KilledWriterTest, ::testing::Bool(), [](const auto& info) {
+  return settings_test::TemporariesName(info.param);
+});
 
 // Temporaries of writers that died are cleared by the next write; names the game never makes
 // stay. While another writer holds the folder's lock (a copy of the game stopped in a debugger,
-// or a file system without locks), only temporaries too old to be that writer's are cleared.
+// or stalled on a slow disk) nothing at all is written or cleared: its file may land any moment.
 TEST_F(FailedWriteTest, WritesClearOnlyTheLeftoversOfDeadWriters) {
   WriteBytes(file_, kOld);
   const std::vector<std::string> others = {".zunoria.ini.tmp-notmine",
@@ -225,14 +245,16 @@ TEST_F(FailedWriteTest, WritesClearOnlyTheLeftoversOfDeadWriters) {
   ASSERT_GE(folder, 0);
   ASSERT_EQ(::flock(folder, LOCK_EX), 0);
   const auto started = std::chrono::steady_clock::now();
-  PutIniValue(file_, "Data", "MAX", "4");
+  const SaveResult kept_out = SaveBestCount(file_, 4);
   EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));  // it waited
-  EXPECT_EQ(GetIniValue(file_, "Data", "MAX"), "4");
+  EXPECT_TRUE(kept_out.busy);
+  EXPECT_EQ(ReadBytes(file_), kOld);
   EXPECT_TRUE(std::filesystem::exists(recent));
-  EXPECT_FALSE(std::filesystem::exists(old));
+  EXPECT_TRUE(std::filesystem::exists(old));
   ::close(folder);
 
-  PutIniValue(file_, "Data", "MAX", "5");
+  const SaveResult saved = SaveBestCount(file_, 5);
+  EXPECT_FALSE(saved.busy);
   EXPECT_EQ(GetIniValue(file_, "Data", "MAX"), "5");
   std::vector<std::string> expected = others;
   expected.push_back(".zunoria.ini.tmp-fedcba9876543210");

@@ -53,7 +53,7 @@ TEST_P(SaveTest, OneReplacementLeavesWhatThreeSingleWritesWould) {
 
   Replacements replacements(file_);
   ASSERT_TRUE(replacements.watching());
-  EXPECT_EQ(SaveSettings(file_, c.record), c.record.max);
+  EXPECT_EQ(SaveSettings(file_, c.record).best, c.record.max);
   EXPECT_EQ(ReadBytes(file_), ReadBytes(single));
   EXPECT_EQ(replacements.Count(), changes ? 1 : 0);
 }
@@ -100,7 +100,7 @@ TEST_P(BestTest, NoWriteLowersTheStoredBest) {
     const std::string before = std::string("[Data]\r\nXPOS=1\r\nYPOS=2\r\n") + c.stored + "\r\n";
     WriteBytes(file_, before);
     const std::int32_t kept =
-        closing ? SaveSettings(file_, {"1", "2", c.saved}) : SaveBestCount(file_, c.saved);
+        (closing ? SaveSettings(file_, {"1", "2", c.saved}) : SaveBestCount(file_, c.saved)).best;
     EXPECT_EQ(kept, c.kept);
     EXPECT_EQ(ReadBytes(file_),
               std::string("[Data]\r\nXPOS=1\r\nYPOS=2\r\n") + c.stored_after + "\r\n");
@@ -125,11 +125,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RecordTest, ReadOnlyFileIsLeftButItsBestStillCounts) {
   WriteBytes(file_, "[Data]\r\nMAX=9\r\n");
   ASSERT_EQ(::chmod(file_.c_str(), 0444), 0);
-  settings_test::OpenToEveryone(dir_.path());  // the folder would allow a rename
+  settings_test::GiveToUnprivilegedUser(dir_.path());  // the folder would allow a rename
+  settings_test::GiveToUnprivilegedUser(file_);
   const settings_test::ChildResult child =
       settings_test::RunInChild(settings_test::RunAs::kUnprivilegedUser, [&] {
-        return std::to_string(SaveSettings(file_, {"1", "2", 3})) + "," +
-               std::to_string(SaveBestCount(file_, 12));
+        return std::to_string(SaveSettings(file_, {"1", "2", 3}).best) + "," +
+               std::to_string(SaveBestCount(file_, 12).best);
       });
   if (child.could_not_drop_root) GTEST_SKIP() << "cannot switch from root to nobody here";
   ASSERT_EQ(child.exit_code, 0);
@@ -152,17 +153,23 @@ TEST_F(RecordTest, LoadReadsAllThreeAsTheGameDoes) {
 TEST_F(RecordTest, SavingMakesTheMissingFolderPrivate) {
   const settings_test::ScopedUmask umask(022);
   const std::filesystem::path nested = dir_ / "config" / "zunoria" / "zunoria.ini";
-  EXPECT_EQ(SaveBestCount(nested, 4), 4);
+  EXPECT_EQ(SaveBestCount(nested, 4).best, 4);
   EXPECT_EQ(settings_test::StatOf(dir_ / "config").st_mode & 07777, 0700u);
   EXPECT_EQ(settings_test::StatOf(dir_ / "config" / "zunoria").st_mode & 07777, 0700u);
   EXPECT_EQ(ReadBytes(nested), "[Data]\r\nMAX=4\r\n");
-  EXPECT_EQ(SaveSettings(dir_ / "other" / "zunoria.ini", {"1", "2", 0}), 0);
+  EXPECT_EQ(SaveSettings(dir_ / "other" / "zunoria.ini", {"1", "2", 0}).best, 0);
   EXPECT_EQ(ReadBytes(dir_ / "other" / "zunoria.ini"), "[Data]\r\nXPOS=1\r\nYPOS=2\r\nMAX=0\r\n");
 }
 
+// With unnamed temporaries, and with named ones as on a file system without those.
+class ConcurrentWritersTest : public RecordTest, public ::testing::WithParamInterface<bool> {
+ protected:
+  settings_test::ScopedTemporaries temporaries_{GetParam()};
+};
+
 // Two copies of the game saving at once: each re-reads and writes in its turn, so the stored
 // best only ever rises and ends at the highest either saved.
-TEST_F(RecordTest, TwoWritersAtOnceNeverLowerTheBest) {
+TEST_P(ConcurrentWritersTest, TwoWritersAtOnceNeverLowerTheBest) {
   constexpr int kSaves = 300;
   pid_t children[2];
   for (int copy = 0; copy < 2; ++copy) {
@@ -198,6 +205,11 @@ TEST_F(RecordTest, TwoWritersAtOnceNeverLowerTheBest) {
   EXPECT_EQ(lowered, 0);
   EXPECT_EQ(LoadSettings(file_).max, 2 * kSaves + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, ConcurrentWritersTest, ::testing::Bool(),
+                         [](const auto& info) {
+                           return settings_test::TemporariesName(info.param);
+                         });
 
 }  // namespace
 }  // namespace zunoria

@@ -163,7 +163,7 @@ TEST_F(ConfigDirectoryTest, MissingDirectoriesAreCreatedPrivate) {
 TEST_F(ConfigDirectoryTest, GameSettingsGoToXdgWhenTheExecutableDirectoryIsLocked) {
   const std::filesystem::path xdg = dir_ / "xdg";
   std::filesystem::create_directory(xdg);
-  settings_test::OpenToEveryone(xdg.string());
+  settings_test::GiveToUnprivilegedUser(xdg);  // the player's own configuration folder
   const ChildResult child = RunInChild(RunAs::kUnprivilegedUser, [&]() -> std::string {
     ::setenv("XDG_CONFIG_HOME", xdg.c_str(), 1);
     const std::filesystem::path path = SettingsFilePath();

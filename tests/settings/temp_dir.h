@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "settings/bounded_file.h"
+
 namespace zunoria::settings_test {
 
 // Created empty under the system's temporary directory and removed with everything in it.
@@ -45,5 +47,18 @@ class ScopedUmask {
  private:
   mode_t old_;
 };
+
+// Temporaries with a name, as on file systems without unnamed files, while the object lives;
+// children forked meanwhile write the same way.
+class ScopedTemporaries {
+ public:
+  explicit ScopedTemporaries(bool named) { files::AllowUnnamedTemporaries(!named); }
+  ScopedTemporaries(const ScopedTemporaries&) = delete;
+  ScopedTemporaries& operator=(const ScopedTemporaries&) = delete;
+  ~ScopedTemporaries() { files::AllowUnnamedTemporaries(true); }
+};
+
+// For test names: which way the temporaries went.
+inline const char* TemporariesName(bool named) { return named ? "named" : "unnamed"; }
 
 }  // namespace zunoria::settings_test

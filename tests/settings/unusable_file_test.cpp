@@ -8,6 +8,7 @@
 #include <string>
 
 #include "settings/settings_file.h"
+#include "settings/settings_record.h"
 #include "tests/settings/temp_dir.h"
 
 namespace zunoria {
@@ -39,6 +40,49 @@ TEST_F(SizeLimitTest, AFileOfTheLimitIsReadAndWritten) {
   PutIniValue(file_, "Data", "MAX", "13");
   EXPECT_EQ(GetIniValue(file_, "Data", "MAX"), "13");
 }
+
+struct GrowthCase {
+  const char* name;
+  std::size_t size;   // of the file before
+  bool whole_record;  // the closing step's three values, else one best count on its own
+  const char* best;
+  bool written;
+};
+
+void PrintTo(const GrowthCase& c, std::ostream* out) { *out << c.name; }
+
+class GrowthTest : public SizeLimitTest, public ::testing::WithParamInterface<GrowthCase> {};
+
+// A save that would take the file past what the reader takes is not made: the file stays as it
+// was and goes on being read, rather than the game starting afresh from then on.
+TEST_P(GrowthTest, NoSaveTakesTheFilePastTheLimit) {
+  const GrowthCase& c = GetParam();
+  const std::string before = PaddedFile(c.size);
+  settings_test::WriteBytes(file_, before);
+  if (c.whole_record) {
+    SaveSettings(file_, {"15", "30", std::stoi(c.best)});
+  } else {
+    PutIniValue(file_, "Data", "MAX", c.best);
+  }
+  const std::string after = settings_test::ReadBytes(file_);
+  EXPECT_LE(after.size(), kLimit);
+  EXPECT_EQ(GetIniValue(file_, "Data", "MAX"), c.written ? c.best : "12");
+  if (!c.written) {
+    EXPECT_EQ(after, before);
+  }
+  EXPECT_EQ(settings_test::EntryNames(dir_.path()), std::vector<std::string>{"zunoria.ini"});
+}
+
+// Storing both edges after the best count adds "XPOS=15\r\nYPOS=30\r\n", 18 bytes.
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, GrowthTest,
+    ::testing::Values(GrowthCase{"same_length_at_the_limit", kLimit, false, "13", true},
+                      GrowthCase{"one_digit_more_at_the_limit", kLimit, false, "123", false},
+                      GrowthCase{"one_digit_more_a_byte_under", kLimit - 1, false, "123", true},
+                      GrowthCase{"position_just_fits", kLimit - 18, true, "12", true},
+                      GrowthCase{"position_a_byte_too_many", kLimit - 17, true, "12", false},
+                      GrowthCase{"position_far_under", kLimit / 2, true, "40", true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct UnusableCase {
   const char* name;

@@ -163,17 +163,43 @@ INSTANTIATE_TEST_SUITE_P(
         UnchangedCase{"no_file_and_a_line_break", std::nullopt, "Data", "MAX", "1\n2"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(WriteFileTest, ReplacementKeepsPermissionBitsAndNewFilesFollowTheUmask) {
-  const settings_test::ScopedUmask umask(022);
-  WriteBytes(file_, "[Data]\nMAX=1\n");
-  ASSERT_EQ(::chmod(file_.c_str(), 0640), 0);
-  PutIniValue(file_, "Data", "MAX", "2");
-  EXPECT_EQ(settings_test::StatOf(file_).st_mode & 07777, 0640u);
+struct ModeCase {
+  const char* name;
+  std::optional<mode_t> before;  // nullopt: no file yet
+  mode_t umask;
+  mode_t after;
+};
 
-  const std::filesystem::path fresh = dir_ / "fresh.ini";
-  PutIniValue(fresh, "Data", "MAX", "2");
-  EXPECT_EQ(settings_test::StatOf(fresh).st_mode & 07777, 0644u);
+void PrintTo(const ModeCase& c, std::ostream* out) { *out << c.name; }
+
+class ModeTest : public WriteFileTest, public ::testing::WithParamInterface<ModeCase> {};
+
+// A new file is the user's alone whatever the umask; a replaced one keeps its bits, but not
+// those that would make a settings file run as its owner or stick in its folder.
+TEST_P(ModeTest, ReplacementKeepsThePermissionBits) {
+  const ModeCase& c = GetParam();
+  const settings_test::ScopedUmask umask(c.umask);
+  if (c.before) {
+    WriteBytes(file_, "[Data]\nMAX=1\n");
+    ASSERT_EQ(::chmod(file_.c_str(), *c.before), 0);
+  }
+  PutIniValue(file_, "Data", "MAX", "2");
+  EXPECT_EQ(GetIniValue(file_, "Data", "MAX"), "2");
+  EXPECT_EQ(settings_test::StatOf(file_).st_mode & 07777, c.after);
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Modes, ModeTest,
+    ::testing::Values(ModeCase{"new_file_private", std::nullopt, 022, 0600},
+                      ModeCase{"new_file_private_under_a_strict_umask", std::nullopt, 0277, 0600},
+                      ModeCase{"new_file_private_under_an_open_umask", std::nullopt, 0, 0600},
+                      ModeCase{"kept_0640", 0640, 022, 0640},
+                      ModeCase{"kept_0666", 0666, 077, 0666},
+                      ModeCase{"setuid_dropped", 04755, 022, 0755},
+                      ModeCase{"setgid_dropped", 02660, 022, 0660},
+                      ModeCase{"sticky_dropped", 01644, 022, 0644},
+                      ModeCase{"all_three_dropped", 07600, 022, 0600}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(WriteFileTest, ALinkedSettingsFileStaysALink) {
   std::filesystem::create_directory(dir_ / "dotfiles");

@@ -9,14 +9,18 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "packaging/app_info.h"
+#include "info/app_info.h"
+#include "info/game_facts.h"
 #include "tests/ui/parts_tests.h"
 #include "ui/about_box.h"
 #include "ui/app_icon.h"
+#include "ui/utf8_text.h"
 
 namespace {
 
 using zunoria::AboutBox;
+using zunoria::Utf8Text;
+namespace facts = zunoria::facts;
 
 // A shown about box owned by a shown window, as the game opens it.
 struct OpenBox {
@@ -49,8 +53,8 @@ class AboutBoxTest : public QObject {
     OpenBox open;
     AboutBox* box = open.box;
     QVERIFY(QTest::qWaitForWindowExposed(box));
-    QCOMPARE(box->objectName(), QStringLiteral("frm_Version"));
-    QCOMPARE(box->windowTitle(), QStringLiteral("バージョン情報"));
+    QCOMPARE(box->objectName(), Utf8Text(facts::kAboutBoxName));
+    QCOMPARE(box->windowTitle(), Utf8Text(facts::Caption("mver")));
     QCOMPARE(box->size(), QSize(263, 75));
     QCOMPARE(box->minimumSize(), box->maximumSize());
     QVERIFY(!(box->windowFlags() & Qt::WindowMinimizeButtonHint));
@@ -88,7 +92,7 @@ class AboutBoxTest : public QObject {
   void texts_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
-    QTest::newRow("Label3") << "Label3" << QStringLiteral("Zunoria");
+    QTest::newRow("Label3") << "Label3" << Utf8Text(facts::kGameName);
     // The project's version, so that a new release changes the box with it.
     QTest::newRow("Label2") << "Label2"
                             << QStringLiteral("Version ") + QString::fromLatin1(zunoria::kVersion);

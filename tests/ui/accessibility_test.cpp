@@ -3,6 +3,7 @@
 // the focus following it, the announcements heard, and the countdown's text.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLabel>
@@ -14,10 +15,9 @@
 #include <QTest>
 
 #include "game/messages.h"
-#include "packaging/app_info.h"
+#include "info/app_info.h"
 #include "ui/about_box.h"
 #include "ui/announcer.h"
-#include "ui/hint_box.h"
 #include "ui/key_button.h"
 #include "ui/key_face.h"
 #include "ui/menu_window.h"
@@ -351,13 +351,17 @@ void AccessibilityTest::enterPressesAFocusedKey() {
   QCOMPARE(form_->Label1->text(), Utf8(kVerdictCorrect));
 }
 
-// Heard as the information it is, not as a warning.
+// The hint and the example answers are heard as the information they are, not as a warning.
 void AccessibilityTest::hintIsAnInformationDialog() {
   SetQuestion7231(*form_);
-  QMessageBox* box = ShowHint(form_.get(), form_->State());
-  QVERIFY(QTest::qWaitForWindowExposed(box));
-  QCOMPARE(Accessible(box)->role(), QAccessible::Dialog);
-  box->close();
+  for (QAction* item : {form_->Menu().mHint, form_->Menu().mAnswer}) {
+    item->trigger();
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
+    QCOMPARE(Accessible(box)->role(), QAccessible::Dialog);
+    box->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+  }
 }
 
 // As it opens, after its title and button, the box's whole text is heard, the version with it.

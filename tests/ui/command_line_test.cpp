@@ -1,5 +1,6 @@
 // The command line: the game's own options, the refusal of unknown ones, and the real executable
 // answering them (without a display where no window is wanted).
+#include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QTemporaryDir>
@@ -7,7 +8,7 @@
 
 #include <vector>
 
-#include "packaging/app_info.h"
+#include "info/app_info.h"
 #include "ui/command_line.h"
 
 namespace {
@@ -27,6 +28,14 @@ qsizetype Columns(const QString& line) {
   return columns;
 }
 
+// An X display number no server listens on here.
+QString FreeDisplay() {
+  for (int number = 90;; ++number) {
+    if (!QFile::exists(QStringLiteral("/tmp/.X11-unix/X%1").arg(number)))
+      return QStringLiteral(":%1").arg(number);
+  }
+}
+
 QString VersionLine() { return QStringLiteral("zunoria %1\n").arg(zunoria::kVersion); }
 
 // The game's executable, started with a clean environment of the test's choosing.
@@ -34,7 +43,7 @@ struct Game {
   QTemporaryDir runtime;  // keeps Qt quiet about a missing XDG_RUNTIME_DIR
   QProcess process;
 
-  Game(const QStringList& arguments, bool with_display) {
+  Game(const QStringList& arguments, bool with_display, const QStringList& settings = {}) {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
       environment.remove(QString::fromLatin1(name));
@@ -43,6 +52,9 @@ struct Game {
     if (with_display)
       environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    for (const QString& setting : settings) {
+      environment.insert(setting.section(u'=', 0, 0), setting.section(u'=', 1));
+    }
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(ZUNORIA_GAME_EXECUTABLE), arguments);
   }
@@ -167,6 +179,110 @@ class CommandLineTest : public QObject {
         QString::fromUtf8(game.process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
     QCOMPARE(lines.size(), 2);
     QVERIFY(lines[0].endsWith(QStringLiteral("unknown option: --bogus")));
+  }
+
+  // With no display the game still tells Qt's options from unknown ones, which it refuses as
+  // with a display; otherwise it says which display it could not reach.
+  void withoutDisplay_data() {
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");  // on the first line
+    const QString none = QStringLiteral(
+        "zunoria: ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY もありません)。");
+    QTest::newRow("nothing") << QList<QByteArray>{} << QString() << 1 << none;
+    QTest::newRow("qt_options_taken_later")
+        << QList<QByteArray>{"-style",       "fusion",    "-reverse", "--stylesheet=a.qss",
+                             "-widgetcount", "--session", "s1",       "-qmljsdebugger=port:1"}
+        << QString() << 1 << none;
+    QTest::newRow("refused_display")
+        << QList<QByteArray>{} << QStringLiteral("DISPLAY=:9") << 1
+        << QStringLiteral("zunoria: ディスプレイ DISPLAY=:9 に接続できません。");
+    QTest::newRow("unknown_after_qt_option")
+        << QList<QByteArray>{"-style", "fusion", "--bogus"} << QString() << 2
+        << QStringLiteral("zunoria: 不明なオプションです / unknown option: --bogus");
+    // A style's name is the option's value, not an argument of its own.
+    QTest::newRow("value_is_not_an_argument")
+        << QList<QByteArray>{"-style", "--bogus"} << QString() << 1 << none;
+    QTest::newRow("file_name") << QList<QByteArray>{"game.ini"} << QStringLiteral("DISPLAY=:9") << 2
+                               << QStringLiteral(
+                                      "zunoria: 余分な引数です / unexpected argument: game.ini");
+  }
+  void withoutDisplay() {
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QString, named);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    const auto reply = zunoria::ReplyWithoutDisplay(Pointers(arguments), named.toStdString());
+    QCOMPARE(reply.exit_code, exitCode);
+    const QString text = QString::fromStdString(reply.text);
+    QVERIFY2(text.startsWith(said), qPrintable(text));
+    if (exitCode != 1) return;
+    // One line, in both languages, that names the display twice and sends the player to a desktop.
+    QCOMPARE(text.count(u'\n'), 1);
+    QVERIFY(text.endsWith(u'\n'));
+    const QString english = text.section(QStringLiteral(" / "), 1);
+    QVERIFY2(english.contains(QStringLiteral("desktop")), qPrintable(text));
+    QVERIFY2(text.section(QStringLiteral(" / "), 0, 0).contains(QStringLiteral("デスクトップ")),
+             qPrintable(text));
+    const QString display = named.isEmpty() ? QStringLiteral("DISPLAY") : named;
+    QVERIFY2(english.contains(display), qPrintable(text));
+  }
+
+  // The real executable with no display, or a display no server answers on: no abort, no core.
+  void executableWithoutDisplay_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("named");  // in the line, where the game could not connect
+    const QString display = FreeDisplay();
+    QTest::newRow("no display") << QStringList{} << QStringList{} << 1 << QString();
+    QTest::newRow("no display, Qt's options")
+        << QStringList{QStringLiteral("-style"), QStringLiteral("fusion"),
+                       QStringLiteral("-reverse")}
+        << QStringList{} << 1 << QString();
+    QTest::newRow("no display, unknown option")
+        << QStringList{QStringLiteral("-reverse"), QStringLiteral("--bogus")} << QStringList{} << 2
+        << QString();
+    QTest::newRow("X display refusing")
+        << QStringList{} << QStringList{QStringLiteral("DISPLAY=") + display} << 1
+        << QStringLiteral("DISPLAY=") + display;
+    QTest::newRow("-display refusing") << QStringList{QStringLiteral("-display"), display,
+                                                      QStringLiteral("-name"), QStringLiteral("z")}
+                                       << QStringList{} << 1 << display;
+    QTest::newRow("Wayland display refusing")
+        << QStringList{QStringLiteral("--platform"), QStringLiteral("wayland")}
+        << QStringList{QStringLiteral("WAYLAND_DISPLAY=zunoria-none")} << 1
+        << QStringLiteral("WAYLAND_DISPLAY=zunoria-none");
+    QTest::newRow("X display refusing, unknown option")
+        << QStringList{QStringLiteral("-x")} << QStringList{QStringLiteral("DISPLAY=") + display}
+        << 2 << QString();
+  }
+  void executableWithoutDisplay() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, settings);
+    QFETCH(int, exitCode);
+    QFETCH(QString, named);
+    Game game(arguments, false, settings);
+    QVERIFY(game.process.waitForFinished(10000));
+    QCOMPARE(game.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.process.exitCode(), exitCode);
+    QCOMPARE(game.process.readAllStandardOutput(), QByteArray());
+    const QStringList lines =
+        QString::fromUtf8(game.process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    if (exitCode == 2) {
+      QCOMPARE(lines.size(), 2);
+      QVERIFY2(lines[0].contains(QStringLiteral("unknown option")), qPrintable(lines[0]));
+      return;
+    }
+    QCOMPARE(lines.size(), 1);
+    if (named.isEmpty()) {
+      QVERIFY2(lines[0].contains(QStringLiteral("neither DISPLAY nor WAYLAND_DISPLAY")),
+               qPrintable(lines[0]));
+    } else {
+      QVERIFY2(lines[0].contains(QStringLiteral("cannot connect to the display ") + named),
+               qPrintable(lines[0]));
+    }
   }
 
   // Qt takes its own options, so the game starts and keeps running.

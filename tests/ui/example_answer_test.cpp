@@ -1,13 +1,16 @@
-// The example-answer and hint items: correct answers for the question on screen, or one first
-// step of the simplest, or why there is none; and never while a time attack counts.
+// The example-answer and hint items: essentially different answers for the question on screen
+// with the ones the player has found, or the simplest one a step at a time, or why there is
+// none; and never while a time attack counts.
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTest>
 
 #include "game/normal_form.h"
+#include "info/game_facts.h"
 #include "ui/example_answer.h"
 #include "ui/menu_window.h"
 #include "window_test_support.h"
@@ -16,6 +19,7 @@ namespace zunoria {
 namespace {
 
 using testing::SettingsFile;
+using testing::Utf8;
 
 const QString kNoAnswer = QStringLiteral(u"この問題は割り切れる計算だけでは10にできません");
 
@@ -38,8 +42,8 @@ class ExampleAnswerTest : public QObject {
   void exampleAnswers_data() {
     QTest::addColumn<QString>("question");
     QTest::addColumn<int>("count");
-    QTest::newRow("1234, sixteen answers") << "1234" << 16;
-    QTest::newRow("7231") << "7231" << 15;
+    QTest::newRow("1234, five answers") << "1234" << 5;
+    QTest::newRow("2348, twelve answers, seven not shown") << "2348" << 12;
     QTest::newRow("3478, no answer") << "3478" << 0;
     QTest::newRow("8734, no answer in another order") << "8734" << 0;
   }
@@ -49,13 +53,15 @@ class ExampleAnswerTest : public QObject {
     QFETCH(int, count);
     SetQuestion(question);
     QString text;
-    ReadBox(form_->Menu().mAnswer, QStringLiteral(u"解答例"), text);
+    ReadBox(form_->Menu().mAnswer, Utf8(facts::Caption("mAnswer")), text);
     if (QTest::currentTestFailed()) return;
     if (count == 0) {
       QCOMPARE(text, kNoAnswer);
       return;
     }
     QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.takeLast(), QStringLiteral(u"見つけた解答 0/%1").arg(count));
+    if (count > 5) QCOMPARE(lines.takeLast(), QStringLiteral(u"ほかに %1 通り").arg(count - 5));
     QCOMPARE(lines.takeLast(), QStringLiteral(u"全部で %1 通り").arg(count));
     QCOMPARE(lines.takeLast(), QString());
     QCOMPARE(lines.size(), std::min(count, 5));
@@ -71,32 +77,85 @@ class ExampleAnswerTest : public QObject {
     }
   }
 
+  // Solving 1234 twice with one answer written two ways finds one answer, marked in the list.
+  void foundAnswers() {
+    SetQuestion(QStringLiteral("1234"));
+    for (const char* answer : {"1+2+3+4", "4+3+2+1"}) {
+      form_->Text2->setText(QLatin1StringView(answer));
+      form_->Command1->click();
+      QCOMPARE(form_->Label1->text(), QStringLiteral(u"正解"));
+    }
+    QString text;
+    ReadBox(form_->Menu().mAnswer, Utf8(facts::Caption("mAnswer")), text);
+    if (QTest::currentTestFailed()) return;
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.front(), QStringLiteral(u"1+2+3+4 ✓"));
+    QCOMPARE(text.count(QStringLiteral(u"✓")), 1);
+    QCOMPARE(lines.back(), QStringLiteral(u"見つけた解答 1/5"));
+
+    // A wrong answer finds nothing; another idea is the second found.
+    form_->Text2->setText(QStringLiteral("1+2*3+4"));
+    form_->Command1->click();
+    form_->Text2->setText(QStringLiteral("4*2+3-1"));
+    form_->Command1->click();
+    QCOMPARE(form_->Label1->text(), QStringLiteral(u"正解"));
+    ReadBox(form_->Menu().mAnswer, Utf8(facts::Caption("mAnswer")), text);
+    if (QTest::currentTestFailed()) return;
+    QVERIFY(text.contains(QStringLiteral(u"2*4+3-1 ✓")));
+    QCOMPARE(text.split(QLatin1Char('\n')).back(), QStringLiteral(u"見つけた解答 2/5"));
+  }
+
   void hint_data() {
     QTest::addColumn<QString>("question");
     QTest::addColumn<QString>("sentence");
     QTest::newRow("7231, from 2*7-1-3")
-        << "7231" << QStringLiteral(u"まず 2*7 を計算してみましょう");
-    QTest::newRow("1234, from 1*2*3+4")
-        << "1234" << QStringLiteral(u"まず 1*2 を計算してみましょう");
+        << "7231" << QStringLiteral(u"ヒント 1/4\nまず 2*7 を計算してみましょう");
+    QTest::newRow("1468, from 6+8-4*1, not 1*6")
+        << "1468" << QStringLiteral(u"ヒント 1/3\nまず 6+8 を計算してみましょう");
     QTest::newRow("3478, no answer") << "3478" << kNoAnswer;
   }
 
-  // The hint begins the answer the example-answer box shows first, and gives away no more.
+  // The first hint begins the answer the example-answer box shows first, and gives away no
+  // more.
   void hint() {
     QFETCH(QString, question);
     QFETCH(QString, sentence);
     SetQuestion(question);
     QString text;
-    ReadBox(form_->Menu().mHint, QStringLiteral(u"ヒント"), text);
+    ReadBox(form_->Menu().mHint, Utf8(facts::Caption("mHint")), text);
     if (QTest::currentTestFailed()) return;
     QCOMPARE(text, sentence);
     QString examples;
-    ReadBox(form_->Menu().mAnswer, QStringLiteral(u"解答例"), examples);
+    ReadBox(form_->Menu().mAnswer, Utf8(facts::Caption("mAnswer")), examples);
     if (QTest::currentTestFailed()) return;
     if (sentence != kNoAnswer) {
-      const QString step = text.section(QLatin1Char(' '), 1, 1);
+      const QString step = text.section(QLatin1Char('\n'), 1).section(QLatin1Char(' '), 1, 1);
       QVERIFY(examples.section(QLatin1Char('\n'), 0, 0).contains(step));
     }
+  }
+
+  // Each ヒント on the same question is one rung further, the last the whole answer; a new
+  // question starts at the first rung again.
+  void hintLadder() {
+    SetQuestion(QStringLiteral("1468"));
+    const QStringList rungs = {
+        QStringLiteral(u"ヒント 1/3\nまず 6+8 を計算してみましょう"),
+        QStringLiteral(u"ヒント 2/3\n6+8 = 14。つぎに 14-4 を計算してみましょう"),
+        QStringLiteral(u"ヒント 3/3\n14-4 = 10。答えのひとつ: 6+8-4*1"),
+        QStringLiteral(u"ヒント 3/3\n14-4 = 10。答えのひとつ: 6+8-4*1"),
+    };
+    for (const QString& rung : rungs) {
+      QString text;
+      ReadBox(form_->Menu().mHint, Utf8(facts::Caption("mHint")), text);
+      if (QTest::currentTestFailed()) return;
+      QCOMPARE(text, rung);
+    }
+    form_->Command2->click();
+    SetQuestion(QStringLiteral("1468"));  // dealt again
+    QString text;
+    ReadBox(form_->Menu().mHint, Utf8(facts::Caption("mHint")), text);
+    if (QTest::currentTestFailed()) return;
+    QCOMPARE(text, rungs.front());
   }
 
   void disabledWhileATimeAttackCounts_data() {

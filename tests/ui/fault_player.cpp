@@ -18,6 +18,7 @@
 #include "ui/form1.h"
 #include "ui/menu_window.h"
 #include "ui/twips.h"
+#include "ui/utf8_text.h"
 #include "window_test_support.h"
 
 namespace zunoria::testing {
@@ -42,7 +43,7 @@ int PlayOneRound(int argc, char* argv[]) {
   form.show();
   ReportNumber("user", ::geteuid());
   ReportFlag("shown", QTest::qWaitForWindowExposed(&form));
-  const QString instruction = QString::fromUtf8(kInstruction.data(), kInstruction.size());
+  const QString instruction = Utf8Text(kInstruction);
   ReportFlag("instruction", form.Label1->text() == instruction);
   ReportFlag("question", IsQuestion(form.Text1->text()));
   ReportNumber("best", form.State().MAX_CNT);
@@ -60,10 +61,8 @@ int PlayOneRound(int argc, char* argv[]) {
   form.Menu().mTimeA->trigger();
   for (int tick = 0; tick < 3; ++tick) form.TimeAttackTick();
   Report("attack", form.Label3->text());
-  SetQuestion7231(form);
-  QTest::keyClicks(form.Text2, QStringLiteral("7+3*(2-1)"));
   const int solved = form.State().MAX_CNT + 1;
-  for (int i = 0; i < solved; ++i) QTest::mouseClick(form.Command1, Qt::LeftButton);
+  for (int i = 0; i < solved; ++i) SolveNextQuestion(form);
   for (int tick = 0; tick < 100 && form.Timer1->isActive(); ++tick) form.TimeAttackTick();
   ReportNumber("solved", solved);
   Report("result", form.Label3->text());

@@ -2,12 +2,15 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
+#include "info/game_facts.h"
+#include "settings/settings_record.h"
 #include "tests/settings/replacements.h"
 #include "ui/key_button.h"
 #include "ui/key_face.h"
@@ -21,15 +24,23 @@ using testing::EndsTheProgram;
 using testing::SetQuestion7231;
 using testing::SettingsFile;
 
-const QString kInstructionText =
-    QStringLiteral(u"次の４個の数字を「+-*/( )」を使って10にしてください");
+using testing::Utf8;
 
-// Where the window lands centred on the offscreen platform's 800 x 800 screen. That platform
-// frames a 277 x 118 window two pixels all round, so the outer size is 281 x 122 pixels, or
-// 4215 x 1830 twips: (12000 - 4215) / 2 = 3892 twips and (12000 - 1830) / 2 = 5085 twips.
-const QPoint kCentred(259, 339);
+const QString kInstructionText = Utf8(kInstruction);
+
+constexpr int kTwipsPerPixel = facts::kTwipsPerPixel;
+constexpr QSize kClient(facts::kWindowWidthTwips / kTwipsPerPixel,
+                        facts::kWindowHeightTwips / kTwipsPerPixel);
+// The offscreen platform's screen is 800 x 800 pixels, and it frames a window two pixels all
+// round.
+constexpr int kScreen = 800;
+constexpr QSize kFrame = kClient + QSize(4, 4);
+// Centred: half of what the frame leaves of the screen in twips, the fraction dropped, as pixels.
+constexpr QPoint kCentred((kScreen - kFrame.width()) * kTwipsPerPixel / 2 / kTwipsPerPixel,
+                          (kScreen - kFrame.height()) * kTwipsPerPixel / 2 / kTwipsPerPixel);
 
 std::string Value(const QByteArray& bytes) { return bytes.toStdString(); }
+QByteArray Twips(int pixels) { return QByteArray::number(pixels * kTwipsPerPixel); }
 
 class Form1Test : public QObject {
   Q_OBJECT
@@ -55,20 +66,20 @@ class Form1Test : public QObject {
 };
 
 void Form1Test::initTestCase() {
-  QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 800, 800));
+  QCOMPARE(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, kScreen, kScreen));
   SettingsFile settings;
   Form1 form(settings.Path());
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  QCOMPARE(form.frameGeometry().size(), QSize(281, 122));
+  QCOMPARE(form.frameGeometry().size(), kFrame);
 }
 
 void Form1Test::windowIsFixedSizeWithCloseButtonOnly() {
   SettingsFile settings;
   Form1 form(settings.Path());
   QCOMPARE(form.objectName(), QStringLiteral("Form1"));
-  QCOMPARE(form.windowTitle(), QStringLiteral("Zunoria"));
-  QCOMPARE(form.size(), QSize(277, 118));  // 4155 x 1770 twips
+  QCOMPARE(form.windowTitle(), Utf8(facts::kGameName));
+  QCOMPARE(form.size(), kClient);
   QCOMPARE(form.minimumSize(), form.size());
   QCOMPARE(form.maximumSize(), form.size());
   const Qt::WindowFlags flags = form.windowFlags();
@@ -187,7 +198,7 @@ void Form1Test::openingStep() {
     QVERIFY(!form.Picture1(key)->isDown());
   }
   QCOMPARE(form.focusWidget(), form.Text2);
-  QCOMPARE(form.Menu().objectName(), QStringLiteral("frmMenu"));
+  QCOMPARE(form.Menu().objectName(), Utf8(facts::kMenuWindowName));
   QVERIFY(form.Menu().isHidden());
 }
 
@@ -202,7 +213,10 @@ void Form1Test::startUpFromSettings_data() {
   QTest::newRow("stored position")
       << QByteArray("1500") << QByteArray("750") << QByteArray("4") << QPoint(100, 50) << 4;
   QTest::newRow("XPOS without YPOS") << QByteArray("1500") << none << none << QPoint(100, 0) << 0;
-  QTest::newRow("MAX without XPOS") << none << none << QByteArray("9") << kCentred << 0;
+  // The best count is the stored one whatever else the file holds.
+  QTest::newRow("MAX without XPOS") << none << none << QByteArray("9") << kCentred << 9;
+  QTest::newRow("MAX without YPOS")
+      << QByteArray("1500") << none << QByteArray("9") << QPoint(100, 0) << 9;
   QTest::newRow("MAX 7.5 rounds to 8")
       << QByteArray("1500") << QByteArray("750") << QByteArray("7.5") << QPoint(100, 50) << 8;
   QTest::newRow("MAX 6.5 rounds to 6")
@@ -211,13 +225,14 @@ void Form1Test::startUpFromSettings_data() {
                                       << QByteArray("2147483648") << QPoint(100, 50) << 0;
   QTest::newRow("MAX not a number")
       << QByteArray("1500") << QByteArray("750") << QByteArray("many") << QPoint(100, 50) << 0;
-  // The window's frame is 281 x 122 pixels on the 800 x 800 screen.
   QTest::newRow("partly left of the screen, moved right")
       << QByteArray("-3000") << QByteArray("8400") << none << QPoint(0, 560) << 0;
   QTest::newRow("partly past the right edge, moved left")
-      << QByteArray("10500") << QByteArray("750") << none << QPoint(519, 50) << 0;
+      << QByteArray("10500") << QByteArray("750") << none << QPoint(kScreen - kFrame.width(), 50)
+      << 0;
   QTest::newRow("partly below the screen, moved up")
-      << QByteArray("1500") << QByteArray("11000") << none << QPoint(100, 678) << 0;
+      << QByteArray("1500") << QByteArray("11000") << none << QPoint(100, kScreen - kFrame.height())
+      << 0;
   QTest::newRow("right of the screen")
       << QByteArray("12000") << QByteArray("750") << none << kCentred << 0;
   QTest::newRow("below the screen")
@@ -225,7 +240,7 @@ void Form1Test::startUpFromSettings_data() {
   QTest::newRow("title bar above the screen, moved down")
       << QByteArray("1500") << QByteArray("-400") << none << QPoint(100, 0) << 0;
   QTest::newRow("whole frame above the screen")
-      << QByteArray("1500") << QByteArray("-1830") << none << kCentred << 0;
+      << QByteArray("1500") << Twips(-kFrame.height()) << none << kCentred << 0;
   QTest::newRow("too large for a window position")
       << QByteArray("99999999999999999999") << QByteArray("750") << none << kCentred << 0;
 }
@@ -237,9 +252,9 @@ void Form1Test::startUpFromSettings() {
   QFETCH(QPoint, position);
   QFETCH(int, best);
   SettingsFile settings;
-  if (!xpos.isNull()) settings.Put("XPOS", Value(xpos));
-  if (!ypos.isNull()) settings.Put("YPOS", Value(ypos));
-  if (!max.isNull()) settings.Put("MAX", Value(max));
+  if (!xpos.isNull()) settings.Put(kXposKey, Value(xpos));
+  if (!ypos.isNull()) settings.Put(kYposKey, Value(ypos));
+  if (!max.isNull()) settings.Put(kMaxKey, Value(max));
 
   Form1 form(settings.Path());
   form.show();
@@ -247,6 +262,13 @@ void Form1Test::startUpFromSettings() {
   QCOMPARE(form.pos(), position);
   QCOMPARE(form.State().MAX_CNT, best);
   QCOMPARE(form.Menu().t->text(), QString::number(best));
+  // The menu, which reads the file again as it opens, agrees with the start-up.
+  QMenu* menu = form.Menu().mpop;
+  form.Menu().Popup(form.mapToGlobal(QPoint(5, 5)));
+  QVERIFY(menu->isVisible());
+  QCOMPARE(form.Menu().t->text(), QString::number(best));
+  menu->close();
+  QCOMPARE(form.State().MAX_CNT, best);
 }
 
 void Form1Test::closingWritesSettings_data() {
@@ -257,8 +279,7 @@ void Form1Test::closingWritesSettings_data() {
   QTest::addColumn<QByteArray>("writtenMax");
   QTest::addColumn<int>("replacements");  // of the file by the close: all three values in one
   const QByteArray none;
-  // The centred window stands at 259, 339 pixels, which are 3885, 5085 twips.
-  QTest::newRow("first run") << none << none << QByteArray("3885") << QByteArray("5085")
+  QTest::newRow("first run") << none << none << Twips(kCentred.x()) << Twips(kCentred.y())
                              << QByteArray("0") << 1;
   QTest::newRow("stored position written back")
       << QByteArray("1500") << QByteArray("4") << QByteArray("1500") << QByteArray("750")
@@ -266,13 +287,12 @@ void Form1Test::closingWritesSettings_data() {
   QTest::newRow("stored values in other forms rewritten")
       << QByteArray("1500.0") << QByteArray("4.0") << QByteArray("1500") << QByteArray("750")
       << QByteArray("4") << 1;
-  // Stored at 700, 50 pixels, the window opens moved onto the screen at 519, 50.
+  // Stored at 700, 50 pixels, the window opens moved left onto the screen.
   QTest::newRow("moved onto the screen: written where it is")
-      << QByteArray("10500") << QByteArray("4") << QByteArray("7785") << QByteArray("750")
-      << QByteArray("4") << 1;
-  // The window starts with the best count 0 then, but no write lowers a stored best.
-  QTest::newRow("MAX without XPOS is kept") << none << QByteArray("9") << QByteArray("3885")
-                                            << QByteArray("5085") << QByteArray("9") << 1;
+      << QByteArray("10500") << QByteArray("4") << Twips(kScreen - kFrame.width())
+      << QByteArray("750") << QByteArray("4") << 1;
+  QTest::newRow("MAX without XPOS is kept") << none << QByteArray("9") << Twips(kCentred.x())
+                                            << Twips(kCentred.y()) << QByteArray("9") << 1;
 }
 
 void Form1Test::closingWritesSettings() {
@@ -284,10 +304,10 @@ void Form1Test::closingWritesSettings() {
   QFETCH(int, replacements);
   SettingsFile settings;
   if (!xpos.isNull()) {
-    settings.Put("XPOS", Value(xpos));
-    settings.Put("YPOS", "750");
+    settings.Put(kXposKey, Value(xpos));
+    settings.Put(kYposKey, "750");
   }
-  if (!max.isNull()) settings.Put("MAX", Value(max));
+  if (!max.isNull()) settings.Put(kMaxKey, Value(max));
 
   Form1 form(settings.Path());
   form.show();
@@ -295,9 +315,9 @@ void Form1Test::closingWritesSettings() {
   settings_test::Replacements replaced(settings.Path());
   QVERIFY(replaced.watching());
   QVERIFY(EndsTheProgram([&form] { form.close(); }));
-  QCOMPARE(settings.Get("XPOS"), Value(writtenX));
-  QCOMPARE(settings.Get("YPOS"), Value(writtenY));
-  QCOMPARE(settings.Get("MAX"), Value(writtenMax));
+  QCOMPARE(settings.Get(kXposKey), Value(writtenX));
+  QCOMPARE(settings.Get(kYposKey), Value(writtenY));
+  QCOMPARE(settings.Get(kMaxKey), Value(writtenMax));
   QCOMPARE(replaced.Count(), replacements);
 }
 
@@ -312,9 +332,9 @@ void Form1Test::saveRequestWritesAndGoesOn() {
   settings_test::Replacements replaced(settings.Path());
   form.WriteSettings();
   QCOMPARE(replaced.Count(), 1);
-  QCOMPARE(settings.Get("XPOS"), "3885");
-  QCOMPARE(settings.Get("YPOS"), "5085");
-  QCOMPARE(settings.Get("MAX"), "6");
+  QCOMPARE(settings.Get(kXposKey), Value(Twips(kCentred.x())));
+  QCOMPARE(settings.Get(kYposKey), Value(Twips(kCentred.y())));
+  QCOMPARE(settings.Get(kMaxKey), "6");
   QVERIFY(form.isVisible());
   QVERIFY(EndsTheProgram([&form] { form.close(); }));
   QCOMPARE(replaced.Count(), 1);  // nothing changed since

@@ -25,17 +25,14 @@ using testing::Utf8;
 
 constexpr qsizetype kMegabyte = qsizetype{1} << 20;
 
-// kAnswerMs: what one answer may cost between Enter and the verdict. kResponsiveMs: what any
-// other step may cost with a megabyte in the answer box; the toolkit lays so long a line out
-// anew on every change, which takes a few hundred milliseconds of its own, while a step that
-// went over the megabyte again and again would take minutes. The sanitizers slow a debug build
-// several times over, so there only a hang is caught.
+// Generous bounds that catch only a pathological slowdown, such as going over the megabyte again
+// for every character (minutes); how fast a step really is belongs to the benchmarks. The toolkit
+// lays so long a line out anew on every change, a few hundred milliseconds of its own, and the
+// sanitizers slow a debug build several times over.
 #ifdef NDEBUG
-constexpr qint64 kAnswerMs = 50;
-constexpr qint64 kResponsiveMs = 2000;
+constexpr qint64 kSlowMs = 2000;
 #else
-constexpr qint64 kAnswerMs = 1000;
-constexpr qint64 kResponsiveMs = 10000;
+constexpr qint64 kSlowMs = 10000;
 #endif
 
 // A text of about `size` UTF-16 units made of `piece` over and over.
@@ -134,7 +131,7 @@ void HostileInputTest::pastedMegabyte() {
     answerMs = std::min(answerMs, EnterMs());
     QCOMPARE(form_->Label1->text(), verdict);
   }
-  QVERIFY2(answerMs <= kAnswerMs, qPrintable(QString::number(answerMs) + " ms"));
+  QVERIFY2(answerMs <= kSlowMs, qPrintable(QString::number(answerMs) + " ms"));
 
   // Still responsive: it paints, the keypad and the keyboard edit the answer, Next clears it.
   clock.restart();
@@ -158,12 +155,12 @@ void HostileInputTest::pastedMegabyte() {
       "Next %lld ms",
       pasteMs, answerMs, paintMs, deleteMs, typeMs, nextMs);
   for (qint64 ms : {pasteMs, paintMs, deleteMs, typeMs, nextMs}) {
-    QVERIFY2(ms <= kResponsiveMs, qPrintable(QString::number(ms) + " ms"));
+    QVERIFY2(ms <= kSlowMs, qPrintable(QString::number(ms) + " ms"));
   }
 
   SetQuestion7231(*form_);
   QTest::keyClicks(box, QStringLiteral("7+3*(2-1)"));
-  QVERIFY(EnterMs() <= kAnswerMs);
+  QVERIFY(EnterMs() <= kSlowMs);
   QCOMPARE(form_->Label1->text(), Utf8(kVerdictCorrect));
 }
 
@@ -187,7 +184,7 @@ void HostileInputTest::nestedParentheses() {
   form_->Text2->setText(answer);
   const qint64 ms = EnterMs();
   QCOMPARE(form_->Label1->text(), verdict);
-  QVERIFY2(ms <= kAnswerMs, qPrintable(QString::number(ms) + " ms"));
+  QVERIFY2(ms <= kSlowMs, qPrintable(QString::number(ms) + " ms"));
   // The same by the Check button and by the keypad's = key.
   form_->Label1->clear();
   QTest::mouseClick(form_->Command1, Qt::LeftButton);

@@ -13,8 +13,11 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include "info/game_facts.h"
+#include "settings/settings_record.h"
 #include "ui/menu_keys.h"
 #include "ui/menu_window.h"
+#include "ui/twips.h"
 #include "window_test_support.h"
 
 namespace zunoria {
@@ -22,6 +25,7 @@ namespace {
 
 using testing::EndsTheProgram;
 using testing::SettingsFile;
+using testing::Utf8;
 
 // Counts the close requests that reach a window.
 class CloseCounter : public QObject {
@@ -74,9 +78,9 @@ class MenuTest : public QObject {
 void MenuTest::init() {
   settings_ = std::make_unique<SettingsFile>();
   // Values in a form the closing step does not write, so a write shows.
-  settings_->Put("XPOS", "1500.0");
-  settings_->Put("YPOS", "750.0");
-  settings_->Put("MAX", "3.0");
+  settings_->Put(kXposKey, "1500.0");
+  settings_->Put(kYposKey, "750.0");
+  settings_->Put(kMaxKey, "3.0");
   form_ = std::make_unique<Form1>(settings_->Path());
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -90,7 +94,7 @@ void MenuTest::cleanup() {
 
 void MenuTest::menuItems() {
   MenuWindow& menu = form_->Menu();
-  QCOMPARE(menu.objectName(), QStringLiteral("frmMenu"));
+  QCOMPARE(menu.objectName(), Utf8(facts::kMenuWindowName));
   QVERIFY(menu.isHidden());
   QCOMPARE(menu.mpop->objectName(), QStringLiteral("mpop"));
   QCOMPARE(menu.mpop->parentWidget(), &menu);
@@ -101,14 +105,16 @@ void MenuTest::menuItems() {
     names.append(item->objectName());
     captions.append(item->isSeparator() ? QStringLiteral("-") : item->text());
   }
-  QCOMPARE(names,
-           (QStringList{"mTimeA", "tac", "mHint", "mAnswer", "sep002", "mver", "sep001", "mend"}));
-  QCOMPARE(captions,
-           (QStringList{QStringLiteral(u"ﾀｲﾑｱﾀｯｸ開始"), QStringLiteral(u"ﾀｲﾑｱﾀｯｸ時の最大正解数"),
-                        QStringLiteral(u"ヒント"), QStringLiteral(u"解答例"), "-",
-                        QStringLiteral(u"バージョン情報"), "-", QStringLiteral(u"終了")}));
+  QStringList factNames;
+  QStringList factCaptions;
+  for (const facts::MenuEntry& entry : facts::kMenu) {
+    factNames.append(Utf8(entry.name));
+    factCaptions.append(entry.caption.empty() ? QStringLiteral("-") : Utf8(entry.caption));
+  }
+  QCOMPARE(names, factNames);
+  QCOMPARE(captions, factCaptions);
   QCOMPARE(menu.tac->objectName(), QStringLiteral("tac"));
-  QCOMPARE(menu.mpop->actions().at(1)->menu(), menu.tac);
+  QCOMPARE(menu.mpop->actions().at(names.indexOf(QStringLiteral("tac")))->menu(), menu.tac);
   QCOMPARE(menu.tac->actions(), (QList<QAction*>{menu.t}));
   QCOMPARE(menu.t->objectName(), QStringLiteral("t"));
   QCOMPARE(menu.t->text(), QStringLiteral("3"));  // the best count read at start-up
@@ -125,7 +131,8 @@ void MenuTest::rightPress_data() {
   const QPoint background(200, 70);  // right of the answer box, left of the keypad
   const QPoint inside(5, 5);
   QTest::newRow("background") << "Form1" << background << Qt::RightButton << true;
-  QTest::newRow("bottom right corner") << "Form1" << QPoint(275, 116) << Qt::RightButton << true;
+  const QPoint corner(WindowSize().width() - 2, WindowSize().height() - 2);
+  QTest::newRow("bottom right corner") << "Form1" << corner << Qt::RightButton << true;
   QTest::newRow("Label3") << "Label3" << inside << Qt::RightButton << true;
   QTest::newRow("background, left button") << "Form1" << background << Qt::LeftButton << false;
   QTest::newRow("background, middle button") << "Form1" << background << Qt::MiddleButton << false;
@@ -253,11 +260,11 @@ void MenuTest::aboutBox() {
     form_->Menu().mver->trigger();
     QPointer<QDialog> box = qobject_cast<QDialog*>(QApplication::activeModalWidget());
     QVERIFY(box);
-    QCOMPARE(box->objectName(), QStringLiteral("frm_Version"));
-    QCOMPARE(box->windowTitle(), QStringLiteral(u"バージョン情報"));
+    QCOMPARE(box->objectName(), Utf8(facts::kAboutBoxName));
+    QCOMPARE(box->windowTitle(), Utf8(facts::Caption("mver")));
     QVERIFY(box->isModal());
     const QStringList content = LabelTexts(box);
-    QVERIFY(content.contains(QStringLiteral("Label3=Zunoria")));
+    QVERIFY(content.contains(QStringLiteral("Label3=") + Utf8(facts::kGameName)));
     if (opening == 0) firstContent = content;
     QCOMPARE(content, firstContent);
 
@@ -276,7 +283,7 @@ void MenuTest::aboutBox() {
     QVERIFY(!QApplication::activeModalWidget());
   }
   QVERIFY(form_->isVisible());
-  QCOMPARE(settings_->Get("XPOS"), "1500.0");  // OK closes the box and nothing else
+  QCOMPARE(settings_->Get(kXposKey), "1500.0");  // OK closes the box and nothing else
 }
 
 void MenuTest::shutdown_data() {
@@ -313,19 +320,19 @@ void MenuTest::shutdown() {
       form.close();
     }
   }));
-  QCOMPARE(settings_->Get("XPOS"), "1500");
-  QCOMPARE(settings_->Get("YPOS"), "750");
-  QCOMPARE(settings_->Get("MAX"), "3");
+  QCOMPARE(settings_->Get(kXposKey), "1500");
+  QCOMPARE(settings_->Get(kYposKey), "750");
+  QCOMPARE(settings_->Get(kMaxKey), "3");
   QCOMPARE(formCloses.count, 1);
   QCOMPARE(menuCloses.count, 1);
   QVERIFY(form.isHidden());
   QTRY_VERIFY(box.isNull());
 
   // A later close request finds both closing steps done: nothing is written again.
-  settings_->Put("XPOS", "untouched");
+  settings_->Put(kXposKey, "untouched");
   form.close();
   menu.close();
-  QCOMPARE(settings_->Get("XPOS"), "untouched");
+  QCOMPARE(settings_->Get(kXposKey), "untouched");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <QRegularExpression>
 
 #include "game/puzzle_state.h"
+#include "info/game_facts.h"
 #include "ui/form1.h"
 #include "ui/key_button.h"
 #include "ui/menu_window.h"
@@ -47,8 +48,8 @@ bool IsTimeAttackLine(const QString& line) {
 }  // namespace
 
 bool IsGameDialog(const QString& objectName) {
-  return objectName == QStringLiteral("frm_Version") || objectName == QStringLiteral("frmAnswer") ||
-         objectName == QStringLiteral("frmHint");
+  return objectName == Utf8(facts::kAboutBoxName) || objectName == Utf8(facts::kAnswerBoxName) ||
+         objectName == Utf8(facts::kHintBoxName);
 }
 
 QString BrokenInvariant(Form1& form, int heldKey) {

@@ -25,6 +25,7 @@
 
 #include "game/puzzle_state.h"
 #include "game/solver.h"
+#include "settings/settings_record.h"
 #include "tests/ui/monkey_invariants.h"
 #include "ui/key_button.h"
 #include "ui/menu_window.h"
@@ -385,6 +386,8 @@ void Monkey::ChooseFromMenu() {
 void Monkey::CloseDialog() {
   QWidget* dialog = OpenDialog();
   if (!dialog) return Type();
+  // The about box deletes itself when it closes.
+  const QString name = dialog->objectName();
   QString how;
   switch (Uniform(4)) {
     case 0: {
@@ -409,7 +412,7 @@ void Monkey::CloseDialog() {
       how = "its close button";
       break;
   }
-  Note("close dialog", dialog->objectName() + " with " + how);
+  Note("close dialog", name + " with " + how);
 }
 
 void Monkey::MoveMouse() {
@@ -592,9 +595,9 @@ void MonkeyTest::randomEventsKeepTheInvariants() {
   QCOMPARE(questions, QuestionsOf(seed, questions.size()));
 
   QVERIFY(EndsTheProgram([&form] { form.Menu().mend->trigger(); }));
-  QCOMPARE(settings.Get("XPOS"), std::to_string(form.pos().x() * 15));
-  QCOMPARE(settings.Get("YPOS"), std::to_string(form.pos().y() * 15));
-  QCOMPARE(settings.Get("MAX"), std::to_string(form.State().MAX_CNT));
+  QCOMPARE(settings.Get(kXposKey), std::to_string(form.pos().x() * 15));
+  QCOMPARE(settings.Get(kYposKey), std::to_string(form.pos().y() * 15));
+  QCOMPARE(settings.Get(kMaxKey), std::to_string(form.State().MAX_CNT));
 }
 
 }  // namespace

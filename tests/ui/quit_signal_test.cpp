@@ -16,6 +16,7 @@
 #include <QThread>
 
 #include "settings/settings_file.h"
+#include "settings/settings_record.h"
 #include "tests/settings/replacements.h"
 
 namespace zunoria {
@@ -110,9 +111,9 @@ void QuitSignalTest::signalRunsTheClosingStepOnce() {
   QCOMPARE(process.exitStatus(), QProcess::NormalExit);
   QCOMPARE(process.exitCode(), 0);
   QCOMPARE(replacements.Count(), 1);
-  QVERIFY(!GetIniValue(settings, "Data", "XPOS").empty());
-  QVERIFY(!GetIniValue(settings, "Data", "YPOS").empty());
-  QCOMPARE(GetIniValue(settings, "Data", "MAX"), "0");
+  QVERIFY(!GetIniValue(settings, kSettingsSection, kXposKey).empty());
+  QVERIFY(!GetIniValue(settings, kSettingsSection, kYposKey).empty());
+  QCOMPARE(GetIniValue(settings, kSettingsSection, kMaxKey), "0");
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "settings/settings_file.h"
+#include "settings/settings_record.h"
 #include "tests/ui/fault_environment.h"
 #include "tests/ui/fault_player.h"
 
@@ -202,9 +203,9 @@ bool SettingsFaultTest::Arrange(Fault fault, bool asNobody, QString& whyNot) {
       WriteFile(file_, kOld);
       break;
   }
-  // The player's own folder and file, so that only the fault's bits refuse a write.
+  // The player's own folders and file, so that only the fault's bits refuse a write.
   if (asNobody && ::geteuid() == 0) {
-    for (const fs::path& path : {game_, file_}) {
+    for (const fs::path& path : {game_, file_, config_, home_}) {
       if (::chown(path.c_str(), testing::kNobody, testing::kNobody) != 0) {
         return (whyNot = "chown failed"), false;
       }
@@ -244,9 +245,9 @@ void SettingsFaultTest::gameStartsPlaysAndCloses_data() {
   QTest::newRow("a writable file") << Fault::kNone << false << 3 << Outcome::kWritten;
   QTest::newRow("the file read-only") << Fault::kFileReadOnly << true << 3 << Outcome::kKept;
   if (::geteuid() == 0) {
-    // Root may write any file; the file stays read-only for everybody else.
+    // Root could write any file, but a file made read-only was meant to stay as it is.
     QTest::newRow("the file read-only, for root")
-        << Fault::kFileReadOnly << false << 3 << Outcome::kWritten;
+        << Fault::kFileReadOnly << false << 3 << Outcome::kKept;
   }
   // A folder the game cannot write in sends its settings to the configuration folder.
   QTest::newRow("the executable's folder read-only")
@@ -342,9 +343,9 @@ void SettingsFaultTest::gameStartsPlaysAndCloses() {
     }
     case Outcome::kWrittenElsewhere:
       QVERIFY2(after == before, Changes(before, after).constData());
-      QCOMPARE(GetIniValue(elsewhere, "Data", "XPOS"), xpos);
-      QCOMPARE(GetIniValue(elsewhere, "Data", "YPOS"), ypos);
-      QCOMPARE(GetIniValue(elsewhere, "Data", "MAX"), solved.toStdString());
+      QCOMPARE(GetIniValue(elsewhere, kSettingsSection, kXposKey), xpos);
+      QCOMPARE(GetIniValue(elsewhere, kSettingsSection, kYposKey), ypos);
+      QCOMPARE(GetIniValue(elsewhere, kSettingsSection, kMaxKey), solved.toStdString());
       break;
   }
 }

@@ -12,6 +12,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include "settings/settings_record.h"
+#include "ui/key_button.h"
+#include "ui/key_face.h"
 #include "ui/menu_window.h"
 #include "ui/text_colour.h"
 #include "window_test_support.h"
@@ -19,9 +22,11 @@
 namespace zunoria {
 namespace {
 
+using testing::DealSolvable;
 using testing::EndsTheProgram;
 using testing::SetQuestion7231;
 using testing::SettingsFile;
+using testing::SolveNextQuestion;
 
 const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
@@ -29,13 +34,11 @@ const QColor kRed(255, 0, 0);
 
 QColor LabelColour(const QLabel* label) { return label->palette().color(QPalette::WindowText); }
 
-// A whole time attack with the given number of correct checks in its timed minute.
+// A whole time attack with the given number of questions solved in its timed minute.
 void PlayAttack(Form1& form, int solved) {
   form.Menu().mTimeA->trigger();
   while (form.State().TA > 60) form.TimeAttackTick();
-  SetQuestion7231(form);
-  form.Text2->setText(QStringLiteral("7+3*(2-1)"));
-  for (int i = 0; i < solved; ++i) QTest::mouseClick(form.Command1, Qt::LeftButton);
+  for (int i = 0; i < solved; ++i) SolveNextQuestion(form);
   while (form.Timer1->isActive()) form.TimeAttackTick();
 }
 
@@ -101,6 +104,7 @@ class TimeAttackWindowTest : public QObject {
   void cleanup();
   void wholeAttack();
   void checksCountWhileTheTimerRuns();
+  void aQuestionCountsOnce();
   void countingFollowsTheAttackNotTheTimer();
   void result_data();
   void result();
@@ -113,7 +117,9 @@ class TimeAttackWindowTest : public QObject {
   // Ticks until TA reaches the given value.
   void TickTo(int ta);
   // Checks a correct answer to the question 7, 2, 3, 1 the given number of times.
-  void SolveTimes(int times);
+  void CheckTimes(int times);
+  // Solves the given number of questions, each dealt with 次>.
+  void SolveQuestions(int count);
 
   std::unique_ptr<SettingsFile> settings_;
   std::unique_ptr<Form1> form_;
@@ -121,9 +127,9 @@ class TimeAttackWindowTest : public QObject {
 
 void TimeAttackWindowTest::init() {
   settings_ = std::make_unique<SettingsFile>();
-  settings_->Put("XPOS", "1500");
-  settings_->Put("YPOS", "750");
-  settings_->Put("MAX", "3.0");  // a form the window never writes, so a write shows
+  settings_->Put(kXposKey, "1500");
+  settings_->Put(kYposKey, "750");
+  settings_->Put(kMaxKey, "3.0");  // a form the window never writes, so a write shows
   form_ = std::make_unique<Form1>(settings_->Path());
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
@@ -139,10 +145,14 @@ void TimeAttackWindowTest::TickTo(int ta) {
   while (form_->State().TA > ta) form_->TimeAttackTick();
 }
 
-void TimeAttackWindowTest::SolveTimes(int times) {
+void TimeAttackWindowTest::CheckTimes(int times) {
   SetQuestion7231(*form_);
   form_->Text2->setText(QStringLiteral("7+3*(2-1)"));
   for (int i = 0; i < times; ++i) QTest::mouseClick(form_->Command1, Qt::LeftButton);
+}
+
+void TimeAttackWindowTest::SolveQuestions(int count) {
+  for (int i = 0; i < count; ++i) SolveNextQuestion(*form_);
 }
 
 void TimeAttackWindowTest::wholeAttack() {
@@ -186,28 +196,63 @@ void TimeAttackWindowTest::wholeAttack() {
   QCOMPARE(form.Label3->text(), QStringLiteral(u"0問正解しました"));
   QCOMPARE(LabelColour(form.Label3), kRed);
   QVERIFY(!form.Menu().mTimeA->isEnabled());
-  QCOMPARE(settings_->Get("MAX"), "3.0");  // 0 is no new best
+  QCOMPARE(settings_->Get(kMaxKey), "3.0");  // 0 is no new best
 }
 
 void TimeAttackWindowTest::checksCountWhileTheTimerRuns() {
   Form1& form = *form_;
-  SolveTimes(1);
+  SolveQuestions(1);
   QCOMPARE(form.State().OK_CNT, 0);  // before the attack nothing counts
 
   form.Menu().mTimeA->trigger();
-  SolveTimes(2);
+  SolveQuestions(2);
   QCOMPARE(form.State().OK_CNT, 2);  // the lead-in counts...
   TickTo(60);
   QCOMPARE(form.State().OK_CNT, 0);  // ...until the minute begins
-  SolveTimes(3);                     // the same answer, checked three times
+  SolveQuestions(3);
   TickTo(30);
-  SolveTimes(1);
+  SolveQuestions(1);
   QCOMPARE(form.State().OK_CNT, 4);
   TickTo(0);
   QVERIFY(!form.Timer1->isActive());
-  SolveTimes(2);
+  SolveQuestions(2);
   QCOMPARE(form.State().OK_CNT, 4);  // after the end nothing counts
   QCOMPARE(form.Label3->text(), QStringLiteral(u"4問正解しました"));
+}
+
+// Checking one solved question again and again says 正解 every time and counts it once; the
+// next question, dealt by 次> or by Enter on it, counts again. One solved in the lead-in does not
+// keep the minute's first question from counting.
+void TimeAttackWindowTest::aQuestionCountsOnce() {
+  Form1& form = *form_;
+  const QString correct = QStringLiteral(u"正解");
+  form.Menu().mTimeA->trigger();
+  CheckTimes(1);
+  TickTo(60);
+  CheckTimes(3);  // the question 7, 2, 3, 1 standing in for the minute's first one
+  QCOMPARE(form.Label1->text(), correct);
+  QCOMPARE(form.State().OK_CNT, 1);
+  QTest::keyClick(form.Text2, Qt::Key_Return);  // Enter in the answer box checks it once more
+  form.Text2->setText(QStringLiteral("(7-2)*(3-1)"));  // and another way of writing it
+  QTest::mouseClick(form.Picture1(kKeyCheck), Qt::LeftButton);
+  QCOMPARE(form.Label1->text(), correct);
+  QCOMPARE(form.State().OK_CNT, 1);
+
+  SolveNextQuestion(form);  // 次>
+  QCOMPARE(form.Label1->text(), correct);
+  QCOMPARE(form.State().OK_CNT, 2);
+  QTest::mouseClick(form.Command1, Qt::LeftButton);
+  QCOMPARE(form.State().OK_CNT, 2);
+
+  QCOMPARE(form.focusWidget(), form.Command2);
+  form.Text2->setText(DealSolvable(form, [&form] {
+    QTest::keyClick(form.Command2, Qt::Key_Return);  // Enter on the focused 次>
+  }));
+  QTest::keyClick(form.Text2, Qt::Key_Return);
+  QCOMPARE(form.Label1->text(), correct);
+  QCOMPARE(form.State().OK_CNT, 3);
+  TickTo(0);
+  QCOMPARE(form.Label3->text(), QStringLiteral(u"3問正解しました"));
 }
 
 // Whether a check counts is the game's own decision: a timer held up or running on past the end
@@ -217,11 +262,11 @@ void TimeAttackWindowTest::countingFollowsTheAttackNotTheTimer() {
   form.Menu().mTimeA->trigger();
   TickTo(60);
   form.Timer1->stop();
-  SolveTimes(2);
+  SolveQuestions(2);
   QCOMPARE(form.State().OK_CNT, 2);
   TickTo(0);
   form.Timer1->start();
-  SolveTimes(1);
+  SolveQuestions(1);
   QCOMPARE(form.State().OK_CNT, 2);
   form.Timer1->stop();
 }
@@ -245,13 +290,13 @@ void TimeAttackWindowTest::result() {
   Form1& form = *form_;
   form.Menu().mTimeA->trigger();
   TickTo(60);
-  SolveTimes(solved);
+  SolveQuestions(solved);
   TickTo(1);
-  QCOMPARE(settings_->Get("MAX"), "3.0");  // nothing is stored before the end
+  QCOMPARE(settings_->Get(kMaxKey), "3.0");  // nothing is stored before the end
   TickTo(0);
   QCOMPARE(form.Label3->text(), QString::number(solved) + QStringLiteral(u"問正解しました"));
   // A new best is stored and shown at once, without waiting for the program to close.
-  QCOMPARE(QString::fromStdString(settings_->Get("MAX")), storedMax);
+  QCOMPARE(QString::fromStdString(settings_->Get(kMaxKey)), storedMax);
   QCOMPARE(form.Menu().t->text(), shownMax);
 }
 
@@ -259,9 +304,9 @@ void TimeAttackWindowTest::closingDuringAnAttackKeepsTheBest() {
   Form1& form = *form_;
   form.Menu().mTimeA->trigger();
   TickTo(40);
-  SolveTimes(7);
+  SolveQuestions(7);
   QVERIFY(EndsTheProgram([&form] { form.close(); }));
-  QCOMPARE(settings_->Get("MAX"), "3");  // the running count is not compared with the best
+  QCOMPARE(settings_->Get(kMaxKey), "3");  // the running count is not compared with the best
 }
 
 // Copies of the game on one settings file, all started with the best count 3; one of them sets
@@ -279,7 +324,7 @@ void TimeAttackWindowTest::twoCopiesNeverLowerTheBest() {
   }
 
   PlayAttack(better, 5);
-  QCOMPARE(settings_->Get("MAX"), "5");
+  QCOMPARE(settings_->Get(kMaxKey), "5");
 
   QCOMPARE(looking.Menu().t->text(), QStringLiteral("3"));
   QCOMPARE(BestCountInTheMenu(looking), QStringLiteral("5"));
@@ -287,13 +332,13 @@ void TimeAttackWindowTest::twoCopiesNeverLowerTheBest() {
 
   PlayAttack(smaller, 4);
   QCOMPARE(smaller.Label3->text(), QStringLiteral(u"4問正解しました"));
-  QCOMPARE(settings_->Get("MAX"), "5");
+  QCOMPARE(settings_->Get(kMaxKey), "5");
   QCOMPARE(smaller.State().MAX_CNT, 5);
   QCOMPARE(smaller.Menu().t->text(), QStringLiteral("5"));
 
   QCOMPARE(closing.State().MAX_CNT, 3);
   QVERIFY(EndsTheProgram([&closing] { closing.close(); }));
-  QCOMPARE(settings_->Get("MAX"), "5");
+  QCOMPARE(settings_->Get(kMaxKey), "5");
 }
 
 void TimeAttackWindowTest::coloursOnThePalette_data() {

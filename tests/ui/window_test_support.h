@@ -7,19 +7,22 @@
 #include <string_view>
 
 #include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include "game/solver.h"
 #include "settings/settings_file.h"
+#include "settings/settings_record.h"
 #include "ui/form1.h"
+#include "ui/utf8_text.h"
 
 namespace zunoria::testing {
 
 // The game's own texts (verdicts, messages) as the window shows them.
-inline QString Utf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+inline QString Utf8(std::string_view text) { return Utf8Text(text); }
 
 class SettingsFile {
  public:
@@ -27,9 +30,9 @@ class SettingsFile {
 
   const std::filesystem::path& Path() const { return path_; }
   bool Exists() const { return std::filesystem::exists(path_); }
-  std::string Get(std::string_view key) const { return GetIniValue(path_, "Data", key); }
+  std::string Get(std::string_view key) const { return GetIniValue(path_, kSettingsSection, key); }
   void Put(std::string_view key, std::string_view value) const {
-    PutIniValue(path_, "Data", key, value);
+    PutIniValue(path_, kSettingsSection, key, value);
   }
 
  private:
@@ -51,6 +54,25 @@ inline bool IsQuestion(const QString& text) {
 inline void SetQuestion7231(Form1& form) {
   form.State().DIGIT = {"7", "2", "3", "1"};
   form.Text1->setText(QStringLiteral("7231"));
+}
+
+// Deals questions with deal() until one has an answer, and returns the game's own simplest
+// answer to it.
+template <typename Deal>
+QString DealSolvable(Form1& form, Deal deal) {
+  for (;;) {
+    deal();
+    const std::string answer = SimplestAnswer(form.State());
+    if (!answer.empty()) return QString::fromStdString(answer);
+  }
+}
+
+// One more question solved, as a player does it: 次> (again while the question dealt has no
+// answer), then a correct answer in the answer box, checked with チェック.
+inline void SolveNextQuestion(Form1& form) {
+  form.Text2->setText(
+      DealSolvable(form, [&form] { QTest::mouseClick(form.Command2, Qt::LeftButton); }));
+  QTest::mouseClick(form.Command1, Qt::LeftButton);
 }
 
 // Runs the application's event loop until the program ends itself; false when it has not

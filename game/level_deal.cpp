@@ -1,0 +1,19 @@
+#include "game/level_deal.h"
+
+namespace zunoria {
+
+bool Fits(const DealChoice& choice, const PuzzleState& state) {
+  const int level = QuestionLevel(state);
+  if (choice.leaveOutNoAnswer && level == kNoAnswerLevel) return false;
+  const bool oneLevel = choice.level >= kEasiestLevel && choice.level <= kHardestLevel;
+  return !oneLevel || level == choice.level;
+}
+
+std::string NewQuestionIn(PuzzleState& state, QuestionDealer& dealer, const DealChoice& choice) {
+  // About one question in five fits a level, so a handful of draws is the usual cost.
+  std::string question = NewQuestion(state, dealer);
+  while (!Fits(choice, state)) question = NewQuestion(state, dealer);
+  return question;
+}
+
+}  // namespace zunoria

@@ -1,0 +1,19 @@
+// A question the player types in, such as the digits of a ticket: taken when it is four
+// different digits from 1 to 9, else refused with what is wrong.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace zunoria {
+
+struct OwnQuestion {
+  std::string digits;   // the four digits in the order typed, e.g. "3719"; empty when refused
+  std::string refusal;  // why it is refused, for the player; empty when taken
+};
+
+// Reads the typed text (UTF-8). Blanks between the digits are passed over, and full-width
+// digits (１２３４), as a Japanese input method writes them, count as digits.
+OwnQuestion ReadOwnQuestion(std::string_view typed);
+
+}  // namespace zunoria

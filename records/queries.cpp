@@ -1,0 +1,200 @@
+#include "records/queries.h"
+
+#include <algorithm>
+#include <ctime>
+#include <map>
+
+#include "records/record_writer.h"
+
+namespace zunoria::records {
+namespace {
+
+double Mean(const std::vector<double>& values) {
+  double sum = 0;
+  for (double value : values) sum += value;
+  return values.empty() ? 0 : sum / static_cast<double>(values.size());
+}
+
+// The middle value; the mean of the two middle ones for an even count.
+double Median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  const std::size_t middle = values.size() / 2;
+  std::nth_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle),
+                   values.end());
+  const double upper = values[middle];
+  if (values.size() % 2 == 1) return upper;
+  const double lower =
+      *std::max_element(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(middle));
+  return (lower + upper) / 2;
+}
+
+AttackSummary SummaryFrom(const Statement& row) {
+  return {AttackId{row.Integer(0)}, FromMilliseconds(row.Integer(1)),
+          static_cast<int>(row.Integer(2))};
+}
+
+void ReadSolveTimes(Database& database, Statistics& statistics) {
+  // A question's solve time is its first correct check's.
+  Statement solves(database,
+                   "SELECT q.answer_count, MIN(c.seconds) FROM checks AS c "
+                   "JOIN questions AS q ON q.id = c.question_id "
+                   "WHERE c.correct = 1 GROUP BY c.question_id");
+  std::vector<double> all;
+  std::map<int, std::vector<double>> by_answers;
+  while (solves.Step()) {
+    const double seconds = solves.Real(1);
+    all.push_back(seconds);
+    if (const auto count = solves.OptionalInteger(0)) {
+      by_answers[static_cast<int>(*count)].push_back(seconds);
+    }
+  }
+  statistics.questions_solved = static_cast<int>(all.size());
+  if (!all.empty()) {
+    statistics.mean_solve_seconds = Mean(all);
+    statistics.median_solve_seconds = Median(std::move(all));
+  }
+  for (auto& [answer_count, seconds] : by_answers) {
+    statistics.solve_time_by_answers.push_back(
+        {answer_count, static_cast<int>(seconds.size()), Mean(seconds), Median(seconds)});
+  }
+}
+
+void ReadAttacks(Database& database, TimePoint now, Statistics& statistics) {
+  statistics.attacks_finished = static_cast<int>(
+      database.QueryInteger("SELECT COUNT(*) FROM attacks WHERE count IS NOT NULL"));
+  Statement top(database,
+                "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL "
+                "ORDER BY count DESC, started_ms, id LIMIT 10");
+  while (top.Step()) statistics.top_attacks.push_back(SummaryFrom(top));
+  if (!statistics.top_attacks.empty()) statistics.best_attack = statistics.top_attacks.front();
+
+  // A local day spans its own start to the next one; both are found by SQLite's localtime,
+  // the rule attacks_by_date groups by.
+  Statement today(database,
+                  "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL AND "
+                  "date(started_ms / 1000, 'unixepoch', 'localtime') = ?1 "
+                  "ORDER BY count DESC, started_ms, id LIMIT 1");
+  today.Bind(1, LocalDate(now));
+  if (today.Step()) statistics.today_attack = SummaryFrom(today);
+
+  Statement days(database,
+                 "SELECT date(started_ms / 1000, 'unixepoch', 'localtime') AS day, COUNT(*), "
+                 "MAX(count), AVG(count) FROM attacks WHERE count IS NOT NULL "
+                 "GROUP BY day ORDER BY day");
+  while (days.Step()) {
+    statistics.attacks_by_date.push_back({days.Text(0), static_cast<int>(days.Integer(1)),
+                                          static_cast<int>(days.Integer(2)), days.Real(3)});
+  }
+}
+
+void ReadCompletedQuestions(Database& database, Statistics& statistics) {
+  Statement completed(database,
+                      "SELECT f.digit_set, q.answer_count FROM found_answers AS f "
+                      "JOIN (SELECT digit_set, MAX(answer_count) AS answer_count FROM questions "
+                      "      WHERE answer_count > 0 GROUP BY digit_set) AS q "
+                      "  ON q.digit_set = f.digit_set "
+                      "GROUP BY f.digit_set HAVING COUNT(*) >= q.answer_count "
+                      "ORDER BY f.digit_set");
+  while (completed.Step()) {
+    statistics.completed_questions.push_back(
+        {completed.Text(0), static_cast<int>(completed.Integer(1))});
+  }
+}
+
+}  // namespace
+
+std::string LocalDate(TimePoint at) {
+  // Whole seconds, rounded down as SQLite's integer division of the milliseconds does.
+  std::int64_t milliseconds = Milliseconds(at);
+  std::time_t seconds = static_cast<std::time_t>(milliseconds / 1000);
+  if (milliseconds < 0 && milliseconds % 1000 != 0) --seconds;
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[16];
+  std::strftime(text, sizeof text, "%Y-%m-%d", &local);
+  return text;
+}
+
+Statistics QueryStatistics(Database& database, TimePoint now) {
+  Statistics statistics;
+  // One snapshot: a copy recording meanwhile cannot make the figures disagree.
+  database.Execute("BEGIN");
+  try {
+    statistics.questions_dealt =
+        static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM questions"));
+    statistics.hint_steps =
+        static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM hint_steps"));
+    statistics.example_openings =
+        static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM example_openings"));
+    ReadSolveTimes(database, statistics);
+    ReadAttacks(database, now, statistics);
+    ReadCompletedQuestions(database, statistics);
+  } catch (...) {
+    sqlite3_exec(database.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  database.Execute("COMMIT");
+  return statistics;
+}
+
+std::optional<int> QueryBestAttackCount(Database& database) {
+  Statement best(database, "SELECT MAX(count) FROM attacks");
+  if (!best.Step() || best.IsNull(0)) return std::nullopt;
+  return static_cast<int>(best.Integer(0));
+}
+
+std::vector<AttackSummary> QueryAttacks(Database& database) {
+  Statement rows(database,
+                 "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL "
+                 "ORDER BY started_ms DESC, id DESC");
+  std::vector<AttackSummary> attacks;
+  while (rows.Step()) attacks.push_back(SummaryFrom(rows));
+  return attacks;
+}
+
+std::vector<ReviewItem> QueryReview(Database& database, AttackId attack) {
+  // A missed question lasted until the next one was dealt, the last one until the attack ended.
+  Statement items(database,
+                  "SELECT q.digits, q.answer_count, s.answer, s.answer_class, s.seconds, "
+                  "  (COALESCE(LEAD(q.dealt_ms) OVER (ORDER BY q.dealt_ms, q.id), a.finished_ms)"
+                  "   - q.dealt_ms) / 1000.0 "
+                  "FROM questions AS q JOIN attacks AS a ON a.id = q.attack_id "
+                  "LEFT JOIN (SELECT question_id, answer, answer_class, seconds, "
+                  "             ROW_NUMBER() OVER (PARTITION BY question_id "
+                  "                                ORDER BY checked_ms, id) AS n "
+                  "           FROM checks WHERE correct = 1 AND question_id IN "
+                  "             (SELECT id FROM questions WHERE attack_id = ?1)) AS s "
+                  "  ON s.question_id = q.id AND s.n = 1 "
+                  "WHERE q.attack_id = ?1 ORDER BY q.dealt_ms, q.id");
+  items.Bind(1, attack.value);
+  std::vector<ReviewItem> review;
+  while (items.Step()) {
+    ReviewItem item;
+    item.digits = items.Text(0);
+    if (const auto count = items.OptionalInteger(1)) item.answer_count = static_cast<int>(*count);
+    item.solved = !items.IsNull(4);
+    if (item.solved) {
+      item.answer = items.Text(2);
+      item.answer_class = items.Text(3);
+      item.seconds = items.Real(4);
+    } else {
+      item.seconds = items.OptionalReal(5);
+    }
+    review.push_back(std::move(item));
+  }
+  return review;
+}
+
+std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view digits) {
+  Statement found(database,
+                  "SELECT answer_class, answer, found_ms FROM found_answers "
+                  "WHERE digit_set = ?1 ORDER BY found_ms, answer_class");
+  found.Bind(1, DigitSet(digits));
+  std::vector<FoundAnswer> answers;
+  while (found.Step()) {
+    answers.push_back({found.Text(0), found.Text(1), FromMilliseconds(found.Integer(2))});
+  }
+  return answers;
+}
+
+}  // namespace zunoria::records

@@ -1,0 +1,126 @@
+// What the game hands the records store, and what the store answers.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace zunoria::records {
+
+using Clock = std::chrono::system_clock;
+using TimePoint = Clock::time_point;
+
+// How a question came to be dealt. An open set: a later way of playing records its own name.
+namespace mode {
+inline constexpr std::string_view kNormal = "normal";
+inline constexpr std::string_view kTimeAttack = "time_attack";
+}  // namespace mode
+
+// Names a question or an attack recorded in this run, before the store has written it. Zero
+// names nothing: records that refer to it are dropped.
+struct QuestionHandle {
+  std::uint64_t value = 0;
+  explicit operator bool() const { return value != 0; }
+  friend bool operator==(QuestionHandle, QuestionHandle) = default;
+};
+
+struct AttackHandle {
+  std::uint64_t value = 0;
+  explicit operator bool() const { return value != 0; }
+  friend bool operator==(AttackHandle, AttackHandle) = default;
+};
+
+// An attack as the file knows it, stable across runs: what 成績 lists and reopens.
+struct AttackId {
+  std::int64_t value = 0;
+  friend bool operator==(AttackId, AttackId) = default;
+};
+
+struct DealtQuestion {
+  std::string digits;  // as shown, for instance "6481"
+  TimePoint at;
+  std::string mode = std::string(mode::kNormal);
+  AttackHandle attack;              // the attack it was dealt in; none outside one
+  std::optional<int> answer_count;  // its number of essentially different answers, when known
+};
+
+struct Check {
+  QuestionHandle question;
+  TimePoint at;
+  std::string answer;   // the answer text as checked
+  std::string verdict;  // the verdict shown
+  bool correct = false;
+  double seconds = 0;  // since the question appeared
+  // For a correct answer, which essentially different answer it is: any text the caller uses as
+  // that answer's key, the same for every answer of the class.
+  std::string answer_class;
+};
+
+// --- Answers -------------------------------------------------------------------------------
+
+struct AttackSummary {
+  AttackId id;
+  TimePoint started;
+  int count = 0;
+};
+
+// Time-attack results of one local calendar day ("2026-12-20").
+struct AttackDay {
+  std::string date;
+  int attacks = 0;
+  int best = 0;
+  double mean = 0;
+};
+
+// Solved questions grouped by how many essentially different answers the question has.
+struct SolveTimeByAnswers {
+  int answer_count = 0;
+  int solved = 0;
+  double mean_seconds = 0;
+  double median_seconds = 0;
+};
+
+// A question (its four digits, sorted) whose every essentially different answer was found.
+struct CompletedQuestion {
+  std::string digit_set;
+  int answer_count = 0;
+};
+
+struct Statistics {
+  int questions_dealt = 0;
+  int questions_solved = 0;  // with at least one correct check
+  std::optional<double> mean_solve_seconds;
+  std::optional<double> median_solve_seconds;
+  int hint_steps = 0;
+  int example_openings = 0;
+  int attacks_finished = 0;
+  std::optional<AttackSummary> best_attack;               // the earliest of the highest counts
+  std::optional<AttackSummary> today_attack;              // the best of the local day of `now`
+  std::vector<AttackDay> attacks_by_date;                 // oldest first
+  std::vector<SolveTimeByAnswers> solve_time_by_answers;  // fewest answers first
+  std::vector<AttackSummary> top_attacks;                 // at most ten, best first
+  std::vector<CompletedQuestion> completed_questions;     // by digits
+};
+
+// One question of an attack, for the review.
+struct ReviewItem {
+  std::string digits;  // as shown
+  std::optional<int> answer_count;
+  bool solved = false;
+  std::string answer;        // the first correct answer; empty when missed
+  std::string answer_class;  // its class key, when the caller gave one
+  // Until the correct answer; for a missed question, until the next question or the attack's
+  // end (none when the attack was never finished).
+  std::optional<double> seconds;
+};
+
+struct FoundAnswer {
+  std::string answer_class;
+  std::string answer;  // the first answer of the class the player found
+  TimePoint found;
+};
+
+}  // namespace zunoria::records

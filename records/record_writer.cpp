@@ -1,0 +1,126 @@
+#include "records/record_writer.h"
+
+#include <algorithm>
+
+namespace zunoria::records {
+
+std::int64_t Milliseconds(TimePoint at) {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
+}
+
+TimePoint FromMilliseconds(std::int64_t milliseconds) {
+  return TimePoint(
+      std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(milliseconds)));
+}
+
+std::string DigitSet(std::string_view digits) {
+  std::string set(digits);
+  std::sort(set.begin(), set.end());
+  return set;
+}
+
+RecordWriter::RecordWriter(Database& database)
+    : database_(database),
+      insert_attack_(database, "INSERT INTO attacks (started_ms) VALUES (?1)"),
+      finish_attack_(database, "UPDATE attacks SET finished_ms = ?2, count = ?3 WHERE id = ?1"),
+      insert_question_(database,
+                       "INSERT INTO questions (digits, digit_set, dealt_ms, mode, attack_id, "
+                       "answer_count) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+      insert_check_(database,
+                    "INSERT INTO checks (question_id, checked_ms, answer, verdict, correct, "
+                    "seconds, answer_class) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
+      insert_found_answer_(database,
+                           "INSERT OR IGNORE INTO found_answers (digit_set, answer_class, answer, "
+                           "found_ms, check_id) VALUES (?1, ?2, ?3, ?4, ?5)"),
+      insert_hint_step_(database,
+                        "INSERT INTO hint_steps (question_id, shown_ms, step) VALUES (?1, ?2, ?3)"),
+      insert_example_opening_(
+          database, "INSERT INTO example_openings (question_id, opened_ms) VALUES (?1, ?2)") {}
+
+void RecordWriter::Write(const PendingRecord& record) {
+  std::visit([this](const auto& r) { (*this)(r); }, record);
+}
+
+std::optional<std::int64_t> RecordWriter::AttackRow(AttackHandle attack) const {
+  const auto found = attack_rows_.find(attack.value);
+  if (found == attack_rows_.end()) return std::nullopt;
+  return found->second;
+}
+
+std::optional<std::int64_t> RecordWriter::QuestionRow(QuestionHandle question) const {
+  const auto found = question_rows_.find(question.value);
+  if (found == question_rows_.end()) return std::nullopt;
+  return found->second;
+}
+
+void RecordWriter::operator()(const AttackStarted& record) {
+  insert_attack_.Bind(1, Milliseconds(record.at)).Run();
+  attack_rows_[record.attack.value] = database_.LastInsertId();
+}
+
+void RecordWriter::operator()(const AttackFinished& record) {
+  const auto row = AttackRow(record.attack);
+  if (!row) return;
+  finish_attack_.Bind(1, *row)
+      .Bind(2, Milliseconds(record.at))
+      .Bind(3, std::int64_t{record.count})
+      .Run();
+}
+
+void RecordWriter::operator()(const QuestionDealt& record) {
+  const DealtQuestion& dealt = record.dealt;
+  std::string digit_set = DigitSet(dealt.digits);
+  std::optional<std::int64_t> answer_count;
+  if (dealt.answer_count) answer_count = *dealt.answer_count;
+  insert_question_.Bind(1, dealt.digits)
+      .Bind(2, digit_set)
+      .Bind(3, Milliseconds(dealt.at))
+      .Bind(4, dealt.mode)
+      .Bind(5, dealt.attack ? AttackRow(dealt.attack) : std::nullopt)
+      .Bind(6, answer_count)
+      .Run();
+  question_rows_[record.question.value] = database_.LastInsertId();
+  question_digit_sets_[record.question.value] = std::move(digit_set);
+}
+
+void RecordWriter::operator()(const CheckMade& record) {
+  const Check& check = record.check;
+  const auto question = QuestionRow(check.question);
+  if (!question) return;
+  insert_check_.Bind(1, *question)
+      .Bind(2, Milliseconds(check.at))
+      .Bind(3, check.answer)
+      .Bind(4, check.verdict)
+      .Bind(5, std::int64_t{check.correct ? 1 : 0})
+      .Bind(6, check.seconds);
+  if (check.correct && !check.answer_class.empty()) {
+    insert_check_.Bind(7, check.answer_class);
+  } else {
+    insert_check_.BindNull(7);
+  }
+  insert_check_.Run();
+  if (!check.correct || check.answer_class.empty()) return;
+  insert_found_answer_.Bind(1, question_digit_sets_.at(check.question.value))
+      .Bind(2, check.answer_class)
+      .Bind(3, check.answer)
+      .Bind(4, Milliseconds(check.at))
+      .Bind(5, database_.LastInsertId())
+      .Run();
+}
+
+void RecordWriter::operator()(const HintStepShown& record) {
+  const auto question = QuestionRow(record.question);
+  if (!question) return;
+  insert_hint_step_.Bind(1, *question)
+      .Bind(2, Milliseconds(record.at))
+      .Bind(3, std::int64_t{record.step})
+      .Run();
+}
+
+void RecordWriter::operator()(const ExampleOpened& record) {
+  const auto question = QuestionRow(record.question);
+  if (!question) return;
+  insert_example_opening_.Bind(1, *question).Bind(2, Milliseconds(record.at)).Run();
+}
+
+}  // namespace zunoria::records

@@ -1,0 +1,80 @@
+// The records waiting to be written, and the prepared statements that write them.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <unordered_map>
+#include <variant>
+
+#include "records/record_types.h"
+#include "records/sqlite_db.h"
+
+namespace zunoria::records {
+
+struct AttackStarted {
+  AttackHandle attack;
+  TimePoint at;
+};
+struct AttackFinished {
+  AttackHandle attack;
+  int count = 0;
+  TimePoint at;
+};
+struct QuestionDealt {
+  QuestionHandle question;
+  DealtQuestion dealt;
+};
+struct CheckMade {
+  Check check;
+};
+struct HintStepShown {
+  QuestionHandle question;
+  int step = 0;
+  TimePoint at;
+};
+struct ExampleOpened {
+  QuestionHandle question;
+  TimePoint at;
+};
+
+using PendingRecord = std::variant<AttackStarted, AttackFinished, QuestionDealt, CheckMade,
+                                   HintStepShown, ExampleOpened>;
+
+std::int64_t Milliseconds(TimePoint at);
+TimePoint FromMilliseconds(std::int64_t milliseconds);
+// The digits in ascending order: one key for every dealing of the same four digits.
+std::string DigitSet(std::string_view digits);
+
+class RecordWriter {
+ public:
+  explicit RecordWriter(Database& database);
+
+  // Inside the caller's transaction.
+  void Write(const PendingRecord& record);
+
+  // The file's id of an attack written in this run.
+  std::optional<std::int64_t> AttackRow(AttackHandle attack) const;
+
+ private:
+  void operator()(const AttackStarted& record);
+  void operator()(const AttackFinished& record);
+  void operator()(const QuestionDealt& record);
+  void operator()(const CheckMade& record);
+  void operator()(const HintStepShown& record);
+  void operator()(const ExampleOpened& record);
+  std::optional<std::int64_t> QuestionRow(QuestionHandle question) const;
+
+  Database& database_;
+  Statement insert_attack_;
+  Statement finish_attack_;
+  Statement insert_question_;
+  Statement insert_check_;
+  Statement insert_found_answer_;
+  Statement insert_hint_step_;
+  Statement insert_example_opening_;
+  std::unordered_map<std::uint64_t, std::int64_t> attack_rows_;
+  std::unordered_map<std::uint64_t, std::int64_t> question_rows_;
+  std::unordered_map<std::uint64_t, std::string> question_digit_sets_;
+};
+
+}  // namespace zunoria::records

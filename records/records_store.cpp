@@ -1,0 +1,357 @@
+#include "records/records_store.h"
+
+#include <atomic>
+#include <cerrno>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <fstream>
+#include <mutex>
+#include <thread>
+
+#include "records/csv_export.h"
+#include "records/queries.h"
+#include "records/record_writer.h"
+#include "records/store_opening.h"
+
+namespace zunoria::records {
+
+class RecordsStore::Impl {
+ public:
+  Impl(std::filesystem::path file, Options options)
+      : file_(std::move(file)), options_(std::move(options)) {
+    availability_.opening = true;
+    try {
+      thread_ = std::thread([this] { Run(); });
+    } catch (const std::exception& error) {
+      availability_ = {false, Problem::kFailed, error.what(), {}};
+    }
+  }
+
+  ~Impl() {
+    {
+      std::lock_guard lock(mutex_);
+      stopping_ = true;
+    }
+    wake_.notify_one();
+    if (thread_.joinable()) thread_.join();
+  }
+
+  std::uint64_t NewHandle() { return next_handle_.fetch_add(1, std::memory_order_relaxed); }
+
+  void Enqueue(PendingRecord record) {
+    {
+      std::lock_guard lock(mutex_);
+      if (!availability_.opening && !availability_.available()) return;
+      queue_.push_back(std::move(record));
+      ++queued_;
+    }
+    wake_.notify_one();
+  }
+
+  void Flush() {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t target = queued_;
+    written_.wait(lock, [&] { return !availability_.opening && written_upto_ >= target; });
+  }
+
+  Availability availability() const {
+    std::lock_guard lock(mutex_);
+    return availability_;
+  }
+
+  const std::filesystem::path& file() const { return file_; }
+
+  // Runs a read after everything recorded before it is written; EMPTY when the store cannot.
+  template <typename Result, typename Read>
+  Result Query(Result empty, Read read) {
+    Flush();
+    std::lock_guard lock(database_mutex_);
+    if (!database_) return empty;
+    try {
+      return read(*database_, *writer_);
+    } catch (const DatabaseError& error) {
+      FailWithDatabaseLocked(ProblemOf(error), error.what());
+    } catch (const std::exception& error) {
+      FailWithDatabaseLocked(Problem::kFailed, error.what());
+    }
+    return empty;
+  }
+
+ private:
+  void Run() {
+    Open();
+    std::deque<PendingRecord> batch;
+    for (;;) {
+      std::uint64_t upto = 0;
+      {
+        std::unique_lock lock(mutex_);
+        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+        if (queue_.empty()) break;
+        batch.swap(queue_);
+        upto = queued_;
+      }
+      WriteBatch(batch);
+      batch.clear();
+      {
+        std::lock_guard lock(mutex_);
+        written_upto_ = upto;
+      }
+      written_.notify_all();
+    }
+  }
+
+  void Open() {
+    OpenedStore opened =
+        OpenStore(file_, {options_.busy_timeout, options_.max_page_count,
+                          options_.now ? options_.now : [] { return Clock::now(); }});
+    {
+      std::lock_guard lock(database_mutex_);
+      database_ = std::move(opened.database);
+      if (database_) {
+        try {
+          writer_ = std::make_unique<RecordWriter>(*database_);
+        } catch (const DatabaseError& error) {
+          database_.reset();
+          opened.availability.problem = ProblemOf(error);
+          opened.availability.detail = file_.string() + ": " + error.what();
+        }
+      }
+    }
+    // Told before anyone waiting sees the store settled, so that a Flush returns after it.
+    if (!opened.availability.available()) Tell(opened.availability);
+    {
+      std::lock_guard lock(mutex_);
+      availability_ = opened.availability;
+    }
+    written_.notify_all();
+  }
+
+  void WriteBatch(const std::deque<PendingRecord>& batch) {
+    std::lock_guard lock(database_mutex_);
+    if (!database_) return;
+    try {
+      WriteTransaction transaction(*database_);
+      for (const PendingRecord& record : batch) writer_->Write(record);
+      transaction.Commit();
+    } catch (const DatabaseError& error) {
+      FailWithDatabaseLocked(ProblemOf(error), error.what());
+    } catch (const std::exception& error) {
+      FailWithDatabaseLocked(Problem::kFailed, error.what());
+    }
+  }
+
+  // Closes the file for the rest of the run and says why, once. database_mutex_ is held.
+  void FailWithDatabaseLocked(Problem problem, const std::string& message) {
+    writer_.reset();
+    database_.reset();
+    Availability now;
+    {
+      std::lock_guard lock(mutex_);
+      if (!availability_.available()) return;
+      availability_.problem = problem;
+      availability_.detail = file_.string() + ": " + message;
+      now = availability_;
+    }
+    Tell(now);
+  }
+
+  void Tell(const Availability& availability) {
+    if (!options_.on_unavailable) return;
+    try {
+      options_.on_unavailable(availability);
+    } catch (...) {
+      // The caller's report failing changes nothing for the records.
+    }
+  }
+
+  const std::filesystem::path file_;
+  const Options options_;
+
+  mutable std::mutex mutex_;  // guards what follows, up to database_mutex_
+  std::condition_variable wake_;
+  std::condition_variable written_;
+  std::deque<PendingRecord> queue_;  // grows without moving what it holds
+  std::uint64_t queued_ = 0;         // records queued since the start
+  std::uint64_t written_upto_ = 0;   // of those, written or dropped
+  bool stopping_ = false;
+  Availability availability_;
+
+  std::atomic<std::uint64_t> next_handle_{1};
+
+  std::mutex database_mutex_;  // one user of the connection at a time: the writer or a query
+  std::unique_ptr<Database> database_;
+  std::unique_ptr<RecordWriter> writer_;
+
+  std::thread thread_;  // last: it starts once everything above is ready
+};
+
+// Every entry point catches what the standard library may throw (memory, threads): the game
+// plays on whatever the records do.
+
+RecordsStore::RecordsStore(std::filesystem::path file, Options options) {
+  try {
+    impl_ = std::make_unique<Impl>(std::move(file), std::move(options));
+  } catch (...) {
+    // Without memory for the store there are no records; the game still plays.
+  }
+}
+
+RecordsStore::~RecordsStore() = default;
+
+AttackHandle RecordsStore::StartAttack(TimePoint at) try {
+  if (!impl_) return {};
+  const AttackHandle attack{impl_->NewHandle()};
+  impl_->Enqueue(AttackStarted{attack, at});
+  return attack;
+} catch (...) {
+  return {};
+}
+
+void RecordsStore::FinishAttack(AttackHandle attack, int count, TimePoint at) try {
+  if (impl_ && attack) impl_->Enqueue(AttackFinished{attack, count, at});
+} catch (...) {
+}
+
+QuestionHandle RecordsStore::DealQuestion(const DealtQuestion& question) try {
+  if (!impl_) return {};
+  const QuestionHandle handle{impl_->NewHandle()};
+  impl_->Enqueue(QuestionDealt{handle, question});
+  return handle;
+} catch (...) {
+  return {};
+}
+
+void RecordsStore::RecordCheck(const Check& check) try {
+  if (impl_ && check.question) impl_->Enqueue(CheckMade{check});
+} catch (...) {
+}
+
+void RecordsStore::RecordHintStep(QuestionHandle question, int step, TimePoint at) try {
+  if (impl_ && question) impl_->Enqueue(HintStepShown{question, step, at});
+} catch (...) {
+}
+
+void RecordsStore::RecordExampleOpened(QuestionHandle question, TimePoint at) try {
+  if (impl_ && question) impl_->Enqueue(ExampleOpened{question, at});
+} catch (...) {
+}
+
+void RecordsStore::Flush() try {
+  if (impl_) impl_->Flush();
+} catch (...) {
+}
+
+Availability RecordsStore::availability() const try {
+  if (!impl_) return {false, Problem::kFailed, "the store could not start", {}};
+  return impl_->availability();
+} catch (...) {
+  return Availability{false, Problem::kFailed, "out of memory", {}};
+}
+
+const std::filesystem::path& RecordsStore::file() const {
+  static const std::filesystem::path none;
+  return impl_ ? impl_->file() : none;
+}
+
+Statistics RecordsStore::ReadStatistics(TimePoint now) try {
+  if (!impl_) return {};
+  return impl_->Query(Statistics{}, [&](Database& database, const RecordWriter&) {
+    return QueryStatistics(database, now);
+  });
+} catch (...) {
+  return {};
+}
+
+std::optional<int> RecordsStore::BestAttackCount() try {
+  if (!impl_) return {};
+  return impl_->Query(std::optional<int>{}, [](Database& database, const RecordWriter&) {
+    return QueryBestAttackCount(database);
+  });
+} catch (...) {
+  return {};
+}
+
+std::vector<AttackSummary> RecordsStore::Attacks() try {
+  if (!impl_) return {};
+  return impl_->Query(std::vector<AttackSummary>{}, [](Database& database, const RecordWriter&) {
+    return QueryAttacks(database);
+  });
+} catch (...) {
+  return {};
+}
+
+std::vector<ReviewItem> RecordsStore::Review(AttackHandle attack) try {
+  if (!impl_) return {};
+  return impl_->Query(
+      std::vector<ReviewItem>{}, [&](Database& database, const RecordWriter& writer) {
+        const auto row = writer.AttackRow(attack);
+        return row ? QueryReview(database, AttackId{*row}) : std::vector<ReviewItem>{};
+      });
+} catch (...) {
+  return {};
+}
+
+std::vector<ReviewItem> RecordsStore::Review(AttackId attack) try {
+  if (!impl_) return {};
+  return impl_->Query(std::vector<ReviewItem>{}, [&](Database& database, const RecordWriter&) {
+    return QueryReview(database, attack);
+  });
+} catch (...) {
+  return {};
+}
+
+std::vector<FoundAnswer> RecordsStore::FoundAnswers(std::string_view digits) try {
+  if (!impl_) return {};
+  return impl_->Query(std::vector<FoundAnswer>{}, [&](Database& database, const RecordWriter&) {
+    return QueryFoundAnswers(database, digits);
+  });
+} catch (...) {
+  return {};
+}
+
+bool RecordsStore::ExportChecksCsv(std::ostream& out, std::string* error) try {
+  std::string reason = "the records are unavailable";
+  const bool written = impl_ && impl_->Query(false, [&](Database& database, const RecordWriter&) {
+    // One snapshot, whatever another copy records meanwhile.
+    database.Execute("BEGIN");
+    try {
+      WriteChecksCsv(database, out);
+    } catch (...) {
+      sqlite3_exec(database.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+    database.Execute("COMMIT");
+    return true;
+  });
+  if (!written) {
+    if (impl_) reason = DescribeForLog(impl_->availability());
+  } else if (!out.flush()) {
+    reason = "cannot write the export";
+  } else {
+    return true;
+  }
+  if (error) *error = reason;
+  return false;
+} catch (...) {
+  return false;
+}
+
+bool RecordsStore::ExportChecksCsv(const std::filesystem::path& file, std::string* error) try {
+  std::ofstream out(file, std::ios::binary | std::ios::trunc);
+  if (!out) {
+    if (error) *error = file.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  if (!ExportChecksCsv(static_cast<std::ostream&>(out), error)) return false;
+  out.close();
+  if (!out) {
+    if (error) *error = file.string() + ": " + std::strerror(errno);
+    return false;
+  }
+  return true;
+} catch (...) {
+  return false;
+}
+
+}  // namespace zunoria::records

@@ -1,0 +1,99 @@
+// The game's records: every question dealt, check, hint step, opening of 解答例 and time attack,
+// kept in one SQLite file, and the answers the statistics and the review show.
+//
+// Recording costs the calling thread a queue push: a thread of the store's own opens the file
+// (so start-up never waits for it) and writes the queue in batches. Queries run on the calling
+// thread after everything recorded before them is written. Every member may be called from any
+// thread, and none throws: when the file cannot be kept the store says so once (on_unavailable,
+// availability()), drops what follows and answers every query as an empty history.
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "records/availability.h"
+#include "records/record_types.h"
+
+namespace zunoria::records {
+
+inline constexpr std::string_view kRecordsFileName = "records.sqlite3";
+
+// Where the running copy of the game keeps its records, by the settings file's rule: an
+// installed copy in the user's data folder (zunoria/ under $XDG_DATA_HOME, normally
+// ~/.local/share), any other beside its executable. Empty when there is nowhere to keep them.
+std::filesystem::path RecordsFilePath();
+
+struct StoreOptions {
+  // How long a write waits for another copy of the game to release the file.
+  std::chrono::milliseconds busy_timeout{5000};
+  // Called once when the store becomes unavailable, on the thread that met the failure:
+  // usually the store's own, so a window hands it on to its own thread. It must not call the
+  // store's queries or Flush, which wait for that thread.
+  std::function<void(const Availability&)> on_unavailable;
+  // A limit on the file's size in database pages; 0 leaves it to the disk.
+  std::int64_t max_page_count = 0;
+  // The time a damaged file's new name is stamped with.
+  std::function<TimePoint()> now = [] { return Clock::now(); };
+};
+
+class RecordsStore {
+ public:
+  using Options = StoreOptions;
+
+  // Starts opening the file (creating it and its folders when missing) in the background. An
+  // empty path makes a store that keeps nothing.
+  explicit RecordsStore(std::filesystem::path file, Options options = {});
+  RecordsStore(const RecordsStore&) = delete;
+  RecordsStore& operator=(const RecordsStore&) = delete;
+  // Writes what is queued, then closes the file.
+  ~RecordsStore();
+
+  // --- Recording: cheap, never waits for the disk. ----------------------------------------
+  AttackHandle StartAttack(TimePoint at);
+  void FinishAttack(AttackHandle attack, int count, TimePoint at);
+  QuestionHandle DealQuestion(const DealtQuestion& question);
+  // A correct check with an answer class also keeps that answer found for the question's
+  // digits, for good.
+  void RecordCheck(const Check& check);
+  void RecordHintStep(QuestionHandle question, int step, TimePoint at);
+  void RecordExampleOpened(QuestionHandle question, TimePoint at);
+
+  // Waits until everything recorded before is written, or dropped because the store is
+  // unavailable.
+  void Flush();
+  Availability availability() const;
+  const std::filesystem::path& file() const;
+
+  // --- Queries: after a Flush, on the calling thread. --------------------------------------
+  // A query waits for the file to open and for the records before it; while another copy
+  // holds the file locked that wait lasts up to busy_timeout, once.
+  // Everything the statistics window shows; `now` picks "today" in local time.
+  Statistics ReadStatistics(TimePoint now);
+  // The highest finished attack's count; none before the first.
+  std::optional<int> BestAttackCount();
+  // Every finished attack, the latest first: what 成績 lists for reviewing again.
+  std::vector<AttackSummary> Attacks();
+  // The attack's questions in the order dealt.
+  std::vector<ReviewItem> Review(AttackHandle attack);
+  std::vector<ReviewItem> Review(AttackId attack);
+  // The found answers of a question's digits, in any order of the digits, first found first.
+  std::vector<FoundAnswer> FoundAnswers(std::string_view digits);
+  // Every check ever recorded as CSV (UTF-8, a header row, one row per check, RFC 4180
+  // quoting and line ends). False, with the reason in *error, when the store or the output
+  // failed.
+  bool ExportChecksCsv(std::ostream& out, std::string* error = nullptr);
+  bool ExportChecksCsv(const std::filesystem::path& file, std::string* error = nullptr);
+
+ private:
+  class Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace zunoria::records

@@ -1,0 +1,161 @@
+#include "records/store_opening.h"
+
+#include <chrono>
+#include <ctime>
+#include <string>
+#include <system_error>
+#include <thread>
+
+#include "records/schema.h"
+#include "settings/settings_path.h"
+
+namespace zunoria::records {
+namespace {
+
+// Switching needs the file to itself, and SQLite does not wait for that as it waits for a
+// write lock: a second copy opening a new file at the same moment is answered "busy" at once.
+void SwitchToWriteAheadLog(Database& database, std::chrono::milliseconds busy_timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + busy_timeout;
+  for (;;) {
+    try {
+      if (database.QueryText("PRAGMA journal_mode") == "wal" ||
+          database.QueryText("PRAGMA journal_mode = WAL") == "wal") {
+        return;
+      }
+      throw DatabaseError(SQLITE_CANTOPEN, "the file cannot be switched to write-ahead logging");
+    } catch (const DatabaseError& error) {
+      if (error.code() != SQLITE_BUSY || std::chrono::steady_clock::now() >= deadline) throw;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+}
+
+std::unique_ptr<Database> OpenPrepared(const std::filesystem::path& file,
+                                       const OpenSettings& settings) {
+  auto database = std::make_unique<Database>(file);
+  if (database->IsReadOnly()) {
+    throw DatabaseError(SQLITE_READONLY, "the file is read-only");
+  }
+  sqlite3_busy_timeout(database->handle(), static_cast<int>(settings.busy_timeout.count()));
+  database->Execute("PRAGMA foreign_keys = ON");
+  // Before anything writes: a newer game's file stays exactly as it is.
+  CheckVersion(*database);
+  // Readers never wait for the writer, and a copy killed mid-write leaves the file whole.
+  SwitchToWriteAheadLog(*database, settings.busy_timeout);
+  // In WAL mode a crash of the program cannot lose a committed record; only a power cut can
+  // lose the last ones, which a game's history can bear for not syncing every check.
+  database->Execute("PRAGMA synchronous = NORMAL");
+  if (settings.max_page_count > 0) {
+    database->Execute(
+        ("PRAGMA max_page_count = " + std::to_string(settings.max_page_count)).c_str());
+  }
+  Migrate(*database);
+  const std::string check = database->QueryText("PRAGMA quick_check");
+  if (check != "ok") throw DatabaseError(SQLITE_CORRUPT, "quick_check: " + check);
+  return database;
+}
+
+std::string Stamp(TimePoint at) {
+  const std::time_t seconds = Clock::to_time_t(at);
+  std::tm local{};
+  localtime_r(&seconds, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
+  return text;
+}
+
+// Renames the file, with its write-ahead log and journal, so that the fresh file never takes
+// up the old log. Returns the new name of the file.
+std::filesystem::path SetAside(const std::filesystem::path& file, TimePoint now) {
+  std::filesystem::path aside = file;
+  aside += ".corrupt-" + Stamp(now);
+  std::error_code error;
+  for (int n = 2; std::filesystem::exists(aside, error); ++n) {
+    aside = file;
+    aside += ".corrupt-" + Stamp(now) + "-" + std::to_string(n);
+  }
+  for (const char* suffix : {"-wal", "-journal"}) {
+    std::filesystem::path from = file, to = aside;
+    from += suffix;
+    to += suffix;
+    if (std::filesystem::exists(from, error)) std::filesystem::rename(from, to, error);
+  }
+  std::filesystem::path shared_memory = file;
+  shared_memory += "-shm";
+  std::filesystem::remove(shared_memory, error);
+  std::filesystem::rename(file, aside, error);
+  if (error)
+    throw DatabaseError(SQLITE_CANTOPEN, "cannot set the damaged file aside: " + error.message());
+  return aside;
+}
+
+bool IsDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
+
+Availability Unavailable(Problem problem, const std::filesystem::path& file,
+                         const std::string& message) {
+  Availability availability;
+  availability.problem = problem;
+  availability.detail = file.string() + ": " + message;
+  return availability;
+}
+
+}  // namespace
+
+Problem ProblemOf(const DatabaseError& error) {
+  switch (error.code()) {
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Problem::kLocked;
+    case SQLITE_FULL:
+      return Problem::kDiskFull;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return Problem::kReadOnly;
+    case SQLITE_CANTOPEN:
+      return Problem::kCannotOpen;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return Problem::kCorrupt;
+    default:
+      return Problem::kFailed;
+  }
+}
+
+OpenedStore OpenStore(const std::filesystem::path& file, const OpenSettings& settings) {
+  OpenedStore opened;
+  if (file.empty()) {
+    opened.availability.problem = Problem::kNoLocation;
+    opened.availability.detail = "no folder to keep records in";
+    return opened;
+  }
+  settings_path::CreateMissingDirectories(file.parent_path());
+  for (int attempt = 0;; ++attempt) {
+    try {
+      opened.database = OpenPrepared(file, settings);
+      return opened;
+    } catch (const DatabaseError& error) {
+      if (attempt == 0 && IsDamage(error.code())) {
+        try {
+          opened.availability.set_aside = SetAside(file, settings.now());
+          continue;
+        } catch (const DatabaseError& aside_error) {
+          opened.availability = Unavailable(Problem::kCorrupt, file, aside_error.what());
+          return opened;
+        }
+      }
+      const auto set_aside = opened.availability.set_aside;
+      opened.availability = Unavailable(ProblemOf(error), file, error.what());
+      opened.availability.set_aside = set_aside;
+      return opened;
+    } catch (const SchemaVersionError& error) {
+      opened.availability = Unavailable(Problem::kNewerVersion, file, error.what());
+      return opened;
+    } catch (const std::exception& error) {
+      opened.availability = Unavailable(Problem::kFailed, file, error.what());
+      return opened;
+    }
+  }
+}
+
+}  // namespace zunoria::records

@@ -1,0 +1,31 @@
+// Opening the records file the way the store keeps it: WAL, a busy timeout, foreign keys, the
+// current schema, and a damaged file put aside for a fresh one.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "records/availability.h"
+#include "records/record_types.h"
+#include "records/sqlite_db.h"
+
+namespace zunoria::records {
+
+struct OpenSettings {
+  std::chrono::milliseconds busy_timeout{5000};
+  std::int64_t max_page_count = 0;
+  std::function<TimePoint()> now;
+};
+
+struct OpenedStore {
+  std::unique_ptr<Database> database;  // null when the store is unavailable
+  Availability availability;
+};
+
+OpenedStore OpenStore(const std::filesystem::path& file, const OpenSettings& settings);
+
+// What a failure means for the player.
+Problem ProblemOf(const DatabaseError& error);
+
+}  // namespace zunoria::records

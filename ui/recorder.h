@@ -1,0 +1,50 @@
+// What the game did, handed to the records store as it happens: each question put on screen,
+// each check with a verdict, each hint and opening of 解答例, and each time attack.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "game/puzzle_state.h"
+#include "records/records_store.h"
+
+namespace zunoria {
+
+class Recorder {
+ public:
+  using Now = std::function<records::TimePoint()>;
+
+  // store may be null: then nothing is kept. now gives the time of each record.
+  explicit Recorder(
+      records::RecordsStore* store, Now now = [] { return records::Clock::now(); });
+
+  // A question just put on screen from DIGIT, dealt the way mode names (records::mode, or a
+  // later way of playing's own name). While an attack is open the question is that attack's,
+  // whatever mode says.
+  void QuestionDealt(const PuzzleState& state, std::string_view mode = records::mode::kNormal);
+  // A check whose verdict was shown. answerClass: the answer's NormalForm when it is correct.
+  void Checked(std::string_view answer, std::string_view verdict, bool correct,
+               std::string_view answerClass = {});
+  void HintShown();
+  void ExampleOpened();
+
+  void AttackStarted();
+  // The attack's end with its count; returns the attack for its review (none when none was open).
+  records::AttackHandle AttackFinished(int count);
+
+  records::RecordsStore* store() const { return store_; }
+
+ private:
+  records::RecordsStore* store_;
+  Now now_;
+  records::AttackHandle attack_;
+  records::QuestionHandle question_;
+  records::TimePoint dealtAt_{};
+  int hintSteps_ = 0;
+};
+
+// The four digits of DIGIT as shown, "6481".
+std::string QuestionDigits(const PuzzleState& state);
+
+}  // namespace zunoria

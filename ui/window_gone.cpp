@@ -1,0 +1,112 @@
+#include "ui/window_gone.h"
+
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include <QByteArray>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+
+namespace zunoria {
+namespace {
+
+// ICCCM's WithdrawnState: the window manager no longer manages the window.
+constexpr std::uint32_t kWithdrawn = 0;
+// How long an unmapped window is given for its window manager to record why.
+constexpr int kSettleMs = 250;
+
+xcb_connection_t* Connection() {
+  const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+  return x11 ? x11->connection() : nullptr;
+}
+
+struct FreeReply {
+  void operator()(void* reply) const { std::free(reply); }
+};
+template <typename T>
+using Reply = std::unique_ptr<T, FreeReply>;
+
+}  // namespace
+
+WindowGoneWatch::WindowGoneWatch(QWidget* window)
+    : QObject(window), window_(window), settle_(new QTimer(this)) {
+  settle_->setSingleShot(true);
+  settle_->setInterval(kSettleMs);
+  connect(settle_, &QTimer::timeout, this, &WindowGoneWatch::CheckWithdrawn);
+  xcb_connection_t* connection = Connection();
+  if (connection == nullptr) return;
+  const Reply<xcb_intern_atom_reply_t> atom(
+      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 8, "WM_STATE"), nullptr));
+  if (atom) wmState_ = atom->atom;
+  QCoreApplication::instance()->installNativeEventFilter(this);
+}
+
+WindowGoneWatch::~WindowGoneWatch() {
+  if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
+}
+
+bool WindowGoneWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
+  if (reported_ || eventType != "xcb_generic_event_t") return false;
+  const xcb_window_t own = window_->internalWinId();
+  if (own == 0) return false;
+  const auto* event = static_cast<const xcb_generic_event_t*>(message);
+  switch (event->response_type & ~0x80) {
+    case XCB_DESTROY_NOTIFY:
+      // The game never destroys its main window while it runs; when Qt makes a new one, the
+      // old one's notice names a window that is no longer the widget's.
+      if (reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == own) Report();
+      break;
+    case XCB_UNMAP_NOTIFY:
+      if (reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window == own &&
+          window_->isVisible()) {
+        settle_->start();
+      }
+      break;
+    case XCB_PROPERTY_NOTIFY: {
+      const auto* property = reinterpret_cast<const xcb_property_notify_event_t*>(event);
+      if (property->window == own && property->atom == wmState_ && settle_->isActive()) {
+        settle_->start(0);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+  return false;
+}
+
+void WindowGoneWatch::CheckWithdrawn() {
+  // Hidden by the game itself, or being closed by it.
+  if (reported_ || !window_->isVisible()) return;
+  xcb_connection_t* connection = Connection();
+  const xcb_window_t own = window_->internalWinId();
+  if (connection == nullptr || own == 0) return;
+  const Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+      connection, xcb_get_window_attributes(connection, own), nullptr));
+  if (!attributes) {
+    Report();  // destroyed meanwhile
+    return;
+  }
+  if (attributes->map_state != XCB_MAP_STATE_UNMAPPED) return;
+  const Reply<xcb_get_property_reply_t> state(xcb_get_property_reply(
+      connection, xcb_get_property(connection, 0, own, wmState_, wmState_, 0, 2), nullptr));
+  // No state at all: no window manager manages the window, or it has let go of it.
+  const bool withdrawn =
+      !state || state->type == XCB_NONE || xcb_get_property_value_length(state.get()) < 4 ||
+      *static_cast<const std::uint32_t*>(xcb_get_property_value(state.get())) == kWithdrawn;
+  if (withdrawn) Report();
+}
+
+void WindowGoneWatch::Report() {
+  if (reported_) return;
+  reported_ = true;
+  settle_->stop();
+  // Not from inside Qt's handling of the X event.
+  QMetaObject::invokeMethod(this, &WindowGoneWatch::gone, Qt::QueuedConnection);
+}
+
+}  // namespace zunoria
