@@ -207,12 +207,19 @@ speech-dispatcher --run-single --timeout 0 --log-dir "$work" 2>"$work/speechd.er
 pids+=($!)
 wait_until 10 "the speech server" test -S "$XDG_RUNTIME_DIR/speech-dispatcher/speechd.sock"
 
-# Orca's speech logger, given a file: each line Orca speaks, written as it speaks it.
+# Orca's speech logger, given a file: each line Orca speaks, written as it speaks it, on one line
+# of the file even where the text has a line break.
 cat >"$work/data/orca/orca-customizations.py" <<EOF
 import logging
 
+
+class _OneLine(logging.Formatter):
+    def format(self, record):
+        return super().format(record).replace("\\n", " ")
+
+
 _spoken = logging.FileHandler("$speech_log", encoding="utf-8")
-_spoken.setFormatter(logging.Formatter("%(message)s"))
+_spoken.setFormatter(_OneLine("%(message)s"))
 logging.getLogger("speech").addHandler(_spoken)
 EOF
 : >"$speech_log"
@@ -266,7 +273,7 @@ hear "the menu" '(^|通知 )メニュー'
 hear "the menu's first item" '^ﾀｲﾑｱﾀｯｸ開始'
 # The hint, two items down, heard as the information it is; OK closes it.
 key Down Down Return
-hear "the hint as a dialog" '^ヒント ダイアログ まず .* を計算してみましょう'
+hear "the hint as a dialog" '^ヒント ダイアログ ヒント [0-9]+/[0-9]+ '
 key Return
 hear "the answer box after the hint" '^解答'
 # The about box, at the fifth item, with its whole text and the version.
