@@ -3,14 +3,15 @@
 
 #include <QApplication>
 
+#include "app/application.h"
+#include "app/command_line.h"
+#include "app/display_guard.h"
+#include "app/quit_signals.h"
+#include "app/window_gone.h"
+#include "records/records_store.h"
 #include "settings/settings_file.h"
-#include "ui/application.h"
 #include "ui/closing.h"
-#include "ui/command_line.h"
-#include "ui/display_guard.h"
 #include "ui/form1.h"
-#include "ui/quit_signals.h"
-#include "ui/window_gone.h"
 
 int main(int argc, char* argv[]) {
   if (const auto exit_code = zunoria::AnswerOwnOptions(argc, argv)) return *exit_code;
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
   zunoria::WindowGoneWatch windowGone(&form);
   QObject::connect(&windowGone, &zunoria::WindowGoneWatch::gone, &form, &zunoria::Form1::Shutdown);
   form.show();
+  // The store opens on a thread of its own while the first frame is drawn.
+  form.KeepRecords(zunoria::records::RecordsFilePath());
   // Whatever else ended the event loop, the teardown after it is skipped for the same reason.
   zunoria::EndProcess(QApplication::exec());
 }

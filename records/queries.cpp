@@ -197,4 +197,22 @@ std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view 
   return answers;
 }
 
+std::vector<DaySolved> QuerySolvedByDay(Database& database, std::string_view mode) {
+  // The day a question was dealt on, as the player's clock showed it then.
+  Statement solved(database,
+                   "SELECT DISTINCT date(q.dealt_ms / 1000, 'unixepoch', 'localtime') AS day, "
+                   "  q.digit_set FROM questions AS q "
+                   "WHERE q.mode = ?1 AND EXISTS "
+                   "  (SELECT 1 FROM checks AS c WHERE c.question_id = q.id AND c.correct = 1) "
+                   "ORDER BY day, q.digit_set");
+  solved.Bind(1, mode);
+  std::vector<DaySolved> days;
+  while (solved.Step()) {
+    std::string day = solved.Text(0);
+    if (days.empty() || days.back().date != day) days.push_back({std::move(day), {}});
+    days.back().digit_sets.push_back(solved.Text(1));
+  }
+  return days;
+}
+
 }  // namespace zunoria::records

@@ -15,8 +15,6 @@ std::optional<int> QueryBestAttackCount(Database& database);
 std::vector<AttackSummary> QueryAttacks(Database& database);
 std::vector<ReviewItem> QueryReview(Database& database, AttackId attack);
 std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view digits);
-
-// The local calendar day of a time, "2026-12-20", as SQLite's 'localtime' gives it.
-std::string LocalDate(TimePoint at);
+std::vector<DaySolved> QuerySolvedByDay(Database& database, std::string_view mode);
 
 }  // namespace zunoria::records

@@ -13,10 +13,17 @@ namespace zunoria::records {
 using Clock = std::chrono::system_clock;
 using TimePoint = Clock::time_point;
 
+// The local calendar day of a time, "2026-12-20", as SQLite's 'localtime' gives it: the day the
+// records count a moment in.
+std::string LocalDate(TimePoint at);
+
 // How a question came to be dealt. An open set: a later way of playing records its own name.
 namespace mode {
 inline constexpr std::string_view kNormal = "normal";
 inline constexpr std::string_view kTimeAttack = "time_attack";
+// Today's five, played for the day's result; and played again once the day is completed.
+inline constexpr std::string_view kDailyFive = "daily_five";
+inline constexpr std::string_view kDailyPractice = "daily_practice";
 }  // namespace mode
 
 // Names a question or an attack recorded in this run, before the store has written it. Zero
@@ -115,6 +122,13 @@ struct ReviewItem {
   // Until the correct answer; for a missed question, until the next question or the attack's
   // end (none when the attack was never finished).
   std::optional<double> seconds;
+};
+
+// The questions of one way of playing solved on one local day ("2026-12-20"): their digits,
+// sorted, each once.
+struct DaySolved {
+  std::string date;
+  std::vector<std::string> digit_sets;
 };
 
 struct FoundAnswer {

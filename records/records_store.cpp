@@ -310,6 +310,15 @@ std::vector<FoundAnswer> RecordsStore::FoundAnswers(std::string_view digits) try
   return {};
 }
 
+std::vector<DaySolved> RecordsStore::SolvedByDay(std::string_view mode) try {
+  if (!impl_) return {};
+  return impl_->Query(std::vector<DaySolved>{}, [&](Database& database, const RecordWriter&) {
+    return QuerySolvedByDay(database, mode);
+  });
+} catch (...) {
+  return {};
+}
+
 bool RecordsStore::ExportChecksCsv(std::ostream& out, std::string* error) try {
   std::string reason = "the records are unavailable";
   const bool written = impl_ && impl_->Query(false, [&](Database& database, const RecordWriter&) {

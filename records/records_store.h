@@ -85,6 +85,8 @@ class RecordsStore {
   std::vector<ReviewItem> Review(AttackId attack);
   // The found answers of a question's digits, in any order of the digits, first found first.
   std::vector<FoundAnswer> FoundAnswers(std::string_view digits);
+  // For each local day, oldest first, the questions dealt in `mode` and solved.
+  std::vector<DaySolved> SolvedByDay(std::string_view mode);
   // Every check ever recorded as CSV (UTF-8, a header row, one row per check, RFC 4180
   // quoting and line ends). False, with the reason in *error, when the store or the output
   // failed.

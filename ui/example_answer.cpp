@@ -4,6 +4,7 @@
 
 #include <QMessageBox>
 
+#include "game/difficulty.h"
 #include "game/solver.h"
 #include "info/game_facts.h"
 #include "ui/fonts.h"
@@ -37,9 +38,15 @@ QString ExampleAnswerText(const PuzzleState& state, const FoundAnswers& found) {
          QStringLiteral(u"\n見つけた解答 %1/%2").arg(found.CountFound(answers)).arg(answers.size());
 }
 
+QString LevelText(const PuzzleState& state) {
+  return QStringLiteral(u"難しさ ") + QString::fromStdString(LevelName(QuestionLevel(state)));
+}
+
 QMessageBox* ShowAnswerHelp(QWidget* owner, const QString& title, const QString& text,
-                            const QString& objectName) {
+                            const QString& objectName, const QString& level) {
   auto* box = new QMessageBox(QMessageBox::Information, title, text, QMessageBox::Ok, owner);
+  // Apart from the text, which the tests and a screen reader's first reading keep as it was.
+  if (!level.isEmpty()) box->setInformativeText(level);
   box->setObjectName(objectName);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
@@ -51,7 +58,7 @@ QMessageBox* ShowAnswerHelp(QWidget* owner, const QString& title, const QString&
 QMessageBox* OpenExampleAnswer(QWidget* owner, const PuzzleState& state,
                                const FoundAnswers& found) {
   return ShowAnswerHelp(owner, Utf8Text(facts::Caption("mAnswer")), ExampleAnswerText(state, found),
-                        Utf8Text(facts::kAnswerBoxName));
+                        Utf8Text(facts::kAnswerBoxName), LevelText(state));
 }
 
 }  // namespace zunoria

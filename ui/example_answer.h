@@ -23,9 +23,12 @@ QString NoAnswerText();
 // Opens the box, modal, in front of owner; it deletes itself when closed.
 QMessageBox* OpenExampleAnswer(QWidget* owner, const PuzzleState& state, const FoundAnswers& found);
 
+// The question's level as both boxes show it under their text: "難しさ ★3".
+QString LevelText(const PuzzleState& state);
+
 // A box like the example answer's: modal, deleting itself when closed, shown without a nested
-// event loop so the game's own clock never waits.
+// event loop so the game's own clock never waits. level, when given, stands under the text.
 QMessageBox* ShowAnswerHelp(QWidget* owner, const QString& title, const QString& text,
-                            const QString& objectName);
+                            const QString& objectName, const QString& level = {});
 
 }  // namespace zunoria

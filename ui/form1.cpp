@@ -27,6 +27,7 @@
 #include "ui/closing.h"
 #include "ui/example_answer.h"
 #include "ui/fonts.h"
+#include "ui/game_records.h"
 #include "ui/hint_box.h"
 #include "ui/key_button.h"
 #include "ui/key_face.h"
@@ -158,6 +159,7 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
   connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
   connect(menu_.get(), &MenuWindow::hintRequested, this, &Form1::ShowNextHint);
+  connect(menu_.get(), &MenuWindow::statisticsRequested, this, &Form1::OpenStatistics);
   connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
   // Another copy of the game may have stored a better count since this one started.
   connect(menu_->mpop, &QMenu::aboutToShow, this, &Form1::RefreshBestCount);
@@ -271,7 +273,11 @@ void Form1::Check() {
   const CheckOutcome outcome =
       CheckAnswer(state_, Text2->text().toStdString(), TimeAttackRunning(state_));
   if (!outcome.shown) return;
-  if (outcome.focus == FocusTarget::NextButton) found_.Record(Text2->text().toStdString());
+  const bool correct = outcome.focus == FocusTarget::NextButton;
+  const std::string form = correct ? found_.Record(Text2->text().toStdString()) : std::string();
+  if (records_) {
+    records_->recorder().Checked(Text2->text().toStdString(), outcome.verdict, correct, form);
+  }
   Label1->setText(Utf8Text(outcome.verdict));
   switch (outcome.focus) {
     case FocusTarget::NextButton:
@@ -289,7 +295,11 @@ void Form1::Check() {
 }
 
 void Form1::Next() {
-  Text1->setText(Utf8Text(NewQuestion(state_, dealer_)));
+  const bool replaying = !replay_.isEmpty() && !TimeAttackRunning(state_);
+  Text1->setText(Utf8Text(replaying ? PoseQuestion(state_, replay_.takeFirst().toStdString())
+                                    : NewQuestion(state_, dealer_)));
+  if (records_)
+    records_->recorder().QuestionDealt(state_, replaying ? kReplayMode : records::mode::kNormal);
   hints_.Restart();
   Text2->clear();
   Label1->setText(Utf8Text(kInstruction));
@@ -314,15 +324,51 @@ void Form1::StartTimeAttack() {
   Menu().mTimeA->setEnabled(false);   // one attack per run of the program
   Menu().mAnswer->setEnabled(false);  // no looking up answers while they count
   Menu().mHint->setEnabled(false);
+  if (records_) records_->recorder().AttackStarted();
   Apply(BeginTimeAttack(state_));
   Timer1->start();
 }
 
 void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
 
-void Form1::ShowExampleAnswer() { OpenExampleAnswer(this, state_, found_); }
+void Form1::ShowExampleAnswer() {
+  if (records_) {
+    // The answers found in earlier runs are marked too.
+    records_->LoadFound(state_, found_);
+    records_->recorder().ExampleOpened();
+  }
+  OpenExampleAnswer(this, state_, found_);
+}
 
-void Form1::ShowNextHint() { ShowHint(this, state_, hints_); }
+void Form1::ShowNextHint() {
+  if (records_) records_->recorder().HintShown();
+  ShowHint(this, state_, hints_);
+}
+
+void Form1::OpenStatistics() {
+  if (records_) records_->OpenStatistics();
+}
+
+void Form1::Replay(const QStringList& digits) {
+  if (TimeAttackRunning(state_) || digits.isEmpty()) return;
+  replay_ = digits;
+  Next();
+}
+
+void Form1::KeepRecords(std::filesystem::path file) {
+  if (records_) return;
+  records_ = new GameRecords(*this, std::move(file), LoggingOptions());
+  records_->recorder().QuestionDealt(state_);
+  connect(records_, &GameRecords::replayRequested, this, &Form1::Replay);
+  // The best count shown is also never below the best attack recorded, should the settings
+  // file have lost it.
+  connect(records_, &GameRecords::bestRecorded, this, [this](int best) {
+    if (best <= state_.MAX_CNT) return;
+    state_.MAX_CNT = best;
+    ShowBestCount();
+  });
+  records_->LookUpBest();
+}
 
 void Form1::Apply(const TimeAttackStep& step) {
   if (step.clearQuestionAndAnswer) {
@@ -332,6 +378,7 @@ void Form1::Apply(const TimeAttackStep& step) {
   if (step.question) {
     Text1->setText(Utf8Text(*step.question));
     hints_.Restart();
+    if (records_) records_->recorder().QuestionDealt(state_, records::mode::kTimeAttack);
   }
   if (step.colour) {
     label3Colour_ = *step.colour;
@@ -349,6 +396,8 @@ void Form1::Apply(const TimeAttackStep& step) {
     if (!Store(SaveBestCount(settingsFile_, *step.newBest))) saveLater_->RetrySoon();
     ShowBestCount();
   }
+  // After the result is on screen and the best stored.
+  if (step.stopTimer && records_) records_->AttackEnded(state_.OK_CNT);
 }
 
 void Form1::ShowLabel3Text(const QString& text) {

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <QPoint>
+#include <QStringList>
 #include <QWidget>
 
 #include "game/found_answers.h"
@@ -27,6 +28,7 @@ class QTimer;
 namespace zunoria {
 
 class Announcer;
+class GameRecords;
 class KeyButton;
 class Keypad;
 class MenuWindow;
@@ -67,6 +69,15 @@ class Form1 : public QWidget {
   void TimeAttackTick();
   void ShowExampleAnswer();
   void ShowNextHint();
+  void OpenStatistics();
+  // Plays these questions one after another, each dealt by 次>, outside the time attack.
+  void Replay(const QStringList& digits);
+
+  // From now on keeps the game's records in file (made when missing; an empty path keeps
+  // nothing), the question on screen first. The store opens on a thread of its own.
+  void KeepRecords(std::filesystem::path file);
+  // Null until KeepRecords.
+  GameRecords* Records() const { return records_; }
   // Stores the window's position and the best count, as the closing step does first; a best
   // count another copy of the game stored meanwhile is kept, and remembered from then on. While
   // another copy holds the file, the values are kept and saved again a little later.
@@ -110,6 +121,8 @@ class Form1 : public QWidget {
   std::optional<Rgb> label3Colour_;   // the colour the time attack means for its label
   FoundAnswers found_;                // the answers the player has found this run
   HintClimb hints_;                   // where the hint ladder stands on the question on screen
+  GameRecords* records_ = nullptr;
+  QStringList replay_;  // the missed questions still to play again
 };
 
 }  // namespace zunoria

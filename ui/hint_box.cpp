@@ -16,7 +16,7 @@ QString HintText(const HintClimb::Rung& rung) {
 
 QMessageBox* ShowHint(QWidget* owner, const PuzzleState& state, HintClimb& climb) {
   return ShowAnswerHelp(owner, Utf8Text(facts::Caption("mHint")), HintText(climb.Next(state)),
-                        Utf8Text(facts::kHintBoxName));
+                        Utf8Text(facts::kHintBoxName), LevelText(state));
 }
 
 }  // namespace zunoria

@@ -47,6 +47,7 @@ MenuWindow::MenuWindow(QWidget* owner)
       mTimeA(Item(mpop, "mTimeA")),
       tac(Submenu(mpop, "tac")),
       t(Named(tac->addAction(QString()), "t")),
+      mStats(Item(mpop, "mStats")),
       mHint(Item(mpop, "mHint")),
       mAnswer(Item(mpop, "mAnswer")),
       sep002(Separator(mpop, "sep002")),
@@ -54,7 +55,8 @@ MenuWindow::MenuWindow(QWidget* owner)
       sep001(Separator(mpop, "sep001")),
       mend(Item(mpop, "mend")),
       owner_(owner) {
-  QAction* const items[] = {mTimeA, tac->menuAction(), mHint, mAnswer, sep002, mver, sep001, mend};
+  QAction* const items[] = {mTimeA, tac->menuAction(), mStats, mHint, mAnswer, sep002, mver, sep001,
+                            mend};
   for (const facts::MenuEntry& entry : facts::kMenu) {
     for (QAction* item : items) {
       if (item->objectName() == Utf8Text(entry.name)) mpop->addAction(item);
@@ -66,6 +68,7 @@ MenuWindow::MenuWindow(QWidget* owner)
   connect(mTimeA, &QAction::triggered, this, &MenuWindow::timeAttackRequested);
   connect(mHint, &QAction::triggered, this, &MenuWindow::hintRequested);
   connect(mAnswer, &QAction::triggered, this, &MenuWindow::answerRequested);
+  connect(mStats, &QAction::triggered, this, &MenuWindow::statisticsRequested);
   connect(mver, &QAction::triggered, this, &MenuWindow::OpenAbout);
   connect(mend, &QAction::triggered, this, &MenuWindow::Exit);
 }

@@ -246,5 +246,33 @@ TEST_F(RecordTest, RecordsNamingNothingAreDropped) {
   EXPECT_FALSE(store.BestAttackCount().has_value());
 }
 
+// Solved questions of one way of playing by the player's local day: 09:00 UTC is 18:00 in
+// Tokyo, so six hours later is the next day there. Unsolved, other modes and repeats drop out.
+TEST_F(RecordTest, SolvedByDayGroupsOneModesSolvedQuestionsByLocalDay) {
+  RecordsStore store(file_);
+  const auto first = store.DealQuestion({"3589", At(0), "daily_five", {}, 3});
+  store.RecordCheck({first, At(5), "3+5+9-8", "不正解:9", false, 5.0, ""});
+  store.RecordCheck({first, At(9), "(9-8)*5+3", "不正解:8", false, 9.0, ""});
+  const auto again = store.DealQuestion({"9853", At(20), "daily_five", {}, 3});
+  store.RecordCheck({again, At(25), "9+8-5-3+1", "不正解:10", false, 5.0, ""});
+  store.RecordCheck({again, At(30), "8+5-3", "正解", true, 10.0, "8+5-3"});
+  const auto second = store.DealQuestion({"2347", At(40), "daily_five", {}, 9});
+  store.RecordCheck({second, At(45), "2*3+4", "正解", true, 5.0, "2*3+4"});
+  store.DealQuestion({"1789", At(50), "daily_five", {}, 4});  // never solved
+  const auto practice = store.DealQuestion({"1489", At(60), "daily_practice", {}, 4});
+  store.RecordCheck({practice, At(65), "1*4+8-9", "正解", true, 5.0, "x"});
+  const auto nextDay = store.DealQuestion({"1234", At(6 * kHour + 1), "daily_five", {}, 5});
+  store.RecordCheck({nextDay, At(6 * kHour + 3), "1+2+3+4", "正解", true, 2.0, "1+2+3+4"});
+
+  const auto days = store.SolvedByDay("daily_five");
+  ASSERT_EQ(days.size(), 2u);
+  EXPECT_EQ(days[0].date, "2026-12-20");
+  EXPECT_EQ(days[0].digit_sets, (std::vector<std::string>{"2347", "3589"}));
+  EXPECT_EQ(days[1].date, "2026-12-21");
+  EXPECT_EQ(days[1].digit_sets, (std::vector<std::string>{"1234"}));
+  ASSERT_EQ(store.SolvedByDay("daily_practice").size(), 1u);
+  EXPECT_TRUE(store.SolvedByDay("time_attack").empty());
+}
+
 }  // namespace
 }  // namespace zunoria

@@ -158,6 +158,30 @@ class ExampleAnswerTest : public QObject {
     QCOMPARE(text, rungs.front());
   }
 
+  void levelShown_data() {
+    QTest::addColumn<QString>("question");
+    QTest::addColumn<QString>("level");
+    QTest::newRow("1234, five answers") << "1234" << QStringLiteral(u"難しさ ★1");
+    QTest::newRow("7641, one sum alone") << "7641" << QStringLiteral(u"難しさ ★4");
+    QTest::newRow("4679, one division of a group") << "4679" << QStringLiteral(u"難しさ ★5");
+    QTest::newRow("3478, no answer") << "3478" << QStringLiteral(u"難しさ 答えなし");
+  }
+
+  // Both boxes say how hard the question is, under their own text.
+  void levelShown() {
+    QFETCH(QString, question);
+    QFETCH(QString, level);
+    SetQuestion(question);
+    for (QAction* item : {form_->Menu().mAnswer, form_->Menu().mHint}) {
+      item->trigger();
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      QVERIFY(box);
+      QCOMPARE(box->informativeText(), level);
+      box->close();
+      QTRY_VERIFY(!QApplication::activeModalWidget());
+    }
+  }
+
   void disabledWhileATimeAttackCounts_data() {
     QTest::addColumn<QString>("item");
     QTest::newRow("mAnswer") << "mAnswer";

@@ -28,6 +28,7 @@
 #include "game/question.h"
 #include "records/availability.h"
 #include "records/records_store.h"
+#include "ui/daily_five_record.h"
 #include "ui/dialogs/review_window.h"
 #include "ui/fonts.h"
 
@@ -54,7 +55,8 @@ QString DigitSetLevel(const std::string& digits) {
   return Utf8(LevelName(QuestionLevel(state)));
 }
 
-QStringList Figures(const records::Statistics& s, const records::Availability& availability) {
+QStringList Figures(const records::Statistics& s, const records::Availability& availability,
+                    int dailyStreak) {
   QStringList lines;
   if (!availability.available()) lines << Utf8(records::DescribeForPlayer(availability));
   if (!availability.set_aside.empty()) {
@@ -76,6 +78,7 @@ QStringList Figures(const records::Statistics& s, const records::Availability& a
                           : QStringLiteral(u"最高記録: まだありません"));
   lines << (s.today_attack ? QStringLiteral(u"今日の最高: ") + AttackText(*s.today_attack)
                            : QStringLiteral(u"今日の最高: 今日はまだタイムアタックをしていません"));
+  lines << QStringLiteral(u"今日の5問: %1日連続").arg(dailyStreak);
   return lines;
 }
 
@@ -269,7 +272,8 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
 
   figures_->setObjectName(QStringLiteral("figures"));
   figures_->setAccessibleName(QStringLiteral(u"成績の数字"));
-  figures_->addItems(Figures(statistics, store.availability()));
+  figures_->addItems(
+      Figures(statistics, store.availability(), DailyFiveStreak(store, LocalDay(now))));
   figures_->setCurrentRow(0);
 
   FillAttacksChart(*attacksChart_, statistics.attacks_by_date);

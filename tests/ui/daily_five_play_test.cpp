@@ -1,0 +1,211 @@
+// Today's five played through: the questions in order with their times, the result, the day
+// recorded once, a second play that day as practice, and the streak over the days.
+#include <cstdlib>
+#include <ctime>
+
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include "game/daily_five.h"
+#include "records/records_store.h"
+#include "ui/daily_five_play.h"
+#include "ui/daily_five_record.h"
+
+namespace zunoria {
+namespace {
+
+using namespace std::chrono;
+
+constexpr year_month_day kDay = year{2026} / December / 20;
+
+class DailyFivePlayTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    // The records' days are the player's local ones; noon in UTC is the same day anywhere
+    // near, but the test fixes the zone rather than trust that.
+    qputenv("TZ", "UTC");
+    tzset();
+  }
+
+  void init() {
+    dir_ = std::make_unique<QTemporaryDir>();
+    store_ = std::make_unique<records::RecordsStore>(
+        dir_->filePath(QStringLiteral("records.sqlite3")).toStdString());
+    label_ = std::make_unique<QLabel>();
+    steady_ = 0;
+    wall_ = sys_days(kDay) + hours(12);
+    play_ = std::make_unique<DailyFivePlay>(
+        *label_, store_.get(), nullptr, [this] { return steady_; }, [this] { return wall_; });
+  }
+  void cleanup() {
+    play_.reset();
+    store_.reset();
+  }
+
+  void playedInOrderWithTheTimeOfEach() {
+    QSignalSpy finished(play_.get(), &DailyFivePlay::finished);
+    const auto five = DailyFive(kDay);
+    QCOMPARE(play_->Begin(), five[0]);
+    QCOMPARE(label_->text(), QStringLiteral(u"1/5 ★1 0秒"));
+    QCOMPARE(label_->accessibleDescription(), label_->text());
+    for (std::size_t k = 0; k < kDailyCount; ++k) {
+      QCOMPARE(play_->Round()->Digits(), five[k]);
+      steady_ += 1000;
+      play_->Checked("1+2", QStringLiteral(u"不正解:3").toStdString(), false, "");
+      steady_ += 1000 * static_cast<std::int64_t>(k + 1);
+      QTRY_COMPARE(label_->text(), QStringLiteral(u"%1/5 ★%1 %2秒").arg(k + 1).arg(k + 2));
+      play_->Checked("answer", QStringLiteral(u"正解").toStdString(), true, "class");
+      if (k + 1 < kDailyCount) {
+        QCOMPARE(finished.count(), 0);
+        steady_ += 60000;  // the pause before 次> is not the question's
+        QCOMPARE(play_->Advance(), std::optional<std::string>(five[k + 1]));
+      }
+    }
+    // The fifth solved is the end, without waiting for 次>.
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(!play_->Active());
+    QCOMPARE(label_->text(), QString());
+    const QString result = finished.at(0).at(0).toString();
+    QVERIFY2(result.startsWith(QStringLiteral(u"今日の5問 2026年12月20日\n")), qPrintable(result));
+    for (std::size_t k = 0; k < kDailyCount; ++k) {
+      const QString line = QStringLiteral(u"★%1 %2  %3.0秒")
+                               .arg(k + 1)
+                               .arg(QString::fromStdString(five[k]))
+                               .arg(k + 2);
+      QVERIFY2(result.contains(line), qPrintable(line));
+    }
+    QVERIFY(result.contains(QStringLiteral(u"全問正解 合計 20.0秒")));  // 2+3+4+5+6
+    QVERIFY(result.contains(QStringLiteral(u"連続 1 日")));
+    QVERIFY(!result.contains(QStringLiteral(u"練習")));
+
+    const auto days = store_->SolvedByDay(records::mode::kDailyFive);
+    QCOMPARE(days.size(), std::size_t(1));
+    QCOMPARE(days[0].date, std::string("2026-12-20"));
+    QCOMPARE(days[0].digit_sets.size(), kDailyCount);
+    QVERIFY(DailyFiveCompleted(*store_, kDay));
+    QCOMPARE(DailyFiveStreak(*store_, kDay), 1);
+  }
+
+  // Once the day is completed, playing again that day is practice: recorded as such, and the
+  // day's result, a missed question among them or not, stays as it was.
+  void aSecondPlayThatDayIsPractice() {
+    PlayAll(true);
+    wall_ += hours(3);
+    QSignalSpy finished(play_.get(), &DailyFivePlay::finished);
+    play_->Begin();
+    QVERIFY(play_->Round()->Practice());
+    play_->Advance();  // the first passed over
+    for (std::size_t k = 1; k < kDailyCount; ++k) {
+      play_->Checked("x", "正解", true, "x");
+      if (k + 1 < kDailyCount) play_->Advance();
+    }
+    QCOMPARE(finished.count(), 1);
+    const QString result = finished.at(0).at(0).toString();
+    QVERIFY(result.contains(QStringLiteral(u"練習です")));
+    QVERIFY(result.contains(QStringLiteral(u"未正解")));
+    QVERIFY(result.contains(QStringLiteral(u"5問中 4問正解")));
+    QVERIFY(result.contains(QStringLiteral(u"連続 1 日")));
+    QCOMPARE(store_->SolvedByDay(records::mode::kDailyPractice).at(0).digit_sets.size(),
+             std::size_t(4));
+    QVERIFY(DailyFiveCompleted(*store_, kDay));
+  }
+
+  // A day with a question missed is no completed day, whether the fifth was solved (the end at
+  // once) or passed over (the end at 次>); the next play that day is for the result again, and
+  // the day is completed once each of its five was solved in such a play.
+  void aMissedQuestionLeavesTheDayOpen() {
+    QSignalSpy finished(play_.get(), &DailyFivePlay::finished);
+    play_->Begin();
+    for (std::size_t k = 0; k < kDailyCount; ++k) {
+      if (k != 2) play_->Checked("x", "正解", true, "x");
+      if (k + 1 < kDailyCount) play_->Advance();
+    }
+    QCOMPARE(finished.count(), 1);
+    QVERIFY(finished.at(0).at(0).toString().contains(QStringLiteral(u"5問中 4問正解")));
+    QVERIFY(finished.at(0).at(0).toString().contains(QStringLiteral(u"連続 0 日")));
+    QVERIFY(!DailyFiveCompleted(*store_, kDay));
+
+    play_->Begin();
+    QVERIFY(!play_->Round()->Practice());
+    play_->Checked("x", "正解", true, "x");
+    for (std::size_t k = 0; k + 1 < kDailyCount; ++k) play_->Advance();
+    QCOMPARE(finished.count(), 1);
+    QCOMPARE(play_->Advance(), std::optional<std::string>());  // the fifth passed over
+    QCOMPARE(finished.count(), 2);
+    QVERIFY(!play_->Active());
+    QVERIFY(!DailyFiveCompleted(*store_, kDay));
+
+    play_->Begin();
+    play_->Advance();
+    play_->Advance();
+    play_->Checked("x", "正解", true, "x");  // the third, missed before
+    QVERIFY(DailyFiveCompleted(*store_, kDay));
+  }
+
+  void theStreakCountsDaysInARow() {
+    PlayAll(true);
+    wall_ += days(1);
+    PlayAll(true);
+    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), 2);
+    wall_ += days(2);  // a day left out
+    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), 0);
+    PlayAll(true);
+    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), 1);
+  }
+
+  // Something else taking the window ends the play with no result and a clear label.
+  void abandoned() {
+    QSignalSpy finished(play_.get(), &DailyFivePlay::finished);
+    play_->Begin();
+    play_->Checked("x", "正解", true, "x");
+    play_->Abandon();
+    QVERIFY(!play_->Active());
+    QCOMPARE(label_->text(), QString());
+    QCOMPARE(play_->Advance(), std::optional<std::string>());
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(!DailyFiveCompleted(*store_, kDay));
+  }
+
+  void parseDay_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("a day") << "2026-12-20" << true;
+    QTest::newRow("29 February of a leap year") << "2028-02-29" << true;
+    QTest::newRow("29 February otherwise") << "2027-02-29" << false;
+    QTest::newRow("month 13") << "2026-13-01" << false;
+    QTest::newRow("no dashes") << "20261220" << false;
+    QTest::newRow("a sign") << "2026-+1-20" << false;
+    QTest::newRow("empty") << "" << false;
+  }
+  void parseDay() {
+    QFETCH(QString, text);
+    QFETCH(bool, valid);
+    QCOMPARE(ParseDay(text.toStdString()).has_value(), valid);
+  }
+
+ private:
+  void PlayAll(bool solveEach) {
+    play_->Begin();
+    for (std::size_t k = 0; k < kDailyCount; ++k) {
+      if (solveEach) play_->Checked("x", "正解", true, "x");
+      if (k + 1 < kDailyCount) play_->Advance();
+    }
+  }
+
+  std::unique_ptr<QTemporaryDir> dir_;
+  std::unique_ptr<records::RecordsStore> store_;
+  std::unique_ptr<QLabel> label_;
+  std::unique_ptr<DailyFivePlay> play_;
+  std::int64_t steady_ = 0;
+  records::TimePoint wall_;
+};
+
+}  // namespace
+}  // namespace zunoria
+
+QTEST_MAIN(zunoria::DailyFivePlayTest)
+#include "daily_five_play_test.moc"

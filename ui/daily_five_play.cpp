@@ -1,0 +1,173 @@
+#include "ui/daily_five_play.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+
+#include "game/difficulty.h"
+#include "records/records_store.h"
+#include "ui/daily_five_record.h"
+
+namespace zunoria {
+namespace {
+
+// The number of essentially different answers, from the table every level comes from.
+std::optional<int> AnswerCount(const std::string& digits) {
+  for (const RatedQuestion& question : EveryQuestion()) {
+    if (question.digits == digits) return static_cast<int>(question.difficulty.answers);
+  }
+  return std::nullopt;
+}
+
+int LevelOf(const std::string& digits) {
+  for (const RatedQuestion& question : EveryQuestion()) {
+    if (question.digits == digits) return question.difficulty.level;
+  }
+  return kNoAnswerLevel;
+}
+
+QString Level(const std::string& digits) {
+  return QString::fromStdString(LevelName(LevelOf(digits)));
+}
+
+QString Seconds(double seconds) { return QStringLiteral(u"%1秒").arg(seconds, 0, 'f', 1); }
+
+}  // namespace
+
+DailyFivePlay::DailyFivePlay(QLabel& label, records::RecordsStore* store, QObject* parent,
+                             SteadyClock steady, WallClock wall)
+    : QObject(parent),
+      label_(label),
+      store_(store),
+      tick_(new QTimer(this)),
+      steady_(std::move(steady)),
+      wall_(std::move(wall)) {
+  if (!steady_) {
+    auto started = std::make_shared<QElapsedTimer>();
+    started->start();
+    steady_ = [started] { return started->elapsed(); };
+  }
+  if (!wall_) wall_ = [] { return records::Clock::now(); };
+  // The shown time is whole seconds; the recorded one is the exact one.
+  tick_->setInterval(1000);
+  connect(tick_, &QTimer::timeout, this, &DailyFivePlay::ShowTime);
+}
+
+std::string DailyFivePlay::Begin() {
+  const std::chrono::year_month_day today = LocalDay(wall_());
+  const bool practice = store_ && DailyFiveCompleted(*store_, today);
+  round_.emplace(today, practice, steady_());
+  Deal();
+  tick_->start();
+  return round_->Digits();
+}
+
+void DailyFivePlay::Deal() {
+  question_ = {};
+  if (store_) {
+    records::DealtQuestion dealt;
+    dealt.digits = round_->Digits();
+    dealt.at = wall_();
+    dealt.mode =
+        std::string(round_->Practice() ? records::mode::kDailyPractice : records::mode::kDailyFive);
+    dealt.answer_count = AnswerCount(round_->Digits());
+    question_ = store_->DealQuestion(dealt);
+  }
+  ShowTime();
+}
+
+void DailyFivePlay::Checked(const std::string& answer, const std::string& verdict, bool correct,
+                            const std::string& answerClass) {
+  if (!round_) return;
+  const std::int64_t now = steady_();
+  const double seconds = round_->SecondsOnCurrent(now);
+  if (store_) {
+    store_->RecordCheck(
+        {question_, wall_(), answer, verdict, correct, seconds, correct ? answerClass : ""});
+  }
+  if (!correct) return;
+  round_->Solved(now);
+  ShowTime();
+  // The last one solved is the end: nothing is left to wait for 次> for.
+  if (round_->Index() + 1 == kDailyCount) {
+    round_->Advance(now);
+    Finish();
+  }
+}
+
+std::optional<std::string> DailyFivePlay::Advance() {
+  if (!round_) return std::nullopt;
+  round_->Advance(steady_());
+  if (round_->Over()) {
+    Finish();
+    return std::nullopt;
+  }
+  Deal();
+  return round_->Digits();
+}
+
+void DailyFivePlay::Abandon() {
+  if (!round_) return;
+  round_.reset();
+  tick_->stop();
+  label_.clear();
+  label_.setAccessibleDescription(QString());
+}
+
+void DailyFivePlay::ShowTime() {
+  if (!round_ || round_->Over()) return;
+  const auto shown = static_cast<long long>(round_->SecondsOnCurrent(steady_()));
+  const QString text = QStringLiteral(u"%1/%2 %3 %4秒")
+                           .arg(round_->Index() + 1)
+                           .arg(kDailyCount)
+                           .arg(Level(round_->Digits()))
+                           .arg(shown);
+  label_.setText(text);
+  label_.setAccessibleDescription(text);
+}
+
+void DailyFivePlay::Finish() {
+  tick_->stop();
+  if (store_) {
+    store_->Flush();
+    streak_ = DailyFiveStreak(*store_, round_->Date());
+  }
+  const QString text = ResultText();
+  round_.reset();
+  label_.clear();
+  label_.setAccessibleDescription(QString());
+  emit finished(text);
+}
+
+QString DailyFivePlay::ResultText() const {
+  if (!round_) return {};
+  const auto date = round_->Date();
+  QString text = QStringLiteral(u"今日の5問 %1年%2月%3日\n")
+                     .arg(static_cast<int>(date.year()))
+                     .arg(static_cast<unsigned>(date.month()))
+                     .arg(static_cast<unsigned>(date.day()));
+  double total = 0;
+  int solved = 0;
+  for (std::size_t k = 0; k < kDailyCount; ++k) {
+    const std::string& digits = round_->Questions()[k];
+    const std::optional<double> seconds = round_->Seconds(k);
+    text += QStringLiteral(u"\n%1 %2  %3")
+                .arg(Level(digits), QString::fromStdString(digits),
+                     seconds ? Seconds(*seconds) : QStringLiteral(u"未正解"));
+    if (seconds) {
+      total += *seconds;
+      ++solved;
+    }
+  }
+  text += QLatin1Char('\n');
+  if (round_->Completed()) {
+    text += QStringLiteral(u"\n全問正解 合計 %1").arg(Seconds(total));
+  } else {
+    text += QStringLiteral(u"\n%1問中 %2問正解").arg(kDailyCount).arg(solved);
+  }
+  if (round_->Practice()) text += QStringLiteral(u"\n練習です（今日の結果は変わりません）");
+  if (store_) text += QStringLiteral(u"\n連続 %1 日").arg(streak_);
+  return text;
+}
+
+}  // namespace zunoria

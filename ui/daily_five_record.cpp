@@ -1,0 +1,58 @@
+#include "ui/daily_five_record.h"
+
+#include <algorithm>
+#include <charconv>
+#include <string>
+
+#include "game/daily_five.h"
+#include "records/records_store.h"
+
+namespace zunoria {
+
+using std::chrono::year_month_day;
+
+year_month_day LocalDay(records::TimePoint at) {
+  // The same local calendar as the records' own queries.
+  return ParseDay(records::LocalDate(at)).value_or(year_month_day{});
+}
+
+std::optional<year_month_day> ParseDay(std::string_view text) {
+  if (text.size() != 10 || text[4] != '-' || text[7] != '-') return std::nullopt;
+  int y = 0;
+  unsigned m = 0;
+  unsigned d = 0;
+  const auto number = [&](std::size_t at, std::size_t size, auto& value) {
+    const char* first = text.data() + at;
+    const auto [end, error] = std::from_chars(first, first + size, value);
+    return error == std::errc() && end == first + size;
+  };
+  if (!number(0, 4, y) || !number(5, 2, m) || !number(8, 2, d)) return std::nullopt;
+  const year_month_day day{std::chrono::year{y}, std::chrono::month{m}, std::chrono::day{d}};
+  if (!day.ok()) return std::nullopt;
+  return day;
+}
+
+std::vector<year_month_day> CompletedDailyDays(records::RecordsStore& store) {
+  std::vector<year_month_day> completed;
+  for (const records::DaySolved& solved : store.SolvedByDay(records::mode::kDailyFive)) {
+    const std::optional<year_month_day> day = ParseDay(solved.date);
+    if (!day) continue;
+    const auto five = DailyFive(*day);
+    const bool all = std::all_of(five.begin(), five.end(), [&](const std::string& digits) {
+      return std::binary_search(solved.digit_sets.begin(), solved.digit_sets.end(), digits);
+    });
+    if (all) completed.push_back(*day);
+  }
+  return completed;
+}
+
+bool DailyFiveCompleted(records::RecordsStore& store, year_month_day day) {
+  const auto completed = CompletedDailyDays(store);
+  return std::find(completed.begin(), completed.end(), day) != completed.end();
+}
+
+int DailyFiveStreak(records::RecordsStore& store, year_month_day today) {
+  return DailyStreak(CompletedDailyDays(store), today);
+}
+
+}  // namespace zunoria

@@ -1,0 +1,70 @@
+#include "ui/dialogs/how_to_play.h"
+
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QTextCursor>
+#include <QVBoxLayout>
+
+#include "ui/app_icon.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
+
+namespace zunoria {
+namespace {
+
+const QString kObjectName = QStringLiteral("frmHowToPlay");
+
+}  // namespace
+
+QString HowToPlayText() {
+  QFile file(QStringLiteral(":/zunoria/how_to_play.md"));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return QString::fromUtf8(file.readAll());
+}
+
+HowToPlay::HowToPlay(QWidget* parent)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      Text(new QTextBrowser(this)) {
+  setObjectName(kObjectName);
+  setWindowTitle(QStringLiteral(u"遊び方"));
+  setWindowIcon(AppIcon());
+  setFont(ControlFont());
+  Text->setObjectName(QStringLiteral("txtHowToPlay"));
+  Text->setAccessibleName(QStringLiteral(u"遊び方"));
+  Text->setMarkdown(HowToPlayText());
+  // From the top: the caret, and so the view, starts at the first line.
+  Text->moveCursor(QTextCursor::Start);
+  // The keys move through the text as through any document: arrows, Page Up and Down, Home
+  // and End, and a screen reader's caret reads it line by line.
+  Text->setTextInteractionFlags(Qt::TextBrowserInteraction | Qt::TextSelectableByKeyboard);
+  Text->setFocusPolicy(Qt::StrongFocus);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral(u"閉じる"));
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(Text);
+  layout->addWidget(buttons);
+  resize(TwipsSize(7200, 6000));
+  Text->setFocus();
+}
+
+HowToPlay* OpenHowToPlay(QWidget* owner) {
+  if (owner) {
+    if (auto* open = owner->findChild<HowToPlay*>(kObjectName, Qt::FindDirectChildrenOnly)) {
+      open->raise();
+      open->activateWindow();
+      return open;
+    }
+  }
+  auto* window = new HowToPlay(owner);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->show();
+  return window;
+}
+
+}  // namespace zunoria

@@ -1,0 +1,73 @@
+#include "ui/dialogs/own_question_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "game/own_question.h"
+#include "ui/app_icon.h"
+#include "ui/fonts.h"
+
+namespace zunoria {
+
+OwnQuestionDialog::OwnQuestionDialog(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      Input(new QLineEdit(this)),
+      Message(new QLabel(this)),
+      Buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
+  setObjectName(QStringLiteral("frmOwnQuestion"));
+  setWindowTitle(QStringLiteral(u"問題を入力"));
+  setWindowIcon(AppIcon());
+  setWindowModality(Qt::ApplicationModal);
+  setFont(ControlFont());
+
+  auto* prompt = new QLabel(QStringLiteral(u"1～9 の違う数字を４個入力してください"), this);
+  prompt->setBuddy(Input);
+  Input->setObjectName(QStringLiteral("txtOwnQuestion"));
+  Input->setAccessibleName(QStringLiteral(u"問題の数字"));
+  // Unlike the answer box this one leaves the input method on: the reader takes the
+  // full-width digits a Japanese input method types.
+  Message->setObjectName(QStringLiteral("lblOwnQuestion"));
+  Message->setAccessibleName(QStringLiteral(u"入力の誤り"));
+  Message->setWordWrap(true);
+  Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral(u"キャンセル"));
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(prompt);
+  layout->addWidget(Input);
+  layout->addWidget(Message);
+  layout->addWidget(Buttons);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+
+  // OK must not close the dialog by itself: a refusal keeps it open.
+  connect(Buttons, &QDialogButtonBox::accepted, this, &OwnQuestionDialog::Submit);
+  connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  Input->setFocus();
+}
+
+void OwnQuestionDialog::Submit() {
+  const OwnQuestion read = ReadOwnQuestion(Input->text().toStdString());
+  if (!read.refusal.empty()) {
+    Message->setText(QString::fromStdString(read.refusal));
+    // Heard where the player is typing, and the typed text kept to mend.
+    Input->setAccessibleDescription(Message->text());
+    Input->setFocus();
+    Input->selectAll();
+    return;
+  }
+  Message->clear();
+  emit questionChosen(QString::fromStdString(read.digits));
+  accept();
+}
+
+OwnQuestionDialog* OpenOwnQuestion(QWidget* owner) {
+  auto* dialog = new OwnQuestionDialog(owner);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->show();
+  return dialog;
+}
+
+}  // namespace zunoria
