@@ -30,7 +30,11 @@ GameRecords::GameRecords(QWidget& window, std::filesystem::path file,
       recorder_(store_.get()) {}
 
 GameRecords::~GameRecords() {
-  if (lookUp_) lookUp_->wait();
+  // The look-up uses the store, which goes with this object.
+  if (lookUp_) {
+    lookUp_->wait();
+    delete lookUp_;
+  }
 }
 
 void GameRecords::LookUpBest() {

@@ -20,10 +20,12 @@
 #include <QTest>
 #include <QValueAxis>
 
+#include "game/daily_five.h"
 #include "game/question.h"
 #include "game/solver.h"
 #include "records/records_store.h"
 #include "tests/ui/records_test_support.h"
+#include "ui/daily_five_record.h"
 #include "ui/dialogs/review_window.h"
 
 namespace zunoria {
@@ -81,6 +83,7 @@ class StatisticsWindowTest : public QObject {
   void exportThroughTheFileDialog();
   void exportFailureIsSaid();
   void aStoreThatCannotKeepRecordsSaysWhy();
+  void todaysFiveStreak();
 
  private:
   std::unique_ptr<RecordsFile> file_;
@@ -172,6 +175,17 @@ void StatisticsWindowTest::chartsAndTheirSummaries() {
   QCOMPARE(bars->barSets().size(), 2);
   QCOMPARE(bars->barSets()[0]->count(), 2);
   QCOMPARE(bars->barSets()[0]->at(1), 2.0);
+
+  // The value axes count in whole steps from 0, five at the most: 30 s is 0, 6, ... 30.
+  const auto axes = window_->solveTimeChart()->chart()->axes(Qt::Vertical);
+  const auto* seconds = qobject_cast<QValueAxis*>(axes.value(0));
+  QVERIFY(seconds);
+  QCOMPARE(seconds->max(), 30.0);
+  QCOMPARE(seconds->tickCount(), 6);
+  const auto* counts =
+      qobject_cast<QValueAxis*>(window_->attacksChart()->chart()->axes(Qt::Vertical).value(0));
+  QCOMPARE(counts->max(), 2.0);
+  QCOMPARE(counts->tickCount(), 3);
 
   QCOMPARE(AttacksByDateSummary({}), QStringLiteral(u"まだタイムアタックの記録はありません。"));
   QCOMPARE(SolveTimeSummary({}), QStringLiteral(u"まだ解いた問題がありません。"));
@@ -277,6 +291,21 @@ void StatisticsWindowTest::aStoreThatCannotKeepRecordsSaysWhy() {
   QCOMPARE(window.topAttacks()->rowCount(), 0);
   QCOMPARE(window.attacksChart()->accessibleDescription(),
            QStringLiteral(u"まだタイムアタックの記録はありません。"));
+}
+
+// Today's five completed yesterday and today: two days in a row.
+void StatisticsWindowTest::todaysFiveStreak() {
+  RecordsFile file;
+  records::RecordsStore store(file.Path());
+  for (const double day : {0.0, kDay}) {
+    for (const std::string& digits : DailyFive(LocalDay(At(day)))) {
+      const auto question =
+          store.DealQuestion({digits, At(day), std::string(records::mode::kDailyFive), {}, {}});
+      store.RecordCheck({question, At(day + 5), "x", "正解", true, 5.0, ""});
+    }
+  }
+  StatisticsWindow window(store, At(kDay + 200), nullptr);
+  QCOMPARE(window.figures()->item(6)->text(), QStringLiteral(u"今日の5問: 2日連続"));
 }
 
 }  // namespace
