@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,9 +16,11 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <QTimer>
 
+#include "game/spoken_countdown.h"
 #include "settings/settings_record.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
@@ -126,8 +129,10 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   Label3->setAccessibleName(QStringLiteral(u"タイムアタック"));
 
   Text1->setReadOnly(true);
-  // Tab skips the digits box: the player's first key goes straight into the answer.
-  Text1->setFocusPolicy(Qt::ClickFocus);
+  // The digits box comes first in the Tab order, so a screen reader's player can go back to the
+  // question and read it digit by digit; the focus still starts in the answer box.
+  Text1->setFocusPolicy(Qt::StrongFocus);
+  Text1->setToolTip(QStringLiteral(u"F2キーで問題をもう一度読み上げます"));
 
   // The countdown label is the one control whose right press does reach the window.
   Label3->setAttribute(Qt::WA_NoMousePropagation, false);
@@ -164,7 +169,10 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   // Another copy of the game may have stored a better count since this one started.
   connect(menu_->mpop, &QMenu::aboutToShow, this, &Form1::RefreshBestCount);
   new CaretRest(this);
-  new MenuKeys(this, {Label3}, [this](const QPoint& at) { Menu().Popup(at); });
+  new MenuKeys(this, {Label3}, [this](const QPoint& at) { OpenMenuFromKeys(at); });
+  auto* speakQuestion = new QShortcut(QKeySequence(Qt::Key_F2), this);
+  speakQuestion->setContext(Qt::WindowShortcut);
+  connect(speakQuestion, &QShortcut::activated, this, &Form1::SpeakQuestion);
 #if QT_CONFIG(sessionmanager)
   // Before a logout the session manager asks for everything worth keeping; the logout may
   // still be cancelled, so the game goes on.
@@ -304,12 +312,36 @@ void Form1::Next() {
   Text2->clear();
   Label1->setText(Utf8Text(kInstruction));
   Text2->setFocus();
-  // The player who cannot see the new digits hears them, one by one rather than as a number,
-  // after the answer box they land in.
+  // The player who cannot see the new digits hears them after the answer box they land in.
+  announcer_->Announce(QuestionSpeech());
+}
+
+QString Form1::QuestionSpeech() const {
+  if (Text1->text().isEmpty()) return {};
+  // One by one rather than as a number: 7 2 3 1, not seven thousand two hundred and thirty-one.
   QStringList digits;
   for (const QChar digit : Text1->text()) digits.append(digit);
-  announcer_->Announce(QStringLiteral(u"問題 ") + digits.join(u' '));
+  return QStringLiteral(u"問題 ") + digits.join(u' ');
 }
+
+void Form1::OpenMenuFromKeys(const QPoint& at) {
+  Menu().Popup(at);
+  // Opened from the keyboard, the menu stands on its first item, ready for Enter, as a desktop's
+  // menus do. A screen reader, which Qt tells nothing of a popup's opening, hears that the menu
+  // is open and then that item.
+  announcer_->Announce(QStringLiteral(u"メニュー"), [this] {
+    QMenu* menu = Menu().mpop;
+    if (!menu->isVisible() || menu->activeAction()) return;
+    for (QAction* action : menu->actions()) {
+      if (action->isEnabled() && !action->isSeparator() && action->isVisible()) {
+        menu->setActiveAction(action);
+        return;
+      }
+    }
+  });
+}
+
+void Form1::SpeakQuestion() { announcer_->Announce(QuestionSpeech()); }
 
 void Form1::KeypadAction(int key) {
   state_.C_POS = AnswerCaret(*Text2);
@@ -404,7 +436,14 @@ void Form1::ShowLabel3Text(const QString& text) {
   Label3->setText(text);
   // Its name says what the label is; what it shows now is its description.
   Label3->setAccessibleDescription(text);
-  if (!text.isEmpty()) announcer_->Announce(text);
+  // Spoken every second, the countdown would talk over the player's every key.
+  if (!CountdownStepSpoken(state_.TA)) return;
+  // The minute starts with its first question, which the player needs to hear at once.
+  if (state_.TA == kTimedMinuteStart) {
+    announcer_->Announce(text + QStringLiteral(u"。") + QuestionSpeech());
+  } else {
+    announcer_->Announce(text);
+  }
 }
 
 void Form1::ShowLabel3Colour() {
@@ -417,6 +456,12 @@ void Form1::ShowLabel3Colour() {
 void Form1::changeEvent(QEvent* event) {
   // The desktop may switch between a light and a dark palette while the game runs.
   if (event->type() == QEvent::PaletteChange) ShowLabel3Colour();
+  // A screen reader speaks the window and its focused control as the window comes up; what the
+  // game asks of the player follows that, once.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !openingSpoken_) {
+    openingSpoken_ = true;
+    announcer_->Announce(Label1->text() + QStringLiteral(u"。") + QuestionSpeech());
+  }
   QWidget::changeEvent(event);
 }
 

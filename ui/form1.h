@@ -69,6 +69,8 @@ class Form1 : public QWidget {
   void TimeAttackTick();
   void ShowExampleAnswer();
   void ShowNextHint();
+  // Announces the question's digits to a screen reader once more (F2).
+  void SpeakQuestion();
   void OpenStatistics();
   // Plays these questions one after another, each dealt by 次>, outside the time attack.
   void Replay(const QStringList& digits);
@@ -107,6 +109,8 @@ class Form1 : public QWidget {
   void Apply(const TimeAttackStep& step);
   void ShowLabel3Colour();
   void ShowLabel3Text(const QString& text);
+  QString QuestionSpeech() const;
+  void OpenMenuFromKeys(const QPoint& at);  // "問題 7 2 3 1", or empty while there is no question
 
   Keypad* const keypad_;
   Announcer* const announcer_;
@@ -117,6 +121,7 @@ class Form1 : public QWidget {
   const std::unique_ptr<MenuWindow> menu_;
   bool closing_ = false;
   bool recentreWhenFramed_ = false;
+  bool openingSpoken_ = false;
   std::optional<QPoint> restoredAt_;  // the stored position, until the window is framed
   std::optional<Rgb> label3Colour_;   // the colour the time attack means for its label
   FoundAnswers found_;                // the answers the player has found this run
