@@ -1,36 +1,71 @@
-#include "ui/closing.h"
+#include "app/closing_step.h"
 
 #include <unistd.h>
 
 #include <cstdio>
 
-#include <QApplication>
+#include <QCoreApplication>
+#include <QEvent>
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+
+#include "ui/form1.h"
+#include "ui/menu_window.h"
 
 namespace zunoria {
 namespace {
 
 bool g_endProcess = false;
 
-}  // namespace
-
-void CloseOthers(QStringView name) {
-  // Closing one window may delete others on the way (a dialog that deletes itself on close
-  // takes its children along), so hold them weakly and skip those that are already gone.
+// The windows in the trees of these widgets: the boxes and popups they own.
+QList<QPointer<QWidget>> OwnedWindows(std::initializer_list<QWidget*> owners) {
   QList<QPointer<QWidget>> windows;
-  for (QWidget* w : QApplication::topLevelWidgets()) windows.append(w);
-  for (const QPointer<QWidget>& w : windows) {
-    if (w && w->objectName() != name) w->close();
+  for (QWidget* owner : owners) {
+    for (QWidget* child : owner->findChildren<QWidget*>()) {
+      if (child->isWindow()) windows.append(child);
+    }
   }
+  return windows;
 }
 
+// Leaves every running event loop, so main() returns; once EndProcessWhenClosed has been
+// called, ends the process there and then instead.
 void EndProgram() {
   if (g_endProcess) EndProcess(0);
   // exit() rather than quit(): quit() first asks every window to close and gives up while one
-  // is still visible, which the window whose closing step calls this still is.
+  // is still visible.
   QCoreApplication::exit(0);
+}
+
+}  // namespace
+
+ClosingStep::ClosingStep(Form1& window) : QObject(&window), window_(window) {
+  window_.installEventFilter(this);
+  window_.Menu().installEventFilter(this);
+  connect(&window_.Menu(), &MenuWindow::exitRequested, this, &ClosingStep::Run);
+}
+
+void ClosingStep::Run() {
+  if (ran_) return;
+  ran_ = true;
+  window_.WriteClosingSettings();
+  // Closing one window may delete others on the way (a box that deletes itself on close takes
+  // its children along), so they are held weakly and those already gone are skipped. Inside a
+  // window's own close, closing it again does nothing.
+  for (const QPointer<QWidget>& w : OwnedWindows({&window_, &window_.Menu()})) {
+    if (w) w->close();
+  }
+  window_.Menu().close();
+  window_.close();
+  EndProgram();
+}
+
+bool ClosingStep::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Close && (watched == &window_ || watched == &window_.Menu())) {
+    Run();
+  }
+  return QObject::eventFilter(watched, event);
 }
 
 void EndProcessWhenClosed() { g_endProcess = true; }

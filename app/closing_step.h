@@ -1,16 +1,29 @@
-// The two halves of the game's end, which the main window's closing step runs in turn.
+// The closing step, the one way the game ends: it writes the settings, closes the game's windows
+// and ends the program, once. Closing the main window or frmMenu, Exit in the menu, the signals
+// of a logout or Ctrl+C and the main window destroyed from outside all run it.
 #pragma once
 
-#include <QStringView>
+#include <QObject>
 
 namespace zunoria {
 
-// Asks every top-level window whose object name differs from name to close.
-void CloseOthers(QStringView name);
+class Form1;
 
-// Leaves every running event loop, so main() returns; once EndProcessWhenClosed has been
-// called, ends the process there and then instead.
-void EndProgram();
+class ClosingStep : public QObject {
+ public:
+  // Watches window and its menu window for a close (a child of window).
+  explicit ClosingStep(Form1& window);
+
+  // Runs the step; a later call does nothing.
+  void Run();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  Form1& window_;
+  bool ran_ = false;
+};
 
 // For the game's own process, before its event loop starts: from now on the closing step ends
 // the process as soon as it has written the settings. Nothing is left to keep by then, and the

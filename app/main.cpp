@@ -4,13 +4,13 @@
 #include <QApplication>
 
 #include "app/application.h"
+#include "app/closing_step.h"
 #include "app/command_line.h"
 #include "app/display_guard.h"
 #include "app/quit_signals.h"
 #include "app/window_gone.h"
 #include "records/records_store.h"
 #include "settings/settings_file.h"
-#include "ui/closing.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {
@@ -26,13 +26,15 @@ int main(int argc, char* argv[]) {
   // Before anything can run the closing step, so that none of its runs leaves the process behind.
   zunoria::EndProcessWhenClosed();
   zunoria::Form1 form(zunoria::SettingsFilePath());
+  zunoria::ClosingStep closing(form);
   // A logout, a service stop or Ctrl+C runs the same closing step as closing the window.
   zunoria::QuitSignals quitSignals;
-  QObject::connect(&quitSignals, &zunoria::QuitSignals::quitRequested, &form,
-                   &zunoria::Form1::Shutdown);
+  QObject::connect(&quitSignals, &zunoria::QuitSignals::quitRequested, &closing,
+                   &zunoria::ClosingStep::Run);
   // So does another X client destroying or withdrawing the window.
   zunoria::WindowGoneWatch windowGone(&form);
-  QObject::connect(&windowGone, &zunoria::WindowGoneWatch::gone, &form, &zunoria::Form1::Shutdown);
+  QObject::connect(&windowGone, &zunoria::WindowGoneWatch::gone, &closing,
+                   &zunoria::ClosingStep::Run);
   form.show();
   // The store opens on a thread of its own while the first frame is drawn.
   form.KeepRecords(zunoria::records::RecordsFilePath());

@@ -1,21 +1,16 @@
 #include "ui/form1.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <limits>
-#include <optional>
 #include <string>
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QShortcut>
 #include <QStringList>
 #include <QTimer>
@@ -26,8 +21,8 @@
 #include "ui/announcer.h"
 #include "ui/answer_edit.h"
 #include "ui/app_icon.h"
+#include "ui/best_count.h"
 #include "ui/caret_rest.h"
-#include "ui/closing.h"
 #include "ui/example_answer.h"
 #include "ui/fonts.h"
 #include "ui/game_records.h"
@@ -38,17 +33,13 @@
 #include "ui/menu_keys.h"
 #include "ui/menu_window.h"
 #include "ui/save_later.h"
-#include "ui/text_colour.h"
+#include "ui/time_attack_view.h"
 #include "ui/twips.h"
 #include "ui/utf8_text.h"
 #include "ui/window_placement.h"
 
 namespace zunoria {
 namespace {
-
-// Before the window manager has framed the window its title bar height is unknown; this is
-// about what common themes draw.
-constexpr int kNominalTitleBarPixels = 24;
 
 template <typename Widget>
 Widget* Control(QWidget* parent, const char* name, const QRect& geometry) {
@@ -76,25 +67,6 @@ QPushButton* Button(QWidget* parent, const char* name, const QRect& geometry, co
   return button;
 }
 
-bool OnWayland() {
-  return QGuiApplication::platformName().startsWith(QLatin1StringView("wayland"));
-}
-
-// The screens less their panels and docks, where a window is wholly visible.
-QList<QRect> ScreenAreas() {
-  QList<QRect> screens;
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    screens.append(screen->availableGeometry());
-  }
-  return screens;
-}
-
-void SetTextColour(QLabel* label, const QColor& colour) {
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
-}
-
 }  // namespace
 
 Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget* parent)
@@ -111,11 +83,13 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       Timer1(new QTimer(this)),
       keypad_(new Keypad(this)),
       announcer_(new Announcer(this)),
-      saveLater_(new SaveLater(
-          this, [this] { return Store(SaveSettings(settingsFile_, SettingsToStore())); })),
+      saveLater_(new SaveLater(this, [this] { return SaveNow(kSavePatience); })),
       settingsFile_(std::move(settingsFile)),
       dealer_(std::move(dealer)),
-      menu_(std::make_unique<MenuWindow>(this)) {
+      menu_(std::make_unique<MenuWindow>(this)),
+      placement_(new WindowPlacement(*this)),
+      best_(new BestCount(state_, settingsFile_, this)),
+      view_(new TimeAttackView(*Label3, *Timer1, *menu_)) {
   setObjectName(QStringLiteral("Form1"));
   InstallAccessibleRoles();
   setWindowTitle(Utf8Text(facts::kGameName));
@@ -165,9 +139,9 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
   connect(menu_.get(), &MenuWindow::hintRequested, this, &Form1::ShowNextHint);
   connect(menu_.get(), &MenuWindow::statisticsRequested, this, &Form1::OpenStatistics);
-  connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
+  connect(best_, &BestCount::Changed, menu_.get(), &MenuWindow::ShowBestCount);
   // Another copy of the game may have stored a better count since this one started.
-  connect(menu_->mpop, &QMenu::aboutToShow, this, &Form1::RefreshBestCount);
+  connect(menu_->mpop, &QMenu::aboutToShow, best_, &BestCount::Refresh);
   new CaretRest(this);
   new MenuKeys(this, {Label3}, [this](const QPoint& at) { OpenMenuFromKeys(at); });
   auto* speakQuestion = new QShortcut(QKeySequence(Qt::Key_F2), this);
@@ -188,93 +162,22 @@ KeyButton* Form1::Picture1(int index) const { return keypad_->Key(index); }
 
 void Form1::Open() {
   Label1->setText(Utf8Text(kInstruction));
-  PlaceFromSettings();
-  ShowBestCount();
+  const SettingsRecord stored = LoadSettings(settingsFile_);
+  placement_->Place(stored);
+  best_->Load(stored);
   Text1->setText(Utf8Text(NewQuestion(state_, dealer_)));
   Text2->clear();
   Text2->setFocus();
 }
 
-void Form1::PlaceFromSettings() {
-  // A Wayland client can neither place its window nor learn where it is.
-  const bool placeable = !OnWayland();
-  const SettingsRecord stored = LoadSettings(settingsFile_);
-  // The best count is the stored one whatever else the file holds, as the menu reads it too.
-  state_.MAX_CNT = stored.max;
-  if (stored.xpos.empty()) {
-    if (placeable) {
-      move(CentredPosition());
-      recentreWhenFramed_ = true;
-    }
-    return;
-  }
-  if (!placeable) return;
-
-  // A stored position may leave the window partly or wholly off screen (a monitor since
-  // unplugged, a larger display scale, a hand-edited file); only a whole window on screen can be
-  // used and dragged about.
-  restoredAt_ = StoredPosition(stored.xpos, stored.ypos);
-  if (restoredAt_) {
-    move(RestoredPosition());
-  } else {
-    move(CentredPosition());
-    recentreWhenFramed_ = true;
-  }
-}
-
-QPoint Form1::RestoredPosition() const {
-  const std::optional<QPoint> onScreen =
-      OnScreenPosition(QRect(*restoredAt_, FrameSize()), ScreenAreas());
-  return onScreen ? *onScreen : CentredPosition();
-}
-
-QSize Form1::FrameSize() const {
-  if (frameGeometry().top() < geometry().top()) return frameGeometry().size();
-  return size() + QSize(0, kNominalTitleBarPixels);
-}
-
-QPoint Form1::CentredPosition() const {
-  const QScreen* screen = QGuiApplication::primaryScreen();
-  if (!screen) return pos();
-  const QRect area = screen->geometry();
-  const QSize outer = frameGeometry().size();
-  const int left = CentredEdgeTwips(PixelsToTwips(area.width()), PixelsToTwips(outer.width()));
-  const int top = CentredEdgeTwips(PixelsToTwips(area.height()), PixelsToTwips(outer.height()));
-  return area.topLeft() + TwipsPoint(left, top);
-}
-
-void Form1::ShowBestCount() { Menu().ShowBestCount(Utf8Text(NumberText(state_.MAX_CNT))); }
-
-void Form1::RefreshBestCount() {
-  state_.MAX_CNT = std::max(state_.MAX_CNT, LoadSettings(settingsFile_).max);
-  ShowBestCount();
-}
-
 void Form1::WriteSettings() {
-  if (!Store(SaveSettings(settingsFile_, SettingsToStore()))) saveLater_->RetrySoon();
+  if (!SaveNow(kSavePatience)) saveLater_->RetrySoon();
 }
 
-bool Form1::Store(const SaveResult& result) {
-  state_.MAX_CNT = result.best;
-  return !result.busy;
-}
-
-SettingsRecord Form1::SettingsToStore() const {
-  // Only where the platform hides the position does it matter whether one is stored.
-  const bool knowsPosition = !OnWayland();
-  const bool positionStored = !knowsPosition && !LoadSettings(settingsFile_).xpos.empty();
-  const std::optional<QPoint> position =
-      PositionToStore(knowsPosition, positionStored, pos(), CentredPosition());
+bool Form1::SaveNow(std::chrono::milliseconds patience) {
   SettingsRecord record;
-  if (position) {
-    const auto twips = [](int pixels) {
-      return NumberText(static_cast<float>(PixelsToTwips(pixels)));
-    };
-    record.xpos = twips(position->x());
-    record.ypos = twips(position->y());
-  }
-  record.max = state_.MAX_CNT;
-  return record;
+  placement_->FillPosition(record, settingsFile_);
+  return best_->Save(record, patience);
 }
 
 void Form1::Check() {
@@ -353,12 +256,9 @@ void Form1::KeypadAction(int key) {
 }
 
 void Form1::StartTimeAttack() {
-  Menu().mTimeA->setEnabled(false);   // one attack per run of the program
-  Menu().mAnswer->setEnabled(false);  // no looking up answers while they count
-  Menu().mHint->setEnabled(false);
+  view_->Begin();
   if (records_) records_->recorder().AttackStarted();
   Apply(BeginTimeAttack(state_));
-  Timer1->start();
 }
 
 void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
@@ -394,11 +294,7 @@ void Form1::KeepRecords(std::filesystem::path file) {
   connect(records_, &GameRecords::replayRequested, this, &Form1::Replay);
   // The best count shown is also never below the best attack recorded, should the settings
   // file have lost it.
-  connect(records_, &GameRecords::bestRecorded, this, [this](int best) {
-    if (best <= state_.MAX_CNT) return;
-    state_.MAX_CNT = best;
-    ShowBestCount();
-  });
+  connect(records_, &GameRecords::bestRecorded, best_, &BestCount::Raise);
   records_->LookUpBest();
 }
 
@@ -412,30 +308,14 @@ void Form1::Apply(const TimeAttackStep& step) {
     hints_.Restart();
     if (records_) records_->recorder().QuestionDealt(state_, records::mode::kTimeAttack);
   }
-  if (step.colour) {
-    label3Colour_ = *step.colour;
-    ShowLabel3Colour();
-  }
-  if (step.label) ShowLabel3Text(Utf8Text(*step.label));
-  if (step.stopTimer) {
-    Timer1->stop();
-    Menu().mAnswer->setEnabled(true);
-    Menu().mHint->setEnabled(true);
-  }
-  if (step.newBest) {
-    // Saved at once: a new best must survive even if the program never closes normally. It is
-    // new only if no other copy of the game has stored a better one; then that one is kept.
-    if (!Store(SaveBestCount(settingsFile_, *step.newBest))) saveLater_->RetrySoon();
-    ShowBestCount();
-  }
+  view_->Show(step);
+  if (step.label) AnnounceCountdown(Utf8Text(*step.label));
+  if (step.newBest && !best_->StoreNew(*step.newBest)) saveLater_->RetrySoon();
   // After the result is on screen and the best stored.
   if (step.stopTimer && records_) records_->AttackEnded(state_.OK_CNT);
 }
 
-void Form1::ShowLabel3Text(const QString& text) {
-  Label3->setText(text);
-  // Its name says what the label is; what it shows now is its description.
-  Label3->setAccessibleDescription(text);
+void Form1::AnnounceCountdown(const QString& text) {
   // Spoken every second, the countdown would talk over the player's every key.
   if (!CountdownStepSpoken(state_.TA)) return;
   // The minute starts with its first question, which the player needs to hear at once.
@@ -446,16 +326,7 @@ void Form1::ShowLabel3Text(const QString& text) {
   }
 }
 
-void Form1::ShowLabel3Colour() {
-  if (!label3Colour_) return;
-  const QPalette& own = palette();
-  SetTextColour(Label3, TextColourOn(*label3Colour_, own.color(QPalette::Window),
-                                     own.color(QPalette::WindowText)));
-}
-
 void Form1::changeEvent(QEvent* event) {
-  // The desktop may switch between a light and a dark palette while the game runs.
-  if (event->type() == QEvent::PaletteChange) ShowLabel3Colour();
   // A screen reader speaks the window and its focused control as the window comes up; what the
   // game asks of the player follows that, once.
   if (event->type() == QEvent::ActivationChange && isActiveWindow() && !openingSpoken_) {
@@ -465,22 +336,14 @@ void Form1::changeEvent(QEvent* event) {
   QWidget::changeEvent(event);
 }
 
-void Form1::Shutdown() {
-  if (closing_) return;
-  closing_ = true;
+void Form1::WriteClosingSettings() {
   saveLater_->Stop();
-  const SettingsRecord record = SettingsToStore();
+  SettingsRecord record;
+  placement_->FillPosition(record, settingsFile_);
   // Gone from the screen first: a save that waits for another copy of the game must not look
   // like a window that hangs.
   hide();
-  if (!Store(SaveSettings(settingsFile_, record, kClosingPatience))) SayNotSaved(settingsFile_);
-  CloseOthers(u"Form1");
-  EndProgram();
-}
-
-void Form1::closeEvent(QCloseEvent* event) {
-  Shutdown();
-  event->accept();
+  if (!best_->Save(record, kClosingPatience)) SayNotSaved(settingsFile_);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {
@@ -489,23 +352,6 @@ void Form1::mousePressEvent(QMouseEvent* event) {
     return;
   }
   QWidget::mousePressEvent(event);
-}
-
-void Form1::paintEvent(QPaintEvent* event) {
-  // The frame's size is known only once the window manager has framed the window, which it
-  // has by the first paint; a centred window is centred again with the real outer size.
-  if (recentreWhenFramed_) {
-    recentreWhenFramed_ = false;
-    const QPoint centred = CentredPosition();
-    if (centred != pos()) move(centred);
-  }
-  // A restored window is placed again from its stored position with the real outer size.
-  if (restoredAt_) {
-    const QPoint restored = RestoredPosition();
-    restoredAt_.reset();
-    if (restored != pos()) move(restored);
-  }
-  QWidget::paintEvent(event);
 }
 
 }  // namespace zunoria

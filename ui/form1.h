@@ -2,11 +2,10 @@
 // takes the answer, carries the keypad and runs the time attack's clock.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <memory>
-#include <optional>
 
-#include <QPoint>
 #include <QStringList>
 #include <QWidget>
 
@@ -17,22 +16,23 @@
 #include "game/time_attack.h"
 #include "settings/settings_record.h"
 
-class QCloseEvent;
 class QLabel;
 class QLineEdit;
 class QMouseEvent;
-class QPaintEvent;
 class QPushButton;
 class QTimer;
 
 namespace zunoria {
 
 class Announcer;
+class BestCount;
 class GameRecords;
 class KeyButton;
 class Keypad;
 class MenuWindow;
 class SaveLater;
+class TimeAttackView;
+class WindowPlacement;
 
 class Form1 : public QWidget {
   Q_OBJECT
@@ -85,32 +85,23 @@ class Form1 : public QWidget {
   // another copy holds the file, the values are kept and saved again a little later.
   void WriteSettings();
 
-  // The closing step, the one way the game ends: writes the settings, closes the other windows
-  // and ends the program. It runs once; a later call does nothing. Closing this window, closing
-  // frmMenu, Exit in the menu and the signals of a logout or Ctrl+C all lead here.
-  void Shutdown();
+  // The closing step's save: no saves later, the window off the screen, then the position and
+  // the best count stored with a longer wait for another copy of the game, or one line on
+  // standard error that they were not.
+  void WriteClosingSettings();
 
  protected:
   void changeEvent(QEvent* event) override;
-  void closeEvent(QCloseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
-  void paintEvent(QPaintEvent* event) override;
 
  private:
   void Open();
-  void PlaceFromSettings();
-  QPoint CentredPosition() const;
-  QSize FrameSize() const;          // the outer size, estimated before the window is framed
-  QPoint RestoredPosition() const;  // from restoredAt_, wholly on screen or centred
-  void ShowBestCount();
-  void RefreshBestCount();
-  SettingsRecord SettingsToStore() const;
-  bool Store(const SaveResult& result);  // false when the save was kept out
+  // The position and the best count stored now; false when another copy kept the save out.
+  bool SaveNow(std::chrono::milliseconds patience);
   void Apply(const TimeAttackStep& step);
-  void ShowLabel3Colour();
-  void ShowLabel3Text(const QString& text);
-  QString QuestionSpeech() const;
-  void OpenMenuFromKeys(const QPoint& at);  // "問題 7 2 3 1", or empty while there is no question
+  void AnnounceCountdown(const QString& text);  // a step of the countdown, now and then
+  QString QuestionSpeech() const;  // "問題 7 2 3 1", or empty while there is no question
+  void OpenMenuFromKeys(const QPoint& at);
 
   Keypad* const keypad_;
   Announcer* const announcer_;
@@ -119,13 +110,12 @@ class Form1 : public QWidget {
   PuzzleState state_;
   QuestionDealer dealer_;
   const std::unique_ptr<MenuWindow> menu_;
-  bool closing_ = false;
-  bool recentreWhenFramed_ = false;
+  WindowPlacement* const placement_;
+  BestCount* const best_;
+  TimeAttackView* const view_;
   bool openingSpoken_ = false;
-  std::optional<QPoint> restoredAt_;  // the stored position, until the window is framed
-  std::optional<Rgb> label3Colour_;   // the colour the time attack means for its label
-  FoundAnswers found_;                // the answers the player has found this run
-  HintClimb hints_;                   // where the hint ladder stands on the question on screen
+  FoundAnswers found_;  // the answers the player has found this run
+  HintClimb hints_;     // where the hint ladder stands on the question on screen
   GameRecords* records_ = nullptr;
   QStringList replay_;  // the missed questions still to play again
 };

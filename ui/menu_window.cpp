@@ -1,7 +1,6 @@
 #include "ui/menu_window.h"
 
 #include <QAction>
-#include <QCloseEvent>
 #include <QMenu>
 #include <QWindow>
 
@@ -75,6 +74,12 @@ MenuWindow::MenuWindow(QWidget* owner)
 
 void MenuWindow::ShowBestCount(const QString& text) { t->setText(text); }
 
+void MenuWindow::SetAttackRunning(bool running) {
+  if (running) mTimeA->setEnabled(false);
+  mAnswer->setEnabled(!running);
+  mHint->setEnabled(!running);
+}
+
 void MenuWindow::Popup(const QPoint& globalPos) {
   // Qt would make this window, which never shows, the popup's parent window; a Wayland
   // compositor places a popup against its parent, so that must be the window the player sees.
@@ -91,11 +96,6 @@ void MenuWindow::OpenAbout() {
   box->show();
 }
 
-void MenuWindow::Exit() { close(); }
-
-void MenuWindow::closeEvent(QCloseEvent* event) {
-  emit closeRequested();
-  event->accept();
-}
+void MenuWindow::Exit() { emit exitRequested(); }
 
 }  // namespace zunoria

@@ -6,7 +6,6 @@
 #include <QWidget>
 
 class QAction;
-class QCloseEvent;
 class QMenu;
 class QPoint;
 
@@ -33,9 +32,12 @@ class MenuWindow : public QWidget {
   QAction* const mend;
 
   void ShowBestCount(const QString& text);
+  // During a time attack there is no starting another, no hint and no example answer; after it
+  // the hint and the answers come back, while one attack a run stays the rule.
+  void SetAttackRunning(bool running);
   void Popup(const QPoint& globalPos);
   void OpenAbout();
-  // Asks this window to close, which ends the game.
+  // Asks for the game to end.
   void Exit();
 
  signals:
@@ -43,12 +45,8 @@ class MenuWindow : public QWidget {
   void hintRequested();
   void answerRequested();
   void statisticsRequested();
-  // Exit was chosen or something asked this window to close: the game's closing step should
-  // run. The window itself holds nothing to save.
-  void closeRequested();
-
- protected:
-  void closeEvent(QCloseEvent* event) override;
+  // Exit was chosen: the game's closing step should run.
+  void exitRequested();
 
  private:
   QPointer<QWidget> owner_;

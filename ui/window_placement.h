@@ -1,12 +1,19 @@
 // Where the main window opens: centred on the screen, or where it was when it last closed.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string_view>
 
 #include <QList>
+#include <QObject>
 #include <QPoint>
 #include <QRect>
+#include <QSize>
+
+#include "settings/settings_record.h"
+
+class QWidget;
 
 namespace zunoria {
 
@@ -32,5 +39,34 @@ std::optional<QPoint> OnScreenPosition(const QRect& frame, const QList<QRect>& s
 // back only beside a position.
 std::optional<QPoint> PositionToStore(bool platformKnowsPosition, bool positionStored,
                                       const QPoint& actual, const QPoint& centred);
+
+// Places a main window at start-up and tells the closing step where it stands. A window manager
+// frames the window only once it is shown, so the first placement uses an estimated frame and the
+// window is placed once more when it is first exposed, before its first paint.
+class WindowPlacement : public QObject {
+ public:
+  explicit WindowPlacement(QWidget& window);  // a child of window
+
+  // The stored position when the whole window is on a screen there, else centred. A Wayland
+  // client can neither place its window nor learn where it is, so there nothing moves.
+  void Place(const SettingsRecord& stored);
+
+  // The position to store, in twips, into record's xpos and ypos (file: the settings file, read
+  // only where the platform hides the position).
+  void FillPosition(SettingsRecord& record, const std::filesystem::path& file) const;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void PlaceFramed();
+  QPoint CentredPosition() const;
+  QSize FrameSize() const;          // the outer size, estimated before the window is framed
+  QPoint RestoredPosition() const;  // from restoredAt_, wholly on screen or centred
+
+  QWidget& window_;
+  bool recentreWhenFramed_ = false;
+  std::optional<QPoint> restoredAt_;  // the stored position, until the window is framed
+};
 
 }  // namespace zunoria

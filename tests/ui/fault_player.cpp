@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "app/application.h"
+#include "app/closing_step.h"
 #include "settings/settings_file.h"
 #include "ui/form1.h"
 #include "ui/menu_window.h"
@@ -40,6 +41,7 @@ int PlayOneRound(int argc, char* argv[]) {
   QApplication::setQuitOnLastWindowClosed(false);
   SetUpApplication();
   Form1 form(SettingsFilePath());
+  ClosingStep closing(form);
   form.show();
   ReportNumber("user", ::geteuid());
   ReportFlag("shown", QTest::qWaitForWindowExposed(&form));

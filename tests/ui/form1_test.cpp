@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/closing_step.h"
 #include "info/game_facts.h"
 #include "settings/settings_record.h"
 #include "tests/settings/replacements.h"
@@ -310,6 +311,7 @@ void Form1Test::closingWritesSettings() {
   if (!max.isNull()) settings.Put(kMaxKey, Value(max));
 
   Form1 form(settings.Path());
+  ClosingStep closing(form);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   settings_test::Replacements replaced(settings.Path());
@@ -326,6 +328,7 @@ void Form1Test::closingWritesSettings() {
 void Form1Test::saveRequestWritesAndGoesOn() {
   SettingsFile settings;
   Form1 form(settings.Path());
+  ClosingStep closing(form);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   form.State().MAX_CNT = 6;

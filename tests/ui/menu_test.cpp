@@ -13,6 +13,7 @@
 #include <QToolTip>
 #include <QWindow>
 
+#include "app/closing_step.h"
 #include "info/game_facts.h"
 #include "settings/settings_record.h"
 #include "ui/menu_keys.h"
@@ -73,6 +74,7 @@ class MenuTest : public QObject {
  private:
   std::unique_ptr<SettingsFile> settings_;
   std::unique_ptr<Form1> form_;
+  ClosingStep* closing_ = nullptr;
 };
 
 void MenuTest::init() {
@@ -82,6 +84,7 @@ void MenuTest::init() {
   settings_->Put(kYposKey, "750.0");
   settings_->Put(kMaxKey, "3.0");
   form_ = std::make_unique<Form1>(settings_->Path());
+  closing_ = new ClosingStep(*form_);  // a child of the window
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -293,7 +296,7 @@ void MenuTest::shutdown_data() {
   QTest::newRow("closing the menu window") << "close frmMenu";
   QTest::newRow("closing the main window with the about box open") << "close Form1 over about";
   // As a signal or the session manager ends the game.
-  QTest::newRow("the closing step called directly") << "Shutdown";
+  QTest::newRow("the closing step called directly") << "Run";
 }
 
 void MenuTest::shutdown() {
@@ -312,8 +315,8 @@ void MenuTest::shutdown() {
   QVERIFY(EndsTheProgram([&] {
     if (how == "Exit") {
       menu.mend->trigger();
-    } else if (how == "Shutdown") {
-      form.Shutdown();
+    } else if (how == "Run") {
+      closing_->Run();
     } else if (how == "close frmMenu") {
       menu.close();
     } else {

@@ -23,6 +23,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/closing_step.h"
 #include "game/puzzle_state.h"
 #include "game/solver.h"
 #include "settings/settings_record.h"
@@ -545,6 +546,7 @@ void MonkeyTest::randomEventsKeepTheInvariants() {
 
   SettingsFile settings;
   Form1 form(settings.Path(), QuestionDealer(seed));
+  ClosingStep closing(form);
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   Monkey monkey(form, seed);

@@ -20,6 +20,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/closing_step.h"
 #include "settings/settings_record.h"
 #include "tests/settings/replacements.h"
 #include "ui/menu_window.h"
@@ -167,6 +168,7 @@ void SaveLaterTest::closingStepWaitsHiddenForTheOtherCopy() {
   SettingsFile settings;
   settings.Put(kMaxKey, "6");
   Form1 form(settings.Path());
+  ClosingStep closing(form);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   const QPoint at = form.pos();
@@ -207,6 +209,7 @@ void SaveLaterTest::closingStepGivesUpAfterItsWait() {
   settings.Put(kMaxKey, "6");
   const std::string before = GetIniValue(settings.Path(), kSettingsSection, kMaxKey);
   Form1 form(settings.Path());
+  ClosingStep closing(form);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   settings_test::Replacements replaced(settings.Path());

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/closing_step.h"
 #include "settings/settings_record.h"
 #include "ui/key_button.h"
 #include "ui/key_face.h"
@@ -131,6 +132,7 @@ void TimeAttackWindowTest::init() {
   settings_->Put(kYposKey, "750");
   settings_->Put(kMaxKey, "3.0");  // a form the window never writes, so a write shows
   form_ = std::make_unique<Form1>(settings_->Path());
+  new ClosingStep(*form_);  // a child of the window
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }

@@ -1,7 +1,10 @@
-// Where the main window opens: the centring arithmetic and the fitting of a stored position to
-// screens that the single offscreen screen cannot show.
+// Where the main window opens: the centring arithmetic, the fitting of a stored position to
+// screens that the single offscreen screen cannot show, and the placement of a bare window on the
+// offscreen platform's 800 x 800 screen, which frames a window two pixels all round.
 #include <QTest>
+#include <QWidget>
 
+#include "ui/twips.h"
 #include "ui/window_placement.h"
 
 namespace zunoria {
@@ -19,6 +22,8 @@ class WindowPlacementTest : public QObject {
   void onScreenPosition();
   void positionToStore_data();
   void positionToStore();
+  void placesAWindow_data();
+  void placesAWindow();
 };
 
 void WindowPlacementTest::centredEdge_data() {
@@ -142,8 +147,57 @@ void WindowPlacementTest::positionToStore() {
   QCOMPARE(position.value_or(QPoint(-1, -1)), expected);
 }
 
+void WindowPlacementTest::placesAWindow_data() {
+  QTest::addColumn<QByteArray>("xpos");  // a null array: none stored
+  QTest::addColumn<QByteArray>("ypos");
+  QTest::addColumn<QPoint>("position");  // a null point: centred
+  QTest::newRow("first run") << QByteArray() << QByteArray() << QPoint();
+  QTest::newRow("stored position") << QByteArray("1500") << QByteArray("750") << QPoint(100, 50);
+  QTest::newRow("partly off the screen: moved onto it")
+      << QByteArray("1500") << QByteArray("11400") << QPoint(100, -1);
+  QTest::newRow("off every screen: centred")
+      << QByteArray("15000") << QByteArray("750") << QPoint();
+}
+
+void WindowPlacementTest::placesAWindow() {
+  QFETCH(QByteArray, xpos);
+  QFETCH(QByteArray, ypos);
+  QFETCH(QPoint, position);
+  QWidget window;
+  window.setFixedSize(WindowSize());
+  auto* placement = new WindowPlacement(window);
+  SettingsRecord stored;
+  stored.xpos = xpos.toStdString();
+  stored.ypos = ypos.toStdString();
+  placement->Place(stored);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  const QSize frame = window.frameGeometry().size();
+  QCOMPARE(frame, window.size() + QSize(4, 4));
+  const QPoint centred(
+      TwipsPoint(CentredEdgeTwips(PixelsToTwips(800), PixelsToTwips(frame.width())),
+                 CentredEdgeTwips(PixelsToTwips(800), PixelsToTwips(frame.height()))));
+  if (position.isNull()) position = centred;
+  if (position.y() == -1) position.setY(800 - frame.height());
+  QCOMPARE(window.pos(), position);
+
+  SettingsRecord record;
+  placement->FillPosition(record, {});
+  QCOMPARE(record.xpos, std::to_string(PixelsToTwips(position.x())));
+  QCOMPARE(record.ypos, std::to_string(PixelsToTwips(position.y())));
+
+  // Placed once: a window the player moved stays where it is through paints and a new showing.
+  window.move(300, 200);
+  window.repaint();
+  window.hide();
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  QCoreApplication::processEvents();
+  QCOMPARE(window.pos(), QPoint(300, 200));
+}
+
 }  // namespace
 }  // namespace zunoria
 
-QTEST_APPLESS_MAIN(zunoria::WindowPlacementTest)
+QTEST_MAIN(zunoria::WindowPlacementTest)
 #include "window_placement_test.moc"

@@ -1,0 +1,56 @@
+#include "ui/time_attack_view.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QPalette>
+#include <QTimer>
+
+#include "ui/menu_window.h"
+#include "ui/text_colour.h"
+#include "ui/utf8_text.h"
+
+namespace zunoria {
+
+TimeAttackView::TimeAttackView(QLabel& label3, QTimer& timer1, MenuWindow& menu)
+    : QObject(label3.window()), label3_(label3), timer1_(timer1), menu_(menu) {
+  label3_.window()->installEventFilter(this);
+}
+
+void TimeAttackView::Begin() {
+  menu_.SetAttackRunning(true);
+  timer1_.start();
+}
+
+void TimeAttackView::Show(const TimeAttackStep& step) {
+  if (step.colour) {
+    colour_ = *step.colour;
+    ShowColour();
+  }
+  if (step.label) ShowText(Utf8Text(*step.label));
+  if (step.stopTimer) {
+    timer1_.stop();
+    menu_.SetAttackRunning(false);
+  }
+}
+
+bool TimeAttackView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == label3_.window() && event->type() == QEvent::PaletteChange) ShowColour();
+  return QObject::eventFilter(watched, event);
+}
+
+void TimeAttackView::ShowColour() {
+  if (!colour_) return;
+  const QPalette& own = label3_.window()->palette();
+  QPalette palette = label3_.palette();
+  palette.setColor(QPalette::WindowText, TextColourOn(*colour_, own.color(QPalette::Window),
+                                                      own.color(QPalette::WindowText)));
+  label3_.setPalette(palette);
+}
+
+void TimeAttackView::ShowText(const QString& text) {
+  label3_.setText(text);
+  // Its name says what the label is; what it shows now is its description.
+  label3_.setAccessibleDescription(text);
+}
+
+}  // namespace zunoria

@@ -1,0 +1,44 @@
+// What the time attack shows outside the question: the countdown label Label3 and its colour,
+// the one-second clock Timer1 and the menu items an attack turns off.
+#pragma once
+
+#include <optional>
+
+#include <QObject>
+
+#include "game/time_attack.h"
+
+class QLabel;
+class QTimer;
+
+namespace zunoria {
+
+class MenuWindow;
+
+class TimeAttackView : public QObject {
+ public:
+  // A child of label3's window, whose palette the label's colour is read against.
+  TimeAttackView(QLabel& label3, QTimer& timer1, MenuWindow& menu);
+
+  // An attack begins: the menu's items for it turn off and the clock starts.
+  void Begin();
+  // The label's colour and text a step gives (a screen reader hears the countdown from the
+  // window, which knows the question); the clock stops and the menu's items come back when the
+  // step ends the attack.
+  void Show(const TimeAttackStep& step);
+
+ protected:
+  // The desktop may switch between a light and a dark palette while the game runs.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ShowColour();
+  void ShowText(const QString& text);
+
+  QLabel& label3_;
+  QTimer& timer1_;
+  MenuWindow& menu_;
+  std::optional<Rgb> colour_;  // the colour the attack means for the label
+};
+
+}  // namespace zunoria
