@@ -3,14 +3,14 @@
 
 #include <QApplication>
 
+#include "app/application.h"
+#include "app/command_line.h"
+#include "app/display_guard.h"
+#include "app/quit_signals.h"
+#include "app/window_gone.h"
 #include "settings/settings_file.h"
-#include "ui/application.h"
 #include "ui/closing.h"
-#include "ui/command_line.h"
-#include "ui/display_guard.h"
 #include "ui/form1.h"
-#include "ui/quit_signals.h"
-#include "ui/window_gone.h"
 
 int main(int argc, char* argv[]) {
   if (const auto exit_code = zunoria::AnswerOwnOptions(argc, argv)) return *exit_code;

@@ -6,8 +6,8 @@
 
 #include <QApplication>
 
+#include "app/application.h"
 #include "bench/first_frame_probe.h"
-#include "ui/application.h"
 #include "ui/form1.h"
 
 int main(int argc, char* argv[]) {

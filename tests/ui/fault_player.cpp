@@ -13,8 +13,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include "app/application.h"
 #include "settings/settings_file.h"
-#include "ui/application.h"
 #include "ui/form1.h"
 #include "ui/menu_window.h"
 #include "ui/twips.h"

@@ -1,12 +1,12 @@
-#include "ui/application.h"
+#include "app/application.h"
 
 #include <QApplication>
 #include <QPixmapCache>
 #include <QString>
 
+#include "app/qt_translations.h"
 #include "info/app_info.h"
 #include "ui/fonts.h"
-#include "ui/qt_translations.h"
 
 namespace zunoria {
 

@@ -8,8 +8,8 @@
 
 #include <vector>
 
+#include "app/command_line.h"
 #include "info/app_info.h"
-#include "ui/command_line.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/display_guard.h"
+#include "app/display_guard.h"
 
 #include <unistd.h>
 
@@ -13,7 +13,7 @@
 #include <QString>
 #include <QtGlobal>
 
-#include "ui/command_line.h"
+#include "app/command_line.h"
 
 namespace zunoria {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/window_gone.h"
+#include "app/window_gone.h"
 
 #include <xcb/xcb.h>
 

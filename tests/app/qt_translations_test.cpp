@@ -11,9 +11,9 @@
 #include <QTest>
 #include <QTranslator>
 
-#include "ui/application.h"
-#include "ui/qt_translations.h"
-#include "window_test_support.h"
+#include "app/application.h"
+#include "app/qt_translations.h"
+#include "tests/ui/window_test_support.h"
 
 namespace zunoria {
 namespace {
