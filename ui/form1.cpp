@@ -33,6 +33,7 @@
 #include "ui/keypad.h"
 #include "ui/menu_keys.h"
 #include "ui/menu_window.h"
+#include "ui/play_modes.h"
 #include "ui/save_later.h"
 #include "ui/text_colour.h"
 #include "ui/twips.h"
@@ -111,7 +112,8 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
           this, [this] { return Store(SaveSettings(settingsFile_, SettingsToStore())); })),
       settingsFile_(std::move(settingsFile)),
       dealer_(std::move(dealer)),
-      menu_(std::make_unique<MenuWindow>(this)) {
+      menu_(std::make_unique<MenuWindow>(this)),
+      modes_(new PlayModes(*this, *Label3, *menu_, settingsFile_)) {
   setObjectName(QStringLiteral("Form1"));
   InstallAccessibleRoles();
   setWindowTitle(Utf8Text(facts::kGameName));
@@ -158,6 +160,8 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
   connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
   connect(menu_.get(), &MenuWindow::hintRequested, this, &Form1::ShowNextHint);
+  connect(menu_.get(), &MenuWindow::nextRequested, this, &Form1::Next);
+  connect(modes_, &PlayModes::dealRequested, this, &Form1::Next);
   connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
   // Another copy of the game may have stored a better count since this one started.
   connect(menu_->mpop, &QMenu::aboutToShow, this, &Form1::RefreshBestCount);
@@ -180,7 +184,7 @@ void Form1::Open() {
   Label1->setText(Utf8Text(kInstruction));
   PlaceFromSettings();
   ShowBestCount();
-  Text1->setText(Utf8Text(NewQuestion(state_, dealer_)));
+  Text1->setText(Utf8Text(modes_->Deal(state_, dealer_, false).digits));
   Text2->clear();
   Text2->setFocus();
 }
@@ -286,10 +290,12 @@ void Form1::Check() {
   // After the focus move: a screen reader cuts short what it is saying for what comes next,
   // and the control it moved to must not cut off the verdict.
   announcer_->Announce(Label1->text());
+  // Last: the fifth of today's five solved opens its result over the verdict.
+  modes_->Checked(outcome.focus == FocusTarget::NextButton);
 }
 
 void Form1::Next() {
-  Text1->setText(Utf8Text(NewQuestion(state_, dealer_)));
+  Text1->setText(Utf8Text(modes_->Deal(state_, dealer_, TimeAttackRunning(state_)).digits));
   hints_.Restart();
   Text2->clear();
   Label1->setText(Utf8Text(kInstruction));
@@ -314,6 +320,7 @@ void Form1::StartTimeAttack() {
   Menu().mTimeA->setEnabled(false);   // one attack per run of the program
   Menu().mAnswer->setEnabled(false);  // no looking up answers while they count
   Menu().mHint->setEnabled(false);
+  modes_->AttackStarting();
   Apply(BeginTimeAttack(state_));
   Timer1->start();
 }
@@ -342,6 +349,7 @@ void Form1::Apply(const TimeAttackStep& step) {
     Timer1->stop();
     Menu().mAnswer->setEnabled(true);
     Menu().mHint->setEnabled(true);
+    modes_->AttackEnded();
   }
   if (step.newBest) {
     // Saved at once: a new best must survive even if the program never closes normally. It is

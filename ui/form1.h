@@ -30,6 +30,7 @@ class Announcer;
 class KeyButton;
 class Keypad;
 class MenuWindow;
+class PlayModes;
 class SaveLater;
 
 class Form1 : public QWidget {
@@ -59,6 +60,8 @@ class Form1 : public QWidget {
 
   // frmMenu, made with this window and hidden all its life.
   MenuWindow& Menu() const { return *menu_; }
+  // What normal play deals, today's five and the player's own question.
+  PlayModes& Modes() const { return *modes_; }
 
   void Check();
   void Next();
@@ -104,6 +107,7 @@ class Form1 : public QWidget {
   PuzzleState state_;
   QuestionDealer dealer_;
   const std::unique_ptr<MenuWindow> menu_;
+  PlayModes* const modes_;  // what normal play deals, today's five, the player's own question
   bool closing_ = false;
   bool recentreWhenFramed_ = false;
   std::optional<QPoint> restoredAt_;  // the stored position, until the window is framed

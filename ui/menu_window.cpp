@@ -2,11 +2,13 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QKeySequence>
 #include <QMenu>
 #include <QWindow>
 
 #include "info/game_facts.h"
 #include "ui/about_box.h"
+#include "ui/deal_menu.h"
 #include "ui/fonts.h"
 #include "ui/utf8_text.h"
 
@@ -34,6 +36,13 @@ QMenu* Submenu(QMenu* parent, const char* name) {
   return submenu;
 }
 
+// An item with a key of its own, shown beside its caption.
+QAction* Item(QMenu* menu, const char* name, const QKeySequence& key) {
+  QAction* item = Item(menu, name);
+  item->setShortcut(key);
+  return item;
+}
+
 QAction* Separator(QMenu* menu, const char* name) {
   QAction* separator = Named(new QAction(menu), name);
   separator->setSeparator(true);
@@ -49,12 +58,26 @@ MenuWindow::MenuWindow(QWidget* owner)
       t(Named(tac->addAction(QString()), "t")),
       mHint(Item(mpop, "mHint")),
       mAnswer(Item(mpop, "mAnswer")),
+      sep003(Separator(mpop, "sep003")),
+      mNext(Item(mpop, "mNext", QKeySequence(Qt::CTRL | Qt::Key_N))),
+      mDaily(Item(mpop, "mDaily")),
+      mDeal(new DealMenu(Utf8Text(facts::Caption("mDeal")), mpop)),
+      mOwn(Item(mpop, "mOwn")),
       sep002(Separator(mpop, "sep002")),
+      mHelp(Item(mpop, "mHelp", QKeySequence(Qt::Key_F1))),
       mver(Item(mpop, "mver")),
       sep001(Separator(mpop, "sep001")),
-      mend(Item(mpop, "mend")),
+      mend(Item(mpop, "mend", QKeySequence(Qt::CTRL | Qt::Key_Q))),
       owner_(owner) {
-  QAction* const items[] = {mTimeA, tac->menuAction(), mHint, mAnswer, sep002, mver, sep001, mend};
+  NamedMenu(mDeal, "mDeal");
+  Named(mDeal->menuAction(), "mDeal");
+  QAction* const items[] = {mTimeA, tac->menuAction(),
+                            mHint,  mAnswer,
+                            sep003, mNext,
+                            mDaily, mDeal->menuAction(),
+                            mOwn,   sep002,
+                            mHelp,  mver,
+                            sep001, mend};
   for (const facts::MenuEntry& entry : facts::kMenu) {
     for (QAction* item : items) {
       if (item->objectName() == Utf8Text(entry.name)) mpop->addAction(item);
@@ -66,6 +89,13 @@ MenuWindow::MenuWindow(QWidget* owner)
   connect(mTimeA, &QAction::triggered, this, &MenuWindow::timeAttackRequested);
   connect(mHint, &QAction::triggered, this, &MenuWindow::hintRequested);
   connect(mAnswer, &QAction::triggered, this, &MenuWindow::answerRequested);
+  connect(mNext, &QAction::triggered, this, &MenuWindow::nextRequested);
+  connect(mDaily, &QAction::triggered, this, &MenuWindow::dailyRequested);
+  connect(mOwn, &QAction::triggered, this, &MenuWindow::ownQuestionRequested);
+  connect(mHelp, &QAction::triggered, this, &MenuWindow::helpRequested);
+  // A hidden menu's keys reach nothing: the keys are the game window's, whichever of its
+  // controls has the focus.
+  if (owner) owner->addActions({mNext, mHelp, mend});
   connect(mver, &QAction::triggered, this, &MenuWindow::OpenAbout);
   connect(mend, &QAction::triggered, this, &MenuWindow::Exit);
 }
