@@ -8,6 +8,7 @@
 #include "app/display_guard.h"
 #include "app/quit_signals.h"
 #include "app/window_gone.h"
+#include "records/records_store.h"
 #include "settings/settings_file.h"
 #include "ui/closing.h"
 #include "ui/form1.h"
@@ -33,6 +34,8 @@ int main(int argc, char* argv[]) {
   zunoria::WindowGoneWatch windowGone(&form);
   QObject::connect(&windowGone, &zunoria::WindowGoneWatch::gone, &form, &zunoria::Form1::Shutdown);
   form.show();
+  // The store opens on a thread of its own while the first frame is drawn.
+  form.KeepRecords(zunoria::records::RecordsFilePath());
   // Whatever else ended the event loop, the teardown after it is skipped for the same reason.
   zunoria::EndProcess(QApplication::exec());
 }

@@ -1,8 +1,9 @@
 // The game's start-up, timed: its entry exactly as app/main.cpp has it, with a first-frame probe on
-// the main window. The settings file comes from the command line so the measurement never
-// touches a player's settings.
+// the main window. The settings file comes from the command line, and the records are kept
+// beside it, so the measurement never touches a player's files.
 // Usage: zunoria_startup_probe SETTINGS_FILE
 #include <cstdio>
+#include <filesystem>
 
 #include <QApplication>
 
@@ -20,5 +21,6 @@ int main(int argc, char* argv[]) {
   zunoria::Form1 form(argv[1]);
   new zunoria::bench::FirstFrameProbe(&form);
   form.show();
+  form.KeepRecords(std::filesystem::path(argv[1]).replace_filename("records.sqlite3"));
   return QApplication::exec();
 }

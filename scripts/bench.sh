@@ -36,7 +36,8 @@ if [[ ! -f "$build_dir/CMakeCache.txt" ]]; then
 fi
 say "building in $build_dir"
 cmake --build "$build_dir" -j "$(nproc)" --target zunoria zunoria_startup_probe \
-  zunoria_startup_floor zunoria_startup_runner zunoria_bench_evaluator zunoria_bench_records >/dev/null
+  zunoria_startup_floor zunoria_startup_runner zunoria_bench_evaluator zunoria_bench_records \
+  zunoria_bench_records_window >/dev/null
 bench_bin=$build_dir/bench
 
 work=$(mktemp -d /tmp/zunoria-bench.XXXXXX)
@@ -72,6 +73,9 @@ say "timing the records store"
   >"$work/record_calls.csv" 2>/dev/null
 "$bench_bin/zunoria_bench_records" --benchmark_format=csv --benchmark_filter=-BM_RecordCheck \
   >"$work/records.csv" 2>/dev/null
+# The window's share: the recorder on its thread and 成績 drawn, on Qt's offscreen platform.
+QT_QPA_PLATFORM=offscreen "$bench_bin/zunoria_bench_records_window" --benchmark_format=csv \
+  >"$work/records_window.csv" 2>/dev/null
 column_of() { # column_of FILE NAME COLUMN: a column, named as in the header, of a benchmark's row
   awk -F, -v name="$2" -v column="$3" '
     NR == 1 { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); if ($i == column) c = i }; next }
@@ -83,6 +87,10 @@ record_max_us=$(column_of "$work/record_calls.csv" BM_RecordCheck max_us)
 statistics_ms=$(column_of "$work/records.csv" BM_StatisticsOf100kChecks real_time)
 statistics_cold_ms=$(column_of "$work/records.csv" BM_ColdOpenAndStatisticsOf100kChecks real_time)
 export_ms=$(column_of "$work/records.csv" BM_ExportOf100kChecks real_time)
+recorder_p99_us=$(column_of "$work/records_window.csv" BM_RecorderCheck p99_us)
+recorder_max_us=$(column_of "$work/records_window.csv" BM_RecorderCheck max_us)
+question_p99_us=$(column_of "$work/records_window.csv" BM_RecorderQuestion p99_us)
+statistics_window_ms=$(column_of "$work/records_window.csv" BM_StatisticsWindowOf100kChecks real_time)
 
 # --- A screen of its own -----------------------------------------------------------------
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
@@ -251,6 +259,13 @@ row "records: statistics of 100,000 checks, store open" "$(printf '%.1f ms' "$st
 row "records: the same from a store opened cold" "$(printf '%.1f ms' "$statistics_cold_ms")" \
   "<= 300 ms" "$(verdict "$statistics_cold_ms <= 300")"
 row "records: CSV export of 100,000 checks" "$(printf '%.0f ms' "$export_ms")" "(for reference)" ""
+row "records: a check on the window's thread, p99" \
+  "$(printf '%.2f us (max %.0f us)' "$recorder_p99_us" "$recorder_max_us")" \
+  "<= 1 ms" "$(verdict "$recorder_p99_us <= 1000")"
+row "records: a question on the window's thread, p99" \
+  "$(printf '%.0f us' "$question_p99_us")" "(for reference)" ""
+row "records: 成績 opened and drawn, 100,000 checks" \
+  "$(printf '%.1f ms' "$statistics_window_ms")" "<= 300 ms" "$(verdict "$statistics_window_ms <= 300")"
 row "idle ${idle_seconds} s: wake-ups, all threads" \
   "$idle_switches (floor $floor_switches)${idle_moments:+; after start-up:$idle_moments}" \
   "0 timer wake-ups" "$(verdict "$idle_switches == 0")"

@@ -132,6 +132,8 @@ probe() {
 }
 
 # --- X11 ---------------------------------------------------------------------------------
+# The player's X server puts its socket here, which only root may create on a fresh machine.
+[[ -d /tmp/.X11-unix ]] || install -d -m 1777 /tmp/.X11-unix
 "${as_player[@]}" Xvfb -displayfd 1 -screen 0 1280x1024x24 -nolisten tcp >"$work/display" \
   2>"$work/xvfb.log" &
 xvfb_pid=$!

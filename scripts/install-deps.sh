@@ -19,10 +19,11 @@ if [[ "${1:-}" == "--test" ]]; then
     xvfb xauth
     clang libclang-rt-14-dev
     desktop-file-utils appstream
-    dpkg-dev file xdotool strace lintian
+    dpkg-dev file xdotool strace lintian devscripts
     debootstrap python3-xlib
     sway wtype grim qt6-wayland dbus-daemon at-spi2-core python3-pyatspi
     openbox
+    orca speech-dispatcher speech-dispatcher-espeak-ng espeak-ng locales
   )
 fi
 

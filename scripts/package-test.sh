@@ -9,7 +9,11 @@
 # Each session has a session bus of its own, started here and given to the game, so that nothing
 # the game's libraries would otherwise launch for themselves (dbus-launch's autolaunched bus)
 # outlives it; the test ends every process it started, the buses and what they started included.
-# Needs root (it installs a package and creates a user); skips with a message otherwise.
+# It also installs the game from a build of the play preset with `cmake --install --prefix`
+# (configured without the test tools) and checks that this holds the package's files, checks
+# the installed binary with hardening-check (Debian's hardening flags and -fcf-protection) and
+# lintian's output for hardening tags, and configures with BUILD_TESTING=OFF without GoogleTest.
+# Needs root (it installs a package and creates a user); says SKIPPED and exits 77 otherwise.
 # Usage: scripts/package-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -33,14 +37,15 @@ fail() {
 if [[ $(id -u) -ne 0 ]]; then
   say "SKIPPED: needs root, as it installs the Debian package and creates a user" \
     "(run it as root: sudo $0 ${*})"
-  exit 0
+  exit 77
 fi
 
 build_dir=$(realpath -m "${1:-build/release}")
 [[ -f "$build_dir/CPackConfig.cmake" ]] ||
   fail "$build_dir holds no CPack configuration; configure and build it first (./test.sh)"
-for tool in cpack apt-get dpkg-deb dpkg-query dpkg-parsechangelog lintian appstreamcli \
-  desktop-file-validate strace Xvfb xdotool dbus-daemon setpriv useradd userdel file timeout; do
+for tool in cmake cpack apt-get dpkg-deb dpkg-query dpkg-parsechangelog lintian appstreamcli \
+  desktop-file-validate strace Xvfb xdotool dbus-daemon setpriv useradd userdel file timeout \
+  hardening-check c++ readelf objdump; do
   command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh --test)"
 done
 case $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true) in
@@ -56,10 +61,13 @@ game_pid=""
 bus_pid=""
 package_touched=0
 player_created=0
-# Root's own settings, if any, are set aside for the root session and put back afterwards.
+# Root's own settings and records, if any, are set aside for the root session and put back
+# afterwards.
 root_home=$(getent passwd root | cut -d: -f6)
 root_config=$root_home/.config/zunoria
 root_config_saved=0
+root_data=$root_home/.local/share/zunoria
+root_data_saved=0
 
 # descendants PID: the processes below PID, children first.
 descendants() {
@@ -114,6 +122,10 @@ cleanup() {
     rm -rf "$root_config"
     mv "$work/root-config" "$root_config"
   fi
+  if ((root_data_saved)); then
+    rm -rf "$root_data"
+    mv "$work/root-data" "$root_data"
+  fi
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -149,11 +161,67 @@ game_version=${package_version%-*}
 say "built $(basename "$deb") for $app_id; Depends: $depends"
 
 # lintian reads the package as an ordinary user would: it advises against running as root.
+# Its hardening tags are partly of the info level, so that level is shown too, and none of them
+# may be overridden.
+! grep hardening- packaging/lintian-overrides >&2 || fail "the lintian overrides hide hardening tags"
 setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME=/nonexistent \
-  lintian --fail-on error,warning --display-level '>=warning' "$deb" \
+  lintian --fail-on error,warning --display-level '>=info' "$deb" \
   >"$work/lintian.log" 2>&1 || { cat "$work/lintian.log" >&2; fail "lintian reports errors or warnings"; }
 if grep -E '^[EW]: ' "$work/lintian.log" >&2; then fail "lintian reports errors or warnings"; fi
-say "lintian: no error, no warning"
+if grep -E '^[A-Z]: [^ ]+: hardening-' "$work/lintian.log" >&2; then fail "lintian reports hardening tags"; fi
+say "lintian: no error, no warning, no hardening tag"
+
+# --- Hardening ---------------------------------------------------------------------------
+# Debian 12's C start files (glibc's Scrt1.o, crti.o, crtn.o) are built without control-flow
+# protection, and the linker marks a program as protected only when every object in it is; so
+# on such a system no program can carry the mark, however its own code is compiled. There the
+# game's own code is checked instead: its main function begins with the landing pad that
+# -fcf-protection puts at each function's entry.
+start_file=$(c++ -print-file-name=Scrt1.o)
+if readelf -n "$start_file" | grep -q 'x86 feature: .*IBT'; then
+  cfi_by_mark=1
+else
+  cfi_by_mark=0
+  objdump -d --disassemble=main "$build_dir/app/zunoria" | grep -A1 '<main>:' | grep -q endbr64 ||
+    fail "the game's main function has no landing pad: not built with -fcf-protection"
+fi
+
+# check_hardening BINARY: hardening-check's report on BINARY has no "no" (but the one above).
+check_hardening() {
+  local report refused
+  report=$(hardening-check "$1" 2>&1) || true
+  refused=$(grep -E ':  *no\b' <<<"$report" || true)
+  ((cfi_by_mark)) || refused=$(grep -v '^ *Control flow integrity:' <<<"$refused" || true)
+  [[ -z $refused ]] || { echo "$report" >&2; fail "hardening-check finds $1 unprotected"; }
+  [[ $report == *"Stack protected: yes"* && $report == *"Immediate binding: yes"* ]] ||
+    { echo "$report" >&2; fail "hardening-check reports no stack protector or no immediate binding on $1"; }
+}
+
+# --- Install from the play build --------------------------------------------------------
+# The game alone, configured as the README's install command does it, with the test tools out
+# of reach: neither this nor a configuration with BUILD_TESTING=OFF may need them.
+no_test_tools=(--no-warn-unused-cli -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON
+  -DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON)
+cmake -S . -B "$work/no-tests" -DBUILD_TESTING=OFF "${no_test_tools[@]}" >"$work/cmake.log" 2>&1 ||
+  { cat "$work/cmake.log" >&2; fail "configuring with BUILD_TESTING=OFF needs the test tools"; }
+say "building the play preset in $work/play"
+{ cmake --preset play -B "$work/play" "${no_test_tools[@]}" &&
+  cmake --build "$work/play" -j "${CMAKE_BUILD_PARALLEL_LEVEL:-$(nproc)}" &&
+  cmake --install "$work/play" --prefix "$work/prefix"; } >"$work/cmake.log" 2>&1 ||
+  { cat "$work/cmake.log" >&2; fail "the play build does not build and install"; }
+# The same files as the package, which the checks below go through one by one.
+diff <(dpkg-deb --fsys-tarfile "$deb" | tar -t | sed -n 's|^\./usr/\(.*[^/]\)$|\1|p' | sort) \
+  <(cd "$work/prefix" && find . ! -type d | sed 's|^\./||' | sort) >"$work/files.diff" ||
+  { cat "$work/files.diff" >&2; fail "the play build installs other files than the package (< package, > install)"; }
+installed_game=$work/prefix/games/zunoria
+[[ $("$installed_game" --version) == "zunoria $game_version" ]] ||
+  fail "$installed_game --version does not say zunoria $game_version"
+grep -qx "Exec=$installed_game" "$work/prefix/share/applications/$app_id.desktop" ||
+  fail "the installed desktop entry does not start $installed_game"
+check_hardening "$installed_game"
+say "the play build installs the package's $(find "$work/prefix" ! -type d | wc -l) files into a" \
+  "prefix, hardened; neither it nor BUILD_TESTING=OFF needs the test tools"
+rm -rf "$work/play" "$work/no-tests"
 
 # --- Install -----------------------------------------------------------------------------
 package_touched=1
@@ -187,6 +255,13 @@ done
 
 # The Debian layout: the game in /usr/games, where the desktop entry starts it.
 file -b "$executable" | grep -q '^ELF' || fail "$executable is no executable"
+check_hardening "$executable"
+if ((cfi_by_mark)); then
+  say "hardening-check: no \"no\" on $executable"
+else
+  say "hardening-check: no \"no\" on $executable but control flow integrity, which no program" \
+    "linked with this system's start files can carry; the game's own code has -fcf-protection"
+fi
 [[ $(dpkg-query -L "$package" | grep -c '/bin/') -eq 0 ]] ||
   fail "the package installs into a bin folder: $(dpkg-query -L "$package" | grep /bin/)"
 [[ $(sed -n 's/^Exec=//p' "$desktop_entry") == "$executable" &&
@@ -411,6 +486,10 @@ if [[ -e $root_config ]]; then
   mv "$root_config" "$work/root-config"
   root_config_saved=1
 fi
+if [[ -e $root_data ]]; then
+  mv "$root_data" "$work/root-data"
+  root_data_saved=1
+fi
 root_runtime=$work/runtime-root
 install -d -m 700 "$root_runtime"
 say "a run as root"
@@ -435,10 +514,15 @@ if grep -E "$changes" "$work/strace.log" | grep -F '/usr' >&2; then
   fail "the game run as root changed files under /usr (above)"
 fi
 say "root's settings: $(tr -d '\r' <"$root_settings" | tr '\n' ' '), nothing written under /usr"
-rm -rf "$root_config"
+[[ -f $root_data/records.sqlite3 ]] || fail "the run as root kept no records in $root_data"
+rm -rf "$root_config" "$root_data"
 if ((root_config_saved)); then
   mv "$work/root-config" "$root_config"
   root_config_saved=0
+fi
+if ((root_data_saved)); then
+  mv "$work/root-data" "$root_data"
+  root_data_saved=0
 fi
 
 kill "$xvfb_pid"

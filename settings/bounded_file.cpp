@@ -59,7 +59,8 @@ bool FillAndFlush(int fd, std::string_view bytes, const struct stat* old) {
   if (old) {
     // Only root can give a file away; for anyone else the owner is already right.
     if (old->st_uid != ::geteuid() || old->st_gid != ::getegid()) {
-      (void)::fchown(fd, old->st_uid, old->st_gid);
+      // A refusal leaves the file the writer's own, which still serves as the settings.
+      [[maybe_unused]] const int status = ::fchown(fd, old->st_uid, old->st_gid);
     }
   }
   // Set explicitly, so the umask cannot make a new file read-only for the next save; the bits

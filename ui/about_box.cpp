@@ -7,10 +7,12 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 #include <QStyle>
 
 #include "info/app_info.h"
 #include "info/game_facts.h"
+#include "ui/announcer.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
@@ -59,7 +61,8 @@ QLabel* AddLabel(QWidget* box, const char* name, const QString& text, const QRec
 AboutBox::AboutBox(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+                          Qt::MSWindowsFixedSizeDialogHint),
+      announcer_(new Announcer(this)) {
   setObjectName(Utf8Text(facts::kAboutBoxName));
   setWindowTitle(Utf8Text(facts::Caption("mver")));
   setWindowIcon(AppIcon());
@@ -110,6 +113,25 @@ AboutBox::AboutBox(QWidget* parent)
     move(
         QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, outer, screen->geometry()).topLeft());
   }
+}
+
+QString AboutBox::Text() const {
+  QStringList lines;
+  for (const char* name : {"Label3", "Label2", "Label1"}) {
+    if (const auto* label = findChild<QLabel*>(QLatin1StringView(name)))
+      lines.append(label->text());
+  }
+  return lines.join(QStringLiteral(", "));
+}
+
+void AboutBox::changeEvent(QEvent* event) {
+  // A screen reader reads out the box's title and its focused button as it opens, and of its
+  // labels only some; the whole text follows them, once.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !spoken_) {
+    spoken_ = true;
+    announcer_->Announce(Text());
+  }
+  QDialog::changeEvent(event);
 }
 
 }  // namespace zunoria

@@ -4,8 +4,9 @@
 namespace zunoria {
 
 // The main window is a window, not a bare container, so a screen reader follows its activation
-// and reads its title; the announcer is a notification, which screen readers speak when it
-// shows. Safe to call more than once.
+// and reads its title; an announcement is a notification, which screen readers speak when it
+// shows; a key's press action is never lost; a box that informs is heard as a dialog, not a
+// warning. Safe to call more than once.
 void InstallAccessibleRoles();
 
 }  // namespace zunoria

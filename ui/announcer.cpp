@@ -1,28 +1,53 @@
 #include "ui/announcer.h"
 
-#include <QAccessible>
+#include <utility>
+
+#include <QTimer>
 
 #include "ui/accessible_roles.h"
 
 namespace zunoria {
+namespace {
 
-Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-  InstallAccessibleRoles();
-  setObjectName(QStringLiteral("Announcer"));
+// Each notice shows on a turn of the event loop of its own, a little after the one before, so a
+// screen reader gets them as separate events in their order.
+constexpr int kNoticeSpacingMs = 100;
+// Long enough for a busy screen reader to come to the event and read the name; a notice is then
+// gone, so a long game leaves no trail of them.
+constexpr int kNoticeLifeMs = 10000;
+
+}  // namespace
+
+Notice::Notice(const QString& text, QWidget* window) : QWidget(window) {
+  setObjectName(QStringLiteral("Notice"));
+  setAccessibleName(text);
   setFocusPolicy(Qt::NoFocus);
   setAttribute(Qt::WA_TransparentForMouseEvents);
+  setAttribute(Qt::WA_DeleteOnClose);
   setGeometry(0, 0, 0, 0);
-  // Shown with the window it would be read out with nothing to say.
-  hide();
+  QTimer::singleShot(kNoticeLifeMs, this, &QWidget::close);
 }
 
-void Announcer::Announce(const QString& text) {
-  setAccessibleName(text);
-  // Without an assistive tool listening there is nobody to tell; the window stays as it is.
-  if (!QAccessible::isActive()) return;
-  // Shown again, even with the same text: a second wrong answer deserves its verdict too.
-  hide();
-  show();
+Announcer::Announcer(QWidget* window) : QObject(window), window_(window), pacer_(new QTimer(this)) {
+  InstallAccessibleRoles();
+  setObjectName(QStringLiteral("Announcer"));
+  pacer_->setSingleShot(true);
+  pacer_->setInterval(kNoticeSpacingMs);
+  connect(pacer_, &QTimer::timeout, this, &Announcer::ShowNext);
+}
+
+void Announcer::Announce(const QString& text, std::function<void()> then) {
+  if (text.isEmpty()) return;
+  waiting_.append({text, std::move(then)});
+  if (!pacer_->isActive()) pacer_->start(0);
+}
+
+void Announcer::ShowNext() {
+  if (waiting_.isEmpty()) return;
+  Waiting next = waiting_.takeFirst();
+  (new Notice(next.text, window_))->show();
+  if (!waiting_.isEmpty()) pacer_->start(kNoticeSpacingMs);
+  if (next.then) next.then();
 }
 
 }  // namespace zunoria

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QLabel>
@@ -15,9 +16,11 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStringList>
 #include <QTimer>
 
+#include "game/spoken_countdown.h"
 #include "settings/settings_record.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
@@ -27,6 +30,7 @@
 #include "ui/closing.h"
 #include "ui/example_answer.h"
 #include "ui/fonts.h"
+#include "ui/game_records.h"
 #include "ui/hint_box.h"
 #include "ui/key_button.h"
 #include "ui/key_face.h"
@@ -113,7 +117,8 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       settingsFile_(std::move(settingsFile)),
       dealer_(std::move(dealer)),
       menu_(std::make_unique<MenuWindow>(this)),
-      modes_(new PlayModes(*this, *Label3, *menu_, settingsFile_)) {
+      modes_(new PlayModes(*this, *Label3, *menu_, settingsFile_,
+                           [this] { return records_ ? &records_->store() : nullptr; })) {
   setObjectName(QStringLiteral("Form1"));
   InstallAccessibleRoles();
   setWindowTitle(Utf8Text(facts::kGameName));
@@ -127,8 +132,10 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   Label3->setAccessibleName(QStringLiteral(u"タイムアタック"));
 
   Text1->setReadOnly(true);
-  // Tab skips the digits box: the player's first key goes straight into the answer.
-  Text1->setFocusPolicy(Qt::ClickFocus);
+  // The digits box comes first in the Tab order, so a screen reader's player can go back to the
+  // question and read it digit by digit; the focus still starts in the answer box.
+  Text1->setFocusPolicy(Qt::StrongFocus);
+  Text1->setToolTip(QStringLiteral(u"F2キーで問題をもう一度読み上げます"));
 
   // The countdown label is the one control whose right press does reach the window.
   Label3->setAttribute(Qt::WA_NoMousePropagation, false);
@@ -162,11 +169,15 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(menu_.get(), &MenuWindow::hintRequested, this, &Form1::ShowNextHint);
   connect(menu_.get(), &MenuWindow::nextRequested, this, &Form1::Next);
   connect(modes_, &PlayModes::dealRequested, this, &Form1::Next);
+  connect(menu_.get(), &MenuWindow::statisticsRequested, this, &Form1::OpenStatistics);
   connect(menu_.get(), &MenuWindow::closeRequested, this, &QWidget::close);
   // Another copy of the game may have stored a better count since this one started.
   connect(menu_->mpop, &QMenu::aboutToShow, this, &Form1::RefreshBestCount);
   new CaretRest(this);
-  new MenuKeys(this, {Label3}, [this](const QPoint& at) { Menu().Popup(at); });
+  new MenuKeys(this, {Label3}, [this](const QPoint& at) { OpenMenuFromKeys(at); });
+  auto* speakQuestion = new QShortcut(QKeySequence(Qt::Key_F2), this);
+  speakQuestion->setContext(Qt::WindowShortcut);
+  connect(speakQuestion, &QShortcut::activated, this, &Form1::SpeakQuestion);
 #if QT_CONFIG(sessionmanager)
   // Before a logout the session manager asks for everything worth keeping; the logout may
   // still be cancelled, so the game goes on.
@@ -275,7 +286,11 @@ void Form1::Check() {
   const CheckOutcome outcome =
       CheckAnswer(state_, Text2->text().toStdString(), TimeAttackRunning(state_));
   if (!outcome.shown) return;
-  if (outcome.focus == FocusTarget::NextButton) found_.Record(Text2->text().toStdString());
+  const bool correct = outcome.focus == FocusTarget::NextButton;
+  const std::string form = correct ? found_.Record(Text2->text().toStdString()) : std::string();
+  if (records_) {
+    records_->recorder().Checked(Text2->text().toStdString(), outcome.verdict, correct, form);
+  }
   Label1->setText(Utf8Text(outcome.verdict));
   switch (outcome.focus) {
     case FocusTarget::NextButton:
@@ -295,17 +310,50 @@ void Form1::Check() {
 }
 
 void Form1::Next() {
-  Text1->setText(Utf8Text(modes_->Deal(state_, dealer_, TimeAttackRunning(state_)).digits));
+  const bool replaying = !replay_.isEmpty() && !TimeAttackRunning(state_);
+  std::string_view mode = kReplayMode;
+  if (replaying) {
+    Text1->setText(Utf8Text(PoseQuestion(state_, replay_.takeFirst().toStdString())));
+  } else {
+    const PlayModes::Dealt dealt = modes_->Deal(state_, dealer_, TimeAttackRunning(state_));
+    Text1->setText(Utf8Text(dealt.digits));
+    mode = dealt.mode;
+  }
+  if (records_) records_->recorder().QuestionDealt(state_, mode);
   hints_.Restart();
   Text2->clear();
   Label1->setText(Utf8Text(kInstruction));
   Text2->setFocus();
-  // The player who cannot see the new digits hears them, one by one rather than as a number,
-  // after the answer box they land in.
+  // The player who cannot see the new digits hears them after the answer box they land in.
+  announcer_->Announce(QuestionSpeech());
+}
+
+QString Form1::QuestionSpeech() const {
+  if (Text1->text().isEmpty()) return {};
+  // One by one rather than as a number: 7 2 3 1, not seven thousand two hundred and thirty-one.
   QStringList digits;
   for (const QChar digit : Text1->text()) digits.append(digit);
-  announcer_->Announce(QStringLiteral(u"問題 ") + digits.join(u' '));
+  return QStringLiteral(u"問題 ") + digits.join(u' ');
 }
+
+void Form1::OpenMenuFromKeys(const QPoint& at) {
+  Menu().Popup(at);
+  // Opened from the keyboard, the menu stands on its first item, ready for Enter, as a desktop's
+  // menus do. A screen reader, which Qt tells nothing of a popup's opening, hears that the menu
+  // is open and then that item.
+  announcer_->Announce(QStringLiteral(u"メニュー"), [this] {
+    QMenu* menu = Menu().mpop;
+    if (!menu->isVisible() || menu->activeAction()) return;
+    for (QAction* action : menu->actions()) {
+      if (action->isEnabled() && !action->isSeparator() && action->isVisible()) {
+        menu->setActiveAction(action);
+        return;
+      }
+    }
+  });
+}
+
+void Form1::SpeakQuestion() { announcer_->Announce(QuestionSpeech()); }
 
 void Form1::KeypadAction(int key) {
   state_.C_POS = AnswerCaret(*Text2);
@@ -321,15 +369,51 @@ void Form1::StartTimeAttack() {
   Menu().mAnswer->setEnabled(false);  // no looking up answers while they count
   Menu().mHint->setEnabled(false);
   modes_->AttackStarting();
+  if (records_) records_->recorder().AttackStarted();
   Apply(BeginTimeAttack(state_));
   Timer1->start();
 }
 
 void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
 
-void Form1::ShowExampleAnswer() { OpenExampleAnswer(this, state_, found_); }
+void Form1::ShowExampleAnswer() {
+  if (records_) {
+    // The answers found in earlier runs are marked too.
+    records_->LoadFound(state_, found_);
+    records_->recorder().ExampleOpened();
+  }
+  OpenExampleAnswer(this, state_, found_);
+}
 
-void Form1::ShowNextHint() { ShowHint(this, state_, hints_); }
+void Form1::ShowNextHint() {
+  if (records_) records_->recorder().HintShown();
+  ShowHint(this, state_, hints_);
+}
+
+void Form1::OpenStatistics() {
+  if (records_) records_->OpenStatistics();
+}
+
+void Form1::Replay(const QStringList& digits) {
+  if (TimeAttackRunning(state_) || digits.isEmpty()) return;
+  replay_ = digits;
+  Next();
+}
+
+void Form1::KeepRecords(std::filesystem::path file) {
+  if (records_) return;
+  records_ = new GameRecords(*this, std::move(file), LoggingOptions());
+  records_->recorder().QuestionDealt(state_);
+  connect(records_, &GameRecords::replayRequested, this, &Form1::Replay);
+  // The best count shown is also never below the best attack recorded, should the settings
+  // file have lost it.
+  connect(records_, &GameRecords::bestRecorded, this, [this](int best) {
+    if (best <= state_.MAX_CNT) return;
+    state_.MAX_CNT = best;
+    ShowBestCount();
+  });
+  records_->LookUpBest();
+}
 
 void Form1::Apply(const TimeAttackStep& step) {
   if (step.clearQuestionAndAnswer) {
@@ -339,6 +423,7 @@ void Form1::Apply(const TimeAttackStep& step) {
   if (step.question) {
     Text1->setText(Utf8Text(*step.question));
     hints_.Restart();
+    if (records_) records_->recorder().QuestionDealt(state_, records::mode::kTimeAttack);
   }
   if (step.colour) {
     label3Colour_ = *step.colour;
@@ -357,13 +442,22 @@ void Form1::Apply(const TimeAttackStep& step) {
     if (!Store(SaveBestCount(settingsFile_, *step.newBest))) saveLater_->RetrySoon();
     ShowBestCount();
   }
+  // After the result is on screen and the best stored.
+  if (step.stopTimer && records_) records_->AttackEnded(state_.OK_CNT);
 }
 
 void Form1::ShowLabel3Text(const QString& text) {
   Label3->setText(text);
   // Its name says what the label is; what it shows now is its description.
   Label3->setAccessibleDescription(text);
-  if (!text.isEmpty()) announcer_->Announce(text);
+  // Spoken every second, the countdown would talk over the player's every key.
+  if (!CountdownStepSpoken(state_.TA)) return;
+  // The minute starts with its first question, which the player needs to hear at once.
+  if (state_.TA == kTimedMinuteStart) {
+    announcer_->Announce(text + QStringLiteral(u"。") + QuestionSpeech());
+  } else {
+    announcer_->Announce(text);
+  }
 }
 
 void Form1::ShowLabel3Colour() {
@@ -376,6 +470,12 @@ void Form1::ShowLabel3Colour() {
 void Form1::changeEvent(QEvent* event) {
   // The desktop may switch between a light and a dark palette while the game runs.
   if (event->type() == QEvent::PaletteChange) ShowLabel3Colour();
+  // A screen reader speaks the window and its focused control as the window comes up; what the
+  // game asks of the player follows that, once.
+  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !openingSpoken_) {
+    openingSpoken_ = true;
+    announcer_->Announce(Label1->text() + QStringLiteral(u"。") + QuestionSpeech());
+  }
   QWidget::changeEvent(event);
 }
 

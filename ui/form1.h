@@ -7,6 +7,7 @@
 #include <optional>
 
 #include <QPoint>
+#include <QStringList>
 #include <QWidget>
 
 #include "game/found_answers.h"
@@ -27,6 +28,7 @@ class QTimer;
 namespace zunoria {
 
 class Announcer;
+class GameRecords;
 class KeyButton;
 class Keypad;
 class MenuWindow;
@@ -70,6 +72,17 @@ class Form1 : public QWidget {
   void TimeAttackTick();
   void ShowExampleAnswer();
   void ShowNextHint();
+  // Announces the question's digits to a screen reader once more (F2).
+  void SpeakQuestion();
+  void OpenStatistics();
+  // Plays these questions one after another, each dealt by 次>, outside the time attack.
+  void Replay(const QStringList& digits);
+
+  // From now on keeps the game's records in file (made when missing; an empty path keeps
+  // nothing), the question on screen first. The store opens on a thread of its own.
+  void KeepRecords(std::filesystem::path file);
+  // Null until KeepRecords.
+  GameRecords* Records() const { return records_; }
   // Stores the window's position and the best count, as the closing step does first; a best
   // count another copy of the game stored meanwhile is kept, and remembered from then on. While
   // another copy holds the file, the values are kept and saved again a little later.
@@ -99,6 +112,8 @@ class Form1 : public QWidget {
   void Apply(const TimeAttackStep& step);
   void ShowLabel3Colour();
   void ShowLabel3Text(const QString& text);
+  QString QuestionSpeech() const;
+  void OpenMenuFromKeys(const QPoint& at);  // "問題 7 2 3 1", or empty while there is no question
 
   Keypad* const keypad_;
   Announcer* const announcer_;
@@ -110,10 +125,13 @@ class Form1 : public QWidget {
   PlayModes* const modes_;  // what normal play deals, today's five, the player's own question
   bool closing_ = false;
   bool recentreWhenFramed_ = false;
+  bool openingSpoken_ = false;
   std::optional<QPoint> restoredAt_;  // the stored position, until the window is framed
   std::optional<Rgb> label3Colour_;   // the colour the time attack means for its label
   FoundAnswers found_;                // the answers the player has found this run
   HintClimb hints_;                   // where the hint ladder stands on the question on screen
+  GameRecords* records_ = nullptr;
+  QStringList replay_;  // the missed questions still to play again
 };
 
 }  // namespace zunoria

@@ -1,5 +1,7 @@
 #include "ui/key_button.h"
 
+#include <QEvent>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -17,6 +19,19 @@ QMouseEvent AsLeftButton(const QMouseEvent& event) {
   return QMouseEvent(event.type(), event.position(), event.scenePosition(), event.globalPosition(),
                      Qt::LeftButton, Qt::LeftButton, event.modifiers(), event.pointingDevice());
 }
+
+bool IsEnter(const QKeyEvent& event) {
+  return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+// Enter handed on as the Space key the toolkit's button knows, so both press and let go alike.
+QKeyEvent AsSpace(const QKeyEvent& event) {
+  return QKeyEvent(event.type(), Qt::Key_Space, event.modifiers() & ~Qt::KeypadModifier,
+                   QStringLiteral(" "), event.isAutoRepeat());
+}
+
+// The focus ring's line, in logical pixels: wide enough to be seen at a glance.
+constexpr qreal kFocusRingWidth = 2;
 
 }  // namespace
 
@@ -61,6 +76,36 @@ void KeyButton::mouseReleaseEvent(QMouseEvent* event) {
   event->accept();
 }
 
+void KeyButton::keyPressEvent(QKeyEvent* event) {
+  if (!IsEnter(*event)) {
+    QAbstractButton::keyPressEvent(event);
+    return;
+  }
+  QKeyEvent space = AsSpace(*event);
+  QAbstractButton::keyPressEvent(&space);
+  event->setAccepted(space.isAccepted());
+}
+
+void KeyButton::keyReleaseEvent(QKeyEvent* event) {
+  if (!IsEnter(*event)) {
+    QAbstractButton::keyReleaseEvent(event);
+    return;
+  }
+  QKeyEvent space = AsSpace(*event);
+  QAbstractButton::keyReleaseEvent(&space);
+  event->setAccepted(space.isAccepted());
+}
+
+void KeyButton::changeEvent(QEvent* event) {
+  // A desktop switching between light and dark redraws the faces in the new colours.
+  if (event->type() == QEvent::PaletteChange) {
+    raised_ = QPixmap();
+    pressed_ = QPixmap();
+    update();
+  }
+  QAbstractButton::changeEvent(event);
+}
+
 void KeyButton::mouseMoveEvent(QMouseEvent* event) {
   // The key stays down wherever the pointer goes, so there is nothing to follow.
   event->accept();
@@ -69,17 +114,21 @@ void KeyButton::mouseMoveEvent(QMouseEvent* event) {
 void KeyButton::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.drawPixmap(0, 0, Face(isDown()));
-  // A key reached with Tab shows it, as a classic push button does: a dotted line just inside
-  // the frame, clear of the glyph.
+  // A key reached with Tab shows it: a ring in the glyph's colour, which stands out from the
+  // face as the glyph does, over the frame's light line and inner shadow, clear of the glyph and
+  // of the outer shadow a neighbour's edge lies over.
   if (hasFocus()) {
-    painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
-    painter.drawRect(QRectF(1.5, 1.5, kKeyFaceSize - 4, kKeyFaceSize - 4));
+    const qreal inset = kFocusRingWidth / 2;
+    const qreal side = kKeyFaceSize - 1 - kFocusRingWidth;
+    painter.setPen(QPen(KeyColoursFor(palette()).glyph, kFocusRingWidth, Qt::SolidLine,
+                        Qt::SquareCap, Qt::MiterJoin));
+    painter.drawRect(QRectF(inset, inset, side, side));
   }
 }
 
 const QPixmap& KeyButton::Face(bool pressed) {
   QPixmap& face = pressed ? pressed_ : raised_;
-  if (face.isNull()) face = DrawKeyFace(key_, pressed, ratio_);
+  if (face.isNull()) face = DrawKeyFace(key_, pressed, ratio_, KeyColoursFor(palette()));
   return face;
 }
 

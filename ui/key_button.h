@@ -1,11 +1,13 @@
 // One key of the on-screen keypad: a push button that shows its raised face, or its pressed
-// face while it is down.
+// face while it is down, in the classic greys or, on a dark palette, in the palette's own.
 #pragma once
 
 #include <QAbstractButton>
 #include <QPixmap>
 #include <QSize>
 
+class QEvent;
+class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
 class QPoint;
@@ -33,6 +35,10 @@ class KeyButton : public QAbstractButton {
   // Any mouse button presses the key, and the release belongs to it wherever the pointer has
   // gone meanwhile; a second button while the key is down does nothing.
   bool hitButton(const QPoint& pos) const override;
+  // Enter presses a focused key as Space does, as it presses the window's focused buttons.
+  void keyPressEvent(QKeyEvent* event) override;
+  void keyReleaseEvent(QKeyEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;

@@ -5,11 +5,13 @@
 #include <QColor>
 #include <QImage>
 #include <QPainter>
+#include <QPalette>
 #include <QRect>
 #include <QRectF>
 #include <QtGlobal>
 
 #include "ui/key_glyphs.h"
+#include "ui/text_colour.h"
 
 namespace zunoria {
 
@@ -18,11 +20,8 @@ namespace {
 constexpr char16_t kKeyCharacters[] = u"789/456*123-0()+";
 static_assert(std::size(kKeyCharacters) == kCharacterKeys + 1);
 
-const QColor kFaceColour(212, 208, 200);
-const QColor kHighlight(255, 255, 255);
-const QColor kDarkShadow(0, 0, 0);
-const QColor kBottomShadow(64, 64, 64);
-const QColor kShadow(128, 128, 128);
+const KeyColours kClassicKeys{QColor(212, 208, 200), QColor(255, 255, 255), QColor(128, 128, 128),
+                              QColor(64, 64, 64),    QColor(0, 0, 0),       QColor(0, 0, 0)};
 
 // The glyph cell sits just inside the frame; pressing moves it one pixel right and down, which
 // is all the movement the face shows.
@@ -30,22 +29,22 @@ constexpr qreal kRaisedCellOrigin = 1;
 constexpr qreal kPressedCellOrigin = 2;
 
 // side and line in device pixels; returns the face colour's area left inside the frame.
-QRect DrawRaisedFrame(QPainter& painter, int side, int line) {
+QRect DrawRaisedFrame(QPainter& painter, int side, int line, const KeyColours& colours) {
   const int far = side - line;
-  painter.fillRect(0, 0, far, line, kHighlight);
-  painter.fillRect(0, 0, line, far, kHighlight);
-  painter.fillRect(0, far, far, line, kBottomShadow);
-  painter.fillRect(far, 0, line, side, kDarkShadow);
-  painter.fillRect(line, far - line, far - line, line, kShadow);
-  painter.fillRect(far - line, line, line, far - line, kShadow);
+  painter.fillRect(0, 0, far, line, colours.highlight);
+  painter.fillRect(0, 0, line, far, colours.highlight);
+  painter.fillRect(0, far, far, line, colours.bottomShadow);
+  painter.fillRect(far, 0, line, side, colours.darkShadow);
+  painter.fillRect(line, far - line, far - line, line, colours.shadow);
+  painter.fillRect(far - line, line, line, far - line, colours.shadow);
   return {line, line, side - 3 * line, side - 3 * line};
 }
 
-QRect DrawPressedFrame(QPainter& painter, int side, int line) {
-  painter.fillRect(0, 0, side, side, kDarkShadow);
-  painter.fillRect(line, line, side - 2 * line, side - 2 * line, kShadow);
+QRect DrawPressedFrame(QPainter& painter, int side, int line, const KeyColours& colours) {
+  painter.fillRect(0, 0, side, side, colours.darkShadow);
+  painter.fillRect(line, line, side - 2 * line, side - 2 * line, colours.shadow);
   const QRect face(2 * line, 2 * line, side - 4 * line, side - 4 * line);
-  painter.fillRect(face, kFaceColour);
+  painter.fillRect(face, colours.face);
   return face;
 }
 
@@ -84,18 +83,39 @@ QString KeyAccessibleName(int key) {
   }
 }
 
+KeyColours KeyColoursFor(const QPalette& palette) {
+  const QColor button = palette.color(QPalette::Button);
+  const QColor buttonText = palette.color(QPalette::ButtonText);
+  if (!IsDarkPalette(button, buttonText)) return kClassicKeys;
+  // The palette's own shades where they stand apart from the face, so the frame still reads as
+  // raised; the glyph as the countdown's neutral text is, on the face instead of the window.
+  KeyColours colours;
+  colours.face = button;
+  colours.highlight = palette.color(QPalette::Light);
+  colours.shadow = palette.color(QPalette::Dark);
+  colours.bottomShadow = palette.color(QPalette::Shadow);
+  colours.darkShadow = palette.color(QPalette::Shadow);
+  colours.glyph = TextColourOn(kCountdownColour, button, buttonText);
+  return colours;
+}
+
 QPixmap DrawKeyFace(int key, bool pressed, qreal devicePixelRatio) {
+  return DrawKeyFace(key, pressed, devicePixelRatio, kClassicKeys);
+}
+
+QPixmap DrawKeyFace(int key, bool pressed, qreal devicePixelRatio, const KeyColours& colours) {
   const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
   const int side = qMax(kKeyFaceSize, qRound(kKeyFaceSize * ratio));
   // One logical pixel of frame in whole device pixels, so the lines never blur.
   const int line = qMax(1, qRound(ratio));
 
   QImage image(side, side, QImage::Format_RGB32);
-  image.fill(kFaceColour);
+  image.fill(colours.face);
   QRect face;
   {
     QPainter painter(&image);
-    face = pressed ? DrawPressedFrame(painter, side, line) : DrawRaisedFrame(painter, side, line);
+    face = pressed ? DrawPressedFrame(painter, side, line, colours)
+                   : DrawRaisedFrame(painter, side, line, colours);
   }
 
   // The glyph is drawn in logical pixels so it is rasterised at the full device resolution.
@@ -107,6 +127,7 @@ QPixmap DrawKeyFace(int key, bool pressed, qreal devicePixelRatio) {
         QRectF(face.x() / ratio, face.y() / ratio, face.width() / ratio, face.height() / ratio));
     const qreal origin = pressed ? kPressedCellOrigin : kRaisedCellOrigin;
     painter.translate(origin, origin);
+    painter.setPen(colours.glyph);
     DrawGlyph(painter, key);
   }
   return QPixmap::fromImage(image);

@@ -3,8 +3,11 @@
 #pragma once
 
 #include <QChar>
+#include <QColor>
 #include <QPixmap>
 #include <QString>
+
+class QPalette;
 
 namespace zunoria {
 
@@ -25,9 +28,25 @@ QChar KeyCharacter(int key);
 // The key's character, or "左", "右", "削除", "=" for keys 16 to 19; empty out of range.
 QString KeyAccessibleName(int key);
 
+// The colours of a key: its face, the four lines of its raised frame, and its glyph, which the
+// focus ring shares.
+struct KeyColours {
+  QColor face;
+  QColor highlight;     // the frame's top and left
+  QColor shadow;        // the inner line of its bottom and right
+  QColor bottomShadow;  // the outer bottom line
+  QColor darkShadow;    // the outer right line and a pressed key's frame
+  QColor glyph;
+};
+
+// The classic grey keys on a light palette, exactly; on a dark one the keys follow the palette's
+// buttons, with a light glyph that keeps at least the game's least text contrast on the face.
+KeyColours KeyColoursFor(const QPalette& palette);
+
 // The raised or pressed face of a key, kKeyFaceSize logical pixels square at the given device
 // pixel ratio, which is set on the pixmap. The frame lines are whole device pixels thick. A key
 // number out of range gives a face without a glyph.
 QPixmap DrawKeyFace(int key, bool pressed, qreal devicePixelRatio);
+QPixmap DrawKeyFace(int key, bool pressed, qreal devicePixelRatio, const KeyColours& colours);
 
 }  // namespace zunoria

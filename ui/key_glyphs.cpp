@@ -22,7 +22,7 @@ constexpr qreal kLeft = 1, kRight = 6, kTop = 1, kMiddle = 5, kBottom = 9;
 constexpr QPointF kDigitOrigin(3, 2);
 
 void Stroke(QPainter& painter, const QPainterPath& path, qreal width = kStroke) {
-  QPen pen(Qt::black, width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
+  QPen pen(painter.pen().color(), width, Qt::SolidLine, Qt::FlatCap, Qt::MiterJoin);
   painter.strokePath(path, pen);
 }
 
@@ -155,8 +155,8 @@ void DrawCharacterGlyph(QPainter& painter, QChar character) {
 void DrawArrowGlyph(QPainter& painter, bool pointsLeft) {
   painter.save();
   if (!pointsLeft) painter.setTransform(QTransform(-1, 0, 0, 1, 14, 0), true);
+  painter.setBrush(painter.pen().color());
   painter.setPen(Qt::NoPen);
-  painter.setBrush(Qt::black);
   painter.drawPolygon(QPolygonF({{2, 7}, {7, 2}, {7, 12}}));
   painter.drawRect(QRectF(7, 6, 5, 2));
   painter.restore();

@@ -1,6 +1,6 @@
 // The glyphs on the keypad's key faces, drawn as shapes rather than text so they look the
-// same whatever fonts are installed. Each draws in black into a 13-pixel-square cell whose
-// top-left corner is the painter's origin, in logical pixels.
+// same whatever fonts are installed. Each draws in the painter's pen colour into a 13-pixel-square
+// cell whose top-left corner is the painter's origin, in logical pixels.
 #pragma once
 
 #include <QChar>

@@ -56,6 +56,7 @@ MenuWindow::MenuWindow(QWidget* owner)
       mTimeA(Item(mpop, "mTimeA")),
       tac(Submenu(mpop, "tac")),
       t(Named(tac->addAction(QString()), "t")),
+      mStats(Item(mpop, "mStats")),
       mHint(Item(mpop, "mHint")),
       mAnswer(Item(mpop, "mAnswer")),
       sep003(Separator(mpop, "sep003")),
@@ -71,13 +72,9 @@ MenuWindow::MenuWindow(QWidget* owner)
       owner_(owner) {
   NamedMenu(mDeal, "mDeal");
   Named(mDeal->menuAction(), "mDeal");
-  QAction* const items[] = {mTimeA, tac->menuAction(),
-                            mHint,  mAnswer,
-                            sep003, mNext,
-                            mDaily, mDeal->menuAction(),
-                            mOwn,   sep002,
-                            mHelp,  mver,
-                            sep001, mend};
+  QAction* const items[] = {mTimeA, tac->menuAction(),   mStats, mHint,  mAnswer, sep003, mNext,
+                            mDaily, mDeal->menuAction(), mOwn,   sep002, mHelp,   mver,   sep001,
+                            mend};
   for (const facts::MenuEntry& entry : facts::kMenu) {
     for (QAction* item : items) {
       if (item->objectName() == Utf8Text(entry.name)) mpop->addAction(item);
@@ -96,6 +93,7 @@ MenuWindow::MenuWindow(QWidget* owner)
   // A hidden menu's keys reach nothing: the keys are the game window's, whichever of its
   // controls has the focus.
   if (owner) owner->addActions({mNext, mHelp, mend});
+  connect(mStats, &QAction::triggered, this, &MenuWindow::statisticsRequested);
   connect(mver, &QAction::triggered, this, &MenuWindow::OpenAbout);
   connect(mend, &QAction::triggered, this, &MenuWindow::Exit);
 }

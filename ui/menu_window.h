@@ -28,6 +28,7 @@ class MenuWindow : public QWidget {
   QAction* const mTimeA;
   QMenu* const tac;        // submenu holding t
   QAction* const t;        // the best count, display only
+  QAction* const mStats;   // opens 成績, the records
   QAction* const mHint;    // shows the first step of the simplest answer
   QAction* const mAnswer;  // shows an example answer to the current question
   QAction* const sep003;
@@ -55,6 +56,7 @@ class MenuWindow : public QWidget {
   void dailyRequested();
   void ownQuestionRequested();
   void helpRequested();
+  void statisticsRequested();
   // Exit was chosen or something asked this window to close: the game's closing step should
   // run. The window itself holds nothing to save.
   void closeRequested();

@@ -11,6 +11,9 @@
 
 namespace zunoria {
 
+// The missed questions of a review, played again.
+inline constexpr std::string_view kReplayMode = "replay";
+
 class Recorder {
  public:
   using Now = std::function<records::TimePoint()>;

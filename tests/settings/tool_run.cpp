@@ -78,6 +78,11 @@ RunningTool StartTool(const std::vector<std::string>& command, std::optional<uid
   std::vector<char*> argv;
   for (const std::string& word : command) argv.push_back(const_cast<char*>(word.c_str()));
   argv.push_back(nullptr);
+  // A build tree under a folder only root may enter (/root on a fresh system) is out of the
+  // player's reach, so a tool named by its path is opened while the test is still root and
+  // started from that descriptor once it has become the player.
+  const bool by_path = command.at(0).find('/') != std::string::npos;
+  const int tool = by_path ? ::open(argv[0], O_PATH | O_CLOEXEC) : -1;
   const pid_t pid = ::fork();
   if (pid < 0) throw std::runtime_error("fork failed");
   if (pid == 0) {
@@ -87,9 +92,14 @@ RunningTool StartTool(const std::vector<std::string>& command, std::optional<uid
                  ::setuid(*user) != 0)) {
       ::_exit(kCannotBecomeUser);
     }
-    ::execvp(argv[0], argv.data());
+    if (tool >= 0) {
+      ::execveat(tool, "", argv.data(), environ, AT_EMPTY_PATH);
+    } else {
+      ::execvp(argv[0], argv.data());
+    }
     ::_exit(127);
   }
+  if (tool >= 0) ::close(tool);
   ::close(out[1]);
   ::close(err[1]);
   return RunningTool(pid, out[0], err[0]);

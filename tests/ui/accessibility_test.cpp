@@ -1,23 +1,32 @@
 // The window as a screen reader sees it through Qt's accessibility interfaces: the controls'
 // roles and names, a question solved by the keys' press actions alone, the verdict read back and
-// the focus following it, and the countdown's text.
+// the focus following it, the announcements heard, and the countdown's text.
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QAction>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
 
 #include "game/messages.h"
+#include "info/app_info.h"
+#include "ui/about_box.h"
 #include "ui/announcer.h"
 #include "ui/key_button.h"
+#include "ui/key_face.h"
+#include "ui/menu_window.h"
 #include "window_test_support.h"
 
 namespace zunoria {
 namespace {
 
+using testing::IsQuestion;
 using testing::SetQuestion7231;
 using testing::SettingsFile;
 using testing::Utf8;
@@ -37,6 +46,29 @@ QAccessibleInterface* Accessible(QObject* object) {
   return QAccessible::queryAccessibleInterface(object);
 }
 
+// The notifications a screen reader has been shown so far, in the order they showed.
+QList<QAccessibleInterface*> Shown(QWidget& window) {
+  QList<QAccessibleInterface*> shown;
+  for (Notice* notice : window.findChildren<Notice*>()) {
+    QAccessibleInterface* accessible = Accessible(notice);
+    if (notice->isVisible() && accessible->role() == QAccessible::Notification) {
+      shown.append(accessible);
+    }
+  }
+  return shown;
+}
+
+// What a screen reader has heard: each notification's name.
+QStringList Heard(QWidget& window) {
+  QStringList texts;
+  for (QAccessibleInterface* notice : Shown(window)) texts.append(notice->text(QAccessible::Name));
+  return texts;
+}
+
+QString SpokenQuestion(const QString& digits) {
+  return QStringLiteral(u"問題 %1 %2 %3 %4").arg(digits[0], digits[1], digits[2], digits[3]);
+}
+
 class AccessibilityTest : public QObject {
   Q_OBJECT
 
@@ -50,12 +82,26 @@ class AccessibilityTest : public QObject {
   void solveByPressActions();
   void countdownShowsItsText();
   void nextAnnouncesTheNewQuestion();
+  void openingAnnouncesTheInstructionAndTheQuestion();
+  void f2SpeaksTheQuestionAgain();
+  void announcementsMadeTogetherAreEachHeard_data();
+  void announcementsMadeTogetherAreEachHeard();
+  void twoFastPressActionsTypeTwice();
+  void enterPressesAFocusedKey_data();
+  void enterPressesAFocusedKey();
+  void hintIsAnInformationDialog();
+  void aboutBoxSpeaksItsWholeText();
+  void menuFromTheKeyboardSpeaksItselfAndItsFirstItem();
 
  private:
   QAccessibleInterface* Window() { return Accessible(form_.get()); }
+  QStringList HeardTexts() { return Heard(*form_); }
+  // What has been heard is done with; the next check starts from silence.
+  void Forget() { qDeleteAll(form_->findChildren<Notice*>()); }
 
   std::unique_ptr<SettingsFile> settings_;
   std::unique_ptr<Form1> form_;
+  QString opening_;  // what was heard as the window came up
 };
 
 void AccessibilityTest::init() {
@@ -64,6 +110,9 @@ void AccessibilityTest::init() {
   form_->show();
   form_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QTRY_COMPARE(Heard(*form_).size(), 1);
+  opening_ = Heard(*form_).first();
+  Forget();
 }
 
 void AccessibilityTest::cleanup() {
@@ -156,10 +205,7 @@ void AccessibilityTest::solveByPressActions() {
   QCOMPARE(answerBox->text(QAccessible::Value), answer);
 
   QAccessibleInterface* verdict = Accessible(form_->Label1);
-  QAccessibleInterface* announcer = Accessible(form_->findChild<Announcer*>());
-  QVERIFY(announcer);
-  QCOMPARE(announcer->role(), QAccessible::Notification);
-  QCOMPARE(announcer->text(QAccessible::Name), verdict->text(QAccessible::Name));
+  QTRY_COMPARE(HeardTexts(), QStringList(verdict->text(QAccessible::Name)));
   QWidget* focus = correct ? static_cast<QWidget*>(form_->Command2) : form_->Text2;
   if (correct) {
     QCOMPARE(verdict->text(QAccessible::Name), Utf8(kVerdictCorrect));
@@ -170,40 +216,184 @@ void AccessibilityTest::solveByPressActions() {
   QCOMPARE(QApplication::focusWidget(), focus);
 }
 
-// Each step of the countdown is the label's description, and what is announced, under a name
-// that stays.
+// Each second of the countdown is the label's description under a name that stays; only the
+// lead-in, the minute's start with its question, its half, its last ten and five to one, and the
+// result are announced, so the player can play over them.
 void AccessibilityTest::countdownShowsItsText() {
   QAccessibleInterface* label = Accessible(form_->Label3);
-  QAccessibleInterface* announcer = Accessible(form_->findChild<Announcer*>());
   form_->StartTimeAttack();
   form_->Timer1->stop();  // the steps are taken here, one by one
   QStringList described;
-  QStringList announced;
+  QString firstQuestion;
   for (int tick = 0; tick < 63; ++tick) {
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral(u"タイムアタック"));
     QCOMPARE(label->text(QAccessible::Description), form_->Label3->text());
     described.append(label->text(QAccessible::Description));
-    announced.append(announcer->text(QAccessible::Name));
     form_->TimeAttackTick();
+    if (tick == 2) firstQuestion = form_->Text1->text();
   }
   QCOMPARE(label->text(QAccessible::Description), QStringLiteral(u"0問正解しました"));
-  QCOMPARE(announcer->text(QAccessible::Name), QStringLiteral(u"0問正解しました"));
-  QCOMPARE(described.mid(0, 5), (QStringList{"3", "2", "1", "60", "59"}));
-  QCOMPARE(described.last(), QStringLiteral("1"));
-  QCOMPARE(announced, described);
+  QCOMPARE(described.size(), 63);
+  for (int k = 3; k < 63; ++k) QCOMPARE(described[k], QString::number(63 - k));
+  QVERIFY(IsQuestion(firstQuestion));
+  QTRY_COMPARE(HeardTexts().size(), 12);
+  QCOMPARE(HeardTexts(), (QStringList{"3", "2", "1", u"60。"_qs + SpokenQuestion(firstQuestion),
+                                      "30", "10", "5", "4", "3", "2", "1", u"0問正解しました"_qs}));
 }
 
 // After Next the focus is back in the empty answer box; the new digits are announced, one by one.
 void AccessibilityTest::nextAnnouncesTheNewQuestion() {
-  QAccessibleInterface* announcer = Accessible(form_->findChild<Announcer*>());
+  QStringList dealt;
   for (int round = 0; round < 3; ++round) {
     form_->Next();
-    const QString digits = form_->Text1->text();
-    QCOMPARE(digits.size(), 4);
-    QCOMPARE(announcer->text(QAccessible::Name),
-             QStringLiteral(u"問題 %1 %2 %3 %4").arg(digits[0], digits[1], digits[2], digits[3]));
+    QCOMPARE(form_->Text1->text().size(), 4);
+    dealt.append(SpokenQuestion(form_->Text1->text()));
     QVERIFY(Accessible(form_->Text2)->state().focused);
   }
+  QTRY_COMPARE(HeardTexts(), dealt);
+}
+
+// As the window comes up, after the screen reader has spoken it and its focused control.
+void AccessibilityTest::openingAnnouncesTheInstructionAndTheQuestion() {
+  QCOMPARE(opening_, Utf8(kInstruction) + u"。"_qs + SpokenQuestion(form_->Text1->text()));
+  // Once: a later activation says nothing.
+  form_->Text2->setFocus();
+  QWidget other;
+  other.show();
+  other.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&other));
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  QTest::qWait(300);
+  QCOMPARE(HeardTexts(), QStringList());
+}
+
+// F2 from any control repeats the question; during the lead-in, when there is none, it is silent.
+void AccessibilityTest::f2SpeaksTheQuestionAgain() {
+  QVERIFY(form_->Text1->toolTip().contains(u"F2"_qs));
+  const QString question = SpokenQuestion(form_->Text1->text());
+  for (QWidget* control :
+       {static_cast<QWidget*>(form_->Text2), static_cast<QWidget*>(form_->Text1),
+        static_cast<QWidget*>(form_->Command2), static_cast<QWidget*>(form_->Picture1(5))}) {
+    control->setFocus();
+    QTest::keyClick(control, Qt::Key_F2);
+  }
+  QTRY_COMPARE(HeardTexts(), QStringList(4, question));
+  Forget();
+  form_->StartTimeAttack();
+  form_->Timer1->stop();
+  QTest::keyClick(form_->Text2, Qt::Key_F2);
+  QTest::qWait(300);
+  QCOMPARE(HeardTexts(), QStringList("3"));
+}
+
+void AccessibilityTest::announcementsMadeTogetherAreEachHeard_data() {
+  QTest::addColumn<QStringList>("texts");
+  QTest::newRow("a verdict and the next question") << QStringList{u"正解"_qs, u"問題 9 5 6 4"_qs};
+  QTest::newRow("the same verdict twice")
+      << QStringList{u"不正解:演算式が誤っています"_qs, u"不正解:演算式が誤っています"_qs};
+  QTest::newRow("three at once") << QStringList{u"正解"_qs, u"10"_qs, u"問題 1 2 3 4"_qs};
+}
+
+// Made within a few milliseconds, each is heard, in order, as a notification of its own that
+// keeps its own text after the next ones have shown: none renames another before it is read.
+void AccessibilityTest::announcementsMadeTogetherAreEachHeard() {
+  QFETCH(QStringList, texts);
+  auto* announcer = form_->findChild<Announcer*>();
+  QVERIFY(announcer);
+  QElapsedTimer made;
+  made.start();
+  for (const QString& text : texts) announcer->Announce(text);
+  QVERIFY(made.elapsed() < 10);
+  QTRY_COMPARE(HeardTexts(), texts);
+}
+
+// A screen reader's presses come as fast as it likes; each types its character.
+void AccessibilityTest::twoFastPressActionsTypeTwice() {
+  for (int key : {0, 13}) {  // 7 and (
+    form_->Text2->clear();
+    QAccessibleActionInterface* actions = Accessible(form_->Picture1(key))->actionInterface();
+    QVERIFY(actions);
+    QElapsedTimer pressed;
+    pressed.start();
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(pressed.elapsed() < 100);
+    const QString typed(2, form_->Picture1(key)->accessibleName()[0]);
+    QTRY_COMPARE(form_->Text2->text(), typed);
+    QTest::qWait(200);  // and no more come later
+    QCOMPARE(form_->Text2->text(), typed);
+  }
+}
+
+void AccessibilityTest::enterPressesAFocusedKey_data() {
+  QTest::addColumn<int>("enter");
+  QTest::newRow("Return") << static_cast<int>(Qt::Key_Return);
+  QTest::newRow("Enter on the number pad") << static_cast<int>(Qt::Key_Enter);
+}
+
+// Enter on a key reached with Tab presses it, as Space does; = checks the answer.
+void AccessibilityTest::enterPressesAFocusedKey() {
+  QFETCH(int, enter);
+  const Qt::KeyboardModifiers modifiers =
+      enter == Qt::Key_Enter ? Qt::KeypadModifier : Qt::NoModifier;
+  SetQuestion7231(*form_);
+  const auto press = [&](int key, Qt::Key with, Qt::KeyboardModifiers withModifiers) {
+    form_->Picture1(key)->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(form_->Picture1(key), with, withModifiers);
+  };
+  press(0, static_cast<Qt::Key>(enter), modifiers);  // 7
+  press(4, Qt::Key_Space, Qt::NoModifier);           // 4
+  press(0, static_cast<Qt::Key>(enter), modifiers);  // 7
+  QCOMPARE(form_->Text2->text(), QStringLiteral("747"));
+  form_->Text2->setText(QStringLiteral("7*2-3-1"));
+  press(kKeyCheck, static_cast<Qt::Key>(enter), modifiers);
+  QCOMPARE(form_->Label1->text(), Utf8(kVerdictCorrect));
+}
+
+// The hint and the example answers are heard as the information they are, not as a warning.
+void AccessibilityTest::hintIsAnInformationDialog() {
+  SetQuestion7231(*form_);
+  for (QAction* item : {form_->Menu().mHint, form_->Menu().mAnswer}) {
+    item->trigger();
+    QMessageBox* box = nullptr;
+    QTRY_VERIFY((box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())));
+    QCOMPARE(Accessible(box)->role(), QAccessible::Dialog);
+    box->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+  }
+}
+
+// As it opens, after its title and button, the box's whole text is heard, the version with it.
+void AccessibilityTest::aboutBoxSpeaksItsWholeText() {
+  form_->Menu().mver->trigger();
+  AboutBox* box = nullptr;
+  QTRY_VERIFY((box = qobject_cast<AboutBox*>(QApplication::activeModalWidget())));
+  QVERIFY(QTest::qWaitForWindowActive(box));
+  const QString text =
+      u"Zunoria, Version "_qs + QLatin1StringView(kVersion) + u", © 2026 The Zunoria Authors"_qs;
+  QCOMPARE(box->Text(), text);
+  QTRY_COMPARE(Heard(*box), QStringList(text));
+  box->close();
+}
+
+// F10 opens the menu on its first item, after the menu has been announced.
+void AccessibilityTest::menuFromTheKeyboardSpeaksItselfAndItsFirstItem() {
+  QMenu* menu = form_->Menu().mpop;
+  QTest::keyClick(form_->Text2, Qt::Key_F10);
+  QTRY_VERIFY(menu->isVisible());
+  QTRY_COMPARE(HeardTexts(), QStringList(u"メニュー"_qs));
+  QTRY_COMPARE(menu->activeAction(), form_->Menu().mTimeA);
+  QTest::keyClick(menu, Qt::Key_Escape);
+  QTRY_VERIFY(!menu->isVisible());
+  // Opened with the mouse, it stands on no item.
+  Forget();
+  form_->Menu().Popup(form_->mapToGlobal(QPoint(5, 5)));
+  QTRY_VERIFY(menu->isVisible());
+  QTest::qWait(300);
+  QCOMPARE(menu->activeAction(), nullptr);
+  QCOMPARE(HeardTexts(), QStringList());
+  menu->close();
 }
 
 }  // namespace

@@ -227,25 +227,30 @@ def main():
             fail("正解 was announced before the focus moved to 次>")
         print("heard 正解, read it from the instruction line, focus on 次>")
 
-        # The time attack from the menu: F10 opens it, Down goes to its first item, which a
+        # The time attack from the menu: F10 opens it, announced, on its first item, which a
         # screen reader hears as the focus; Qt keeps popups out of the window tree, so the item
         # is known by that focus alone.
         subprocess.run(["xdotool", "key", "F10"], env=environment, check=True)
-        pump(0.5)
-        subprocess.run(["xdotool", "key", "Down"], env=environment, check=True)
+        wait_for("メニュー spoken", heard("メニュー"))
         start = wait_for("the focus on the menu item ﾀｲﾑｱﾀｯｸ開始", lambda: next(
             (source for kind, gained, role, name, source in events
              if kind == "object:state-changed:focused" and gained
              and role == pyatspi.ROLE_MENU_ITEM and name == "ﾀｲﾑｱﾀｯｸ開始"), None))
         start.queryAction().doAction(0)
-        for step in ("3", "2", "1", "60", "59"):
+        for step in ("3", "2", "1"):
             wait_for(f"countdown {step} spoken", heard(step))
             if not any(kind == "object:property-change:accessible-description" and source == countdown
                        for kind, _, _, _, source in events):
                 fail("the countdown's description did not change")
-        if countdown.description != "59" and countdown.description != "58":
-            fail(f"the countdown describes {countdown.description!r}")
-        print("heard the countdown 3, 2, 1, 60, 59")
+        # The minute starts with its first question; the seconds after it are shown, not spoken.
+        digits = wait_for("the minute's question", lambda: (
+            lambda text: text if len(text) == 4 else None)(question.queryText().getText(0, -1)))
+        wait_for("60 and the question spoken", heard("60。問題 " + " ".join(digits)))
+        wait_for("the countdown describing 59", lambda: countdown.description == "59")
+        pump(0.5)
+        if heard("59")():
+            fail("59 was spoken")
+        print("heard the countdown 3, 2, 1 and 60 with the question; 59 shown, not spoken")
         print("PASS")
     finally:
         for process in reversed(processes):

@@ -168,12 +168,12 @@ void Form1Test::tabOrder() {
   } while (widget != form.Text1);
   QCOMPARE(chain, expected);
 
-  // Tab skips the read-only digits: it goes round the answer, the buttons and the keys.
+  // The focus starts in the answer box; Tab goes round the buttons, the keys and the digits.
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   QCOMPARE(QApplication::focusWidget(), form.Text2);
   QList<QWidget*> round = expected.mid(2);
-  round.append(form.Text2);
+  round.append({form.Text1, form.Text2});
   for (QWidget* next : round) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), next);

@@ -11,6 +11,7 @@
 
 #include "ui/key_button.h"
 #include "ui/key_face.h"
+#include "ui/text_colour.h"
 #include "window_test_support.h"
 
 namespace zunoria {
@@ -29,6 +30,8 @@ class KeypadTest : public QObject {
   void facesFollowTheScreen();
   void keysAreButtons();
   void focusedKeyShowsItsFocus();
+  void keysFollowADarkPalette_data();
+  void keysFollowADarkPalette();
   void key_data();
   void key();
   void everyCharacterKeyTypesItsCharacter();
@@ -117,13 +120,17 @@ void KeypadTest::keysAreButtons() {
   QTRY_COMPARE(form_->Text2->text(), QStringLiteral("7"));
 }
 
-// Reached with Tab, a key shows a dotted ring just inside its frame: it differs from its face
-// there and only there, and loses it with the focus.
+// Reached with Tab, a key shows a ring two pixels wide over its frame's light line and inner
+// shadow, in the glyph's colour, which stands out from the face by at least 3:1: it differs from
+// its face there and only there, and loses it with the focus.
 void KeypadTest::focusedKeyShowsItsFocus() {
   form_->activateWindow();
   QVERIFY(QTest::qWaitForWindowActive(form_.get()));
   const qreal ratio = form_->devicePixelRatioF();
-  const int ring = qRound(ratio);  // the ring's thickness in device pixels
+  const int pixel = qRound(ratio);  // one logical pixel in device pixels
+  const int ring = 2 * pixel;       // the ring's thickness
+  const KeyColours colours = KeyColoursFor(form_->palette());
+  QVERIFY(ContrastRatio(colours.glyph, colours.face) >= 3.0);
   for (int key : {0, kKeyDelete, kKeyCheck}) {
     KeyButton* button = form_->Picture1(key);
     button->setFocus(Qt::TabFocusReason);
@@ -136,9 +143,9 @@ void KeypadTest::focusedKeyShowsItsFocus() {
       for (int x = 0; x < shown.width(); ++x) {
         if (shown.pixel(x, y) == face.pixel(x, y)) continue;
         ++changed;
-        QCOMPARE(QColor(shown.pixel(x, y)), QColor(Qt::black));
-        const int first = ring;          // the first device pixel inside the frame
-        const int last = 15 * ring - 1;  // the last before the inner shadow line
+        QCOMPARE(QColor(shown.pixel(x, y)), colours.glyph);
+        const int first = 0;              // the frame's light line
+        const int last = 16 * pixel - 1;  // its inner shadow line
         const bool onRing =
             (x >= first && x <= last && y >= first && y <= last) &&
             (x < first + ring || x > last - ring || y < first + ring || y > last - ring);
@@ -146,9 +153,68 @@ void KeypadTest::focusedKeyShowsItsFocus() {
                  qPrintable(QStringLiteral("key %1 changed at %2, %3").arg(key).arg(x).arg(y)));
       }
     }
-    QVERIFY(changed > 0);
+    // Nearly the whole ring: only where a glyph's edge reaches it may it already be that colour.
+    const int side = 16 * pixel;
+    QVERIFY2(changed >= (side * side - (side - 2 * ring) * (side - 2 * ring)) * 9 / 10,
+             qPrintable(QStringLiteral("key %1: %2 pixels changed").arg(key).arg(changed)));
     form_->Text2->setFocus();
     QCOMPARE(Shown(button), face);
+  }
+}
+
+void KeypadTest::keysFollowADarkPalette_data() {
+  QTest::addColumn<QColor>("button");
+  QTest::addColumn<QColor>("buttonText");
+  QTest::newRow("near black, light grey text")
+      << QColor(0x30, 0x30, 0x30) << QColor(0xe0, 0xe0, 0xe0);
+  // Text too dim for the face: the glyph is lightened until it reads.
+  QTest::newRow("dark blue, dim text") << QColor(0x1e, 0x2a, 0x44) << QColor(0x70, 0x70, 0x80);
+  QTest::newRow("mid grey, white text") << QColor(0x60, 0x60, 0x60) << QColor(Qt::white);
+}
+
+// On a dark palette the keys are the palette's dark buttons with light glyphs that keep 4.5:1
+// against the face, and a focus ring of the glyph's colour; back on a light palette they are the
+// classic keys again, pixel for pixel.
+void KeypadTest::keysFollowADarkPalette() {
+  QFETCH(QColor, button);
+  QFETCH(QColor, buttonText);
+  const QPalette light = form_->palette();
+  QPalette dark = light;
+  dark.setColor(QPalette::Window, button.darker(120));
+  dark.setColor(QPalette::WindowText, buttonText);
+  dark.setColor(QPalette::Button, button);
+  dark.setColor(QPalette::ButtonText, buttonText);
+  dark.setColor(QPalette::Light, button.lighter(160));
+  dark.setColor(QPalette::Dark, button.darker(160));
+  dark.setColor(QPalette::Shadow, Qt::black);
+  form_->setPalette(dark);
+  const KeyColours colours = KeyColoursFor(dark);
+  QCOMPARE(colours.face, button);
+  QVERIFY(ContrastRatio(colours.glyph, colours.face) >= kLeastTextContrast);
+  QVERIFY(RelativeLuminance(colours.glyph) > RelativeLuminance(colours.face));
+  const qreal ratio = form_->devicePixelRatioF();
+  for (int key : {0, 12, kKeyDelete, kKeyCheck}) {
+    const QImage shown = Shown(form_->Picture1(key));
+    const int insideFrame = qRound(2 * ratio);  // face, clear of every glyph
+    QCOMPARE(QColor(shown.pixel(insideFrame, insideFrame)), button);
+    int glyphPixels = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x)
+        glyphPixels += QColor(shown.pixel(x, y)) == colours.glyph;
+    }
+    QVERIFY2(glyphPixels >= 6 * ratio * ratio, qPrintable(QString::number(key)));
+  }
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  form_->Picture1(0)->setFocus(Qt::TabFocusReason);
+  const QImage focused = Shown(form_->Picture1(0));
+  QCOMPARE(QColor(focused.pixel(0, focused.height() / 2)), colours.glyph);
+  QVERIFY(ContrastRatio(colours.glyph, colours.face) >= 3.0);
+  form_->Text2->setFocus();
+
+  form_->setPalette(light);
+  for (int key : {0, 12, kKeyDelete, kKeyCheck}) {
+    QCOMPARE(Shown(form_->Picture1(key)), Face(key, false, ratio));
   }
 }
 

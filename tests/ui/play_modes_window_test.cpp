@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
 
@@ -17,10 +18,12 @@
 #include "game/messages.h"
 #include "info/game_facts.h"
 #include "records/record_types.h"
+#include "records/records_store.h"
 #include "ui/daily_five_record.h"
 #include "ui/deal_menu.h"
 #include "ui/dialogs/how_to_play.h"
 #include "ui/dialogs/own_question_dialog.h"
+#include "ui/game_records.h"
 #include "ui/key_button.h"
 #include "ui/menu_window.h"
 #include "ui/play_modes.h"
@@ -190,31 +193,34 @@ class PlayModesWindowTest : public QObject {
   // Today's five through the window: each question in order with its label, solved with the
   // keyboard, the result box after the fifth, then normal play again.
   void dailyFiveInTheWindow() {
-    const auto today = LocalDay(records::Clock::now());
-    const auto five = DailyFive(today);
-    form_->Menu().mDaily->trigger();
-    for (std::size_t k = 0; k < kDailyCount; ++k) {
-      QCOMPARE(form_->Text1->text(), QString::fromStdString(five[k]));
-      QVERIFY2(form_->Label3->text().startsWith(QStringLiteral(u"%1/5 ★%1 ").arg(k + 1)),
-               qPrintable(form_->Label3->text()));
-      QVERIFY(!form_->Modes().FromDealer());
-      form_->Text2->setText(QString::fromStdString(SimplestAnswer(form_->State())));
-      QTest::keyClick(form_->Text2, Qt::Key_Return);
-      QCOMPARE(form_->Label1->text(), Utf8(kVerdictCorrect));
-      if (k + 1 < kDailyCount) {
-        QCOMPARE(QApplication::focusWidget(), form_->Command2);
-        QTest::keyClick(form_->Command2, Qt::Key_Return);
-      }
-    }
-    auto* result = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    QVERIFY(result);
-    QCOMPARE(result->objectName(), Utf8(facts::kDailyResultName));
-    QVERIFY(result->text().contains(QStringLiteral(u"全問正解")));
-    QCOMPARE(form_->Label3->text(), QString());
-    QTest::keyClick(result, Qt::Key_Return);
-    QTRY_VERIFY(!QApplication::activeModalWidget());
+    const QString result = PlayTodaysFive();
+    QVERIFY(result.contains(QStringLiteral(u"全問正解")));
+    QVERIFY(!result.contains(QStringLiteral(u"連続")));  // no records, no streak to tell
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
     QVERIFY(form_->Modes().FromDealer());
+    QCOMPARE(form_->Label3->text(), QString());
+  }
+
+  // With the records kept, the day's play is recorded as today's five and counts for the
+  // streak; a second play that day is practice and leaves the day as it was.
+  void dailyFiveRecorded() {
+    QTemporaryDir dir;
+    form_->KeepRecords(dir.filePath(QStringLiteral("records.sqlite3")).toStdString());
+    const QString first = PlayTodaysFive();
+    QVERIFY2(first.contains(QStringLiteral(u"連続 1 日")), qPrintable(first));
+    QVERIFY(!first.contains(QStringLiteral(u"練習")));
+    const QString again = PlayTodaysFive();
+    QVERIFY2(again.contains(QStringLiteral(u"練習です")), qPrintable(again));
+    QVERIFY(again.contains(QStringLiteral(u"連続 1 日")));
+    records::RecordsStore& store = form_->Records()->store();
+    const std::string today = records::LocalDate(records::Clock::now());
+    for (const std::string_view mode : {records::mode::kDailyFive, records::mode::kDailyPractice}) {
+      const auto days = store.SolvedByDay(mode);
+      QCOMPARE(days.size(), std::size_t(1));
+      QCOMPARE(days[0].date, today);
+      QCOMPARE(days[0].digit_sets.size(), kDailyCount);
+    }
+    form_.reset();  // the store closes before its folder goes
   }
 
   // The time attack takes the window from today's five, and neither it nor a question of
@@ -233,6 +239,34 @@ class PlayModesWindowTest : public QObject {
   }
 
  private:
+  // Plays today's five from the menu with the keyboard and returns the result box's text,
+  // closed again.
+  QString PlayTodaysFive() {
+    const auto five = DailyFive(LocalDay(records::Clock::now()));
+    form_->Menu().mDaily->trigger();
+    for (std::size_t k = 0; k < kDailyCount; ++k) {
+      if (form_->Text1->text() != QString::fromStdString(five[k])) return "wrong question";
+      if (!form_->Label3->text().startsWith(QStringLiteral(u"%1/5 ★%1 ").arg(k + 1))) {
+        return "label " + form_->Label3->text();
+      }
+      if (form_->Modes().FromDealer()) return "dealt by the dealer";
+      form_->Text2->setText(QString::fromStdString(SimplestAnswer(form_->State())));
+      QTest::keyClick(form_->Text2, Qt::Key_Return);
+      if (form_->Label1->text() != Utf8(kVerdictCorrect)) return "not solved";
+      if (k + 1 < kDailyCount) {
+        if (QApplication::focusWidget() != form_->Command2) return "focus not on 次>";
+        QTest::keyClick(form_->Command2, Qt::Key_Return);
+      }
+    }
+    auto* result = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (!result || result->objectName() != Utf8(facts::kDailyResultName)) return "no result box";
+    if (!form_->Label3->text().isEmpty()) return "label left " + form_->Label3->text();
+    const QString text = result->text();
+    QTest::keyClick(result, Qt::Key_Return);
+    if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); })) return "box stays";
+    return text;
+  }
+
   std::unique_ptr<SettingsFile> settings_;
   std::unique_ptr<Form1> form_;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 
 #include <QBarCategoryAxis>
@@ -28,6 +29,7 @@
 #include "game/question.h"
 #include "records/availability.h"
 #include "records/records_store.h"
+#include "ui/daily_five_record.h"
 #include "ui/dialogs/review_window.h"
 #include "ui/fonts.h"
 
@@ -54,7 +56,8 @@ QString DigitSetLevel(const std::string& digits) {
   return Utf8(LevelName(QuestionLevel(state)));
 }
 
-QStringList Figures(const records::Statistics& s, const records::Availability& availability) {
+QStringList Figures(const records::Statistics& s, const records::Availability& availability,
+                    int dailyStreak) {
   QStringList lines;
   if (!availability.available()) lines << Utf8(records::DescribeForPlayer(availability));
   if (!availability.set_aside.empty()) {
@@ -76,6 +79,7 @@ QStringList Figures(const records::Statistics& s, const records::Availability& a
                           : QStringLiteral(u"最高記録: まだありません"));
   lines << (s.today_attack ? QStringLiteral(u"今日の最高: ") + AttackText(*s.today_attack)
                            : QStringLiteral(u"今日の最高: 今日はまだタイムアタックをしていません"));
+  lines << QStringLiteral(u"今日の5問: %1日連続").arg(dailyStreak);
   return lines;
 }
 
@@ -104,13 +108,16 @@ void AddBars(QChart& chart, const QStringList& categories, const QList<QBarSet*>
   series->attachAxis(x);
   auto* y = new QValueAxis();
   y->setTitleText(valueTitle);
+  // Whole numbers from 0, at most five steps of a whole size, so the labels fit a small chart.
   y->setLabelFormat(QStringLiteral("%d"));
-  qreal top = 1;
+  qreal highest = 1;
   for (QBarSet* set : sets) {
-    for (int k = 0; k < set->count(); ++k) top = std::max(top, set->at(k));
+    for (int k = 0; k < set->count(); ++k) highest = std::max(highest, set->at(k));
   }
-  y->setRange(0, top);
-  y->applyNiceNumbers();
+  const int step = (static_cast<int>(std::ceil(highest)) + 4) / 5;
+  const int steps = (static_cast<int>(std::ceil(highest)) + step - 1) / step;
+  y->setRange(0, step * steps);
+  y->setTickCount(steps + 1);
   chart.addAxis(y, Qt::AlignLeft);
   series->attachAxis(y);
 }
@@ -269,7 +276,8 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
 
   figures_->setObjectName(QStringLiteral("figures"));
   figures_->setAccessibleName(QStringLiteral(u"成績の数字"));
-  figures_->addItems(Figures(statistics, store.availability()));
+  figures_->addItems(
+      Figures(statistics, store.availability(), DailyFiveStreak(store, LocalDay(now))));
   figures_->setCurrentRow(0);
 
   FillAttacksChart(*attacksChart_, statistics.attacks_by_date);

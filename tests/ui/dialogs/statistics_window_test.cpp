@@ -1,0 +1,315 @@
+// 成績 over a real records file: its figures, the charts and their text summaries in the
+// palette's colours, the best ten and every attack reopened as reviews, the completed
+// questions, and the CSV export through its file dialog.
+#include "ui/dialogs/statistics_window.h"
+
+#include <fstream>
+#include <sstream>
+
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QFileDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <QValueAxis>
+
+#include "game/daily_five.h"
+#include "game/question.h"
+#include "game/solver.h"
+#include "records/records_store.h"
+#include "tests/ui/records_test_support.h"
+#include "ui/daily_five_record.h"
+#include "ui/dialogs/review_window.h"
+
+namespace zunoria {
+namespace {
+
+using testing::At;
+using testing::RecordsFile;
+
+constexpr double kDay = 24 * 3600;
+
+QStringList Items(const QListWidget* list) {
+  QStringList items;
+  for (int k = 0; k < list->count(); ++k) items << list->item(k)->text();
+  return items;
+}
+
+// Two attacks on two days and one question played normally with every answer found.
+void Play(records::RecordsStore& store) {
+  const auto first = store.StartAttack(At(0));
+  const auto a = store.DealQuestion({"6481", At(0), "time_attack", first, 5});
+  store.RecordCheck({a, At(9), "(6-1)*8/4", "正解", true, 9.0, "c1"});
+  store.DealQuestion({"2348", At(9), "time_attack", first, 12});
+  store.FinishAttack(first, 1, At(60));
+
+  const auto second = store.StartAttack(At(kDay));
+  const auto b = store.DealQuestion({"1357", At(kDay), "time_attack", second, 3});
+  store.RecordCheck({b, At(kDay + 4), "7+5-3+1", "正解", true, 4.0, "c2"});
+  const auto c = store.DealQuestion({"1358", At(kDay + 4), "time_attack", second, 3});
+  store.RecordCheck({c, At(kDay + 10), "1*3+8-5*1", "不正解", false, 6.0, ""});
+  store.RecordCheck({c, At(kDay + 12), "(5-3)*(1+8)", "不正解", false, 8.0, ""});
+  store.FinishAttack(second, 2, At(kDay + 60));
+
+  PuzzleState state;
+  PoseQuestion(state, "1259");
+  const std::vector<Answer> answers = FindAnswerClasses(state);
+  const auto d =
+      store.DealQuestion({"1259", At(kDay + 100), "normal", {}, static_cast<int>(answers.size())});
+  store.RecordHintStep(d, 1, At(kDay + 110));
+  for (const Answer& answer : answers) {
+    store.RecordCheck({d, At(kDay + 130), answer.text, "正解", true, 30.0, answer.form});
+  }
+}
+
+class StatisticsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init();
+  void figures();
+  void attacksRankedAndEveryOneReviewed();
+  void chartsAndTheirSummaries();
+  void chartsFollowThePalette_data();
+  void chartsFollowThePalette();
+  void keyboardAndScreenReaderReachEverything();
+  void exportThroughTheFileDialog();
+  void exportFailureIsSaid();
+  void aStoreThatCannotKeepRecordsSaysWhy();
+  void todaysFiveStreak();
+
+ private:
+  std::unique_ptr<RecordsFile> file_;
+  std::unique_ptr<records::RecordsStore> store_;
+  std::unique_ptr<StatisticsWindow> window_;
+};
+
+void StatisticsWindowTest::init() {
+  window_.reset();
+  store_.reset();
+  file_ = std::make_unique<RecordsFile>();
+  store_ = std::make_unique<records::RecordsStore>(file_->Path());
+  Play(*store_);
+  window_ = std::make_unique<StatisticsWindow>(*store_, At(kDay + 200), nullptr);
+}
+
+void StatisticsWindowTest::figures() {
+  QCOMPARE(window_->windowTitle(), QStringLiteral(u"成績"));
+  const QStringList figures = Items(window_->figures());
+  QCOMPARE(figures.value(0), QStringLiteral(u"解いた問題: 3問（出題 5問）"));
+  // Solve times 9, 4 and 30 (the first correct check of each solved question).
+  QCOMPARE(figures.value(1), QStringLiteral(u"解く時間: 平均 14.3秒、中央値 9.0秒"));
+  QCOMPARE(figures.value(2), QStringLiteral(u"ヒント: 1回、解答例: 0回"));
+  QCOMPARE(figures.value(3), QStringLiteral(u"タイムアタック: 2回"));
+  QVERIFY2(figures.value(4).startsWith(QStringLiteral(u"最高記録: 2問（")),
+           qPrintable(figures.value(4)));
+  QVERIFY2(figures.value(5).startsWith(QStringLiteral(u"今日の最高: 2問（")),
+           qPrintable(figures.value(5)));
+  // 1259 with every answer found, shown with its level.
+  const QStringList completed = Items(window_->completed());
+  QCOMPARE(completed.size(), 1);
+  QVERIFY2(completed[0].startsWith(QStringLiteral(u"1259 ★")), qPrintable(completed[0]));
+}
+
+void StatisticsWindowTest::attacksRankedAndEveryOneReviewed() {
+  QTableWidget* top = window_->topAttacks();
+  QCOMPARE(top->rowCount(), 2);
+  QCOMPARE(top->item(0, 0)->text(), QStringLiteral(u"1位"));
+  QCOMPARE(top->item(0, 1)->text(), QStringLiteral(u"2問"));
+  QCOMPARE(top->item(0, 2)->text(), LocalTimeText(At(kDay)));
+  QCOMPARE(top->item(1, 1)->text(), QStringLiteral(u"1問"));
+
+  QTableWidget* every = window_->everyAttack();
+  QCOMPARE(every->rowCount(), 2);
+  QCOMPARE(every->item(0, 1)->text(), LocalTimeText(At(kDay)));  // the latest first
+  every->setCurrentCell(1, 0);
+  ReviewWindow* review = window_->ReviewAttack(every);
+  QVERIFY(review);
+  QVERIFY(review->isVisible());
+  QCOMPARE(review->table()->rowCount(), 2);
+  QCOMPARE(review->table()->item(0, 0)->text(), QStringLiteral("6481"));
+  QCOMPARE(review->table()->item(0, 2)->text(), QStringLiteral("(6-1)*8/4"));
+  QCOMPARE(review->table()->item(1, 0)->text(), QStringLiteral("2348"));
+  QCOMPARE(review->table()->item(1, 2)->text(), QStringLiteral(u"未解答"));
+  QCOMPARE(review->missed(), QStringList{"2348"});
+  // 「もう一度」 there reaches whoever listens to 成績.
+  QSignalSpy replay(window_.get(), &StatisticsWindow::replayRequested);
+  review->againButton()->click();
+  QCOMPARE(replay.count(), 1);
+  QCOMPARE(replay[0][0].toStringList(), QStringList{"2348"});
+
+  // Enter on a row of the best ten opens that attack's review too.
+  window_->show();
+  window_->tabs()->setCurrentIndex(2);
+  top->setFocus();
+  top->setCurrentCell(0, 1);
+  QTest::keyClick(top, Qt::Key_Return);
+  auto* second = testing::OpenWindow<ReviewWindow>(QStringLiteral("frmReview"));
+  QVERIFY(second);
+  QCOMPARE(second->table()->item(1, 0)->text(), QStringLiteral("1358"));
+  second->close();
+}
+
+void StatisticsWindowTest::chartsAndTheirSummaries() {
+  const QString days = window_->attacksChart()->accessibleDescription();
+  const QString first = LocalTimeText(At(0)).left(10);  // the local date, "2026-12-20"
+  const QString second = LocalTimeText(At(kDay)).left(10);
+  QVERIFY2(days.contains(first + QStringLiteral(u" 最高 1問 平均 1.0問（1回）")), qPrintable(days));
+  QVERIFY2(days.contains(second + QStringLiteral(u" 最高 2問 平均 2.0問（1回）")),
+           qPrintable(days));
+  const QString times = window_->solveTimeChart()->accessibleDescription();
+  QVERIFY2(times.contains(QStringLiteral(u"3通りの問題 平均 4.0秒 中央値 4.0秒（1問）")),
+           qPrintable(times));
+  QVERIFY2(times.contains(QStringLiteral(u"5通りの問題 平均 9.0秒")), qPrintable(times));
+
+  // The bars hold the same figures: the best and the mean of each day.
+  const auto* bars = qobject_cast<QBarSeries*>(window_->attacksChart()->chart()->series().value(0));
+  QVERIFY(bars);
+  QCOMPARE(bars->barSets().size(), 2);
+  QCOMPARE(bars->barSets()[0]->count(), 2);
+  QCOMPARE(bars->barSets()[0]->at(1), 2.0);
+
+  // The value axes count in whole steps from 0, five at the most: 30 s is 0, 6, ... 30.
+  const auto axes = window_->solveTimeChart()->chart()->axes(Qt::Vertical);
+  const auto* seconds = qobject_cast<QValueAxis*>(axes.value(0));
+  QVERIFY(seconds);
+  QCOMPARE(seconds->max(), 30.0);
+  QCOMPARE(seconds->tickCount(), 6);
+  const auto* counts =
+      qobject_cast<QValueAxis*>(window_->attacksChart()->chart()->axes(Qt::Vertical).value(0));
+  QCOMPARE(counts->max(), 2.0);
+  QCOMPARE(counts->tickCount(), 3);
+
+  QCOMPARE(AttacksByDateSummary({}), QStringLiteral(u"まだタイムアタックの記録はありません。"));
+  QCOMPARE(SolveTimeSummary({}), QStringLiteral(u"まだ解いた問題がありません。"));
+}
+
+void StatisticsWindowTest::chartsFollowThePalette_data() {
+  QTest::addColumn<QColor>("base");
+  QTest::addColumn<QColor>("text");
+  QTest::newRow("light") << QColor(255, 255, 255) << QColor(0, 0, 0);
+  QTest::newRow("dark") << QColor(30, 30, 30) << QColor(230, 230, 230);
+}
+
+void StatisticsWindowTest::chartsFollowThePalette() {
+  QFETCH(QColor, base);
+  QFETCH(QColor, text);
+  QPalette palette = window_->palette();
+  palette.setColor(QPalette::Base, base);
+  palette.setColor(QPalette::Text, text);
+  palette.setColor(QPalette::Highlight, QColor(50, 120, 200));
+  // Set on the window as the desktop's change would reach it.
+  window_->setPalette(palette);
+  for (QChartView* view : {window_->attacksChart(), window_->solveTimeChart()}) {
+    QChart* chart = view->chart();
+    QCOMPARE(chart->backgroundBrush().color(), base);
+    QCOMPARE(chart->titleBrush().color(), text);
+    QCOMPARE(chart->legend()->labelColor(), text);
+    for (QAbstractAxis* axis : chart->axes()) QCOMPARE(axis->labelsColor(), text);
+    const auto* bars = qobject_cast<QBarSeries*>(chart->series().value(0));
+    QCOMPARE(bars->barSets()[0]->color(), QColor(50, 120, 200));
+  }
+}
+
+void StatisticsWindowTest::keyboardAndScreenReaderReachEverything() {
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  // Each page's content takes the focus by Tab and has a name a screen reader says.
+  const QList<QWidget*> content = {window_->figures(),        window_->attacksChart(),
+                                   window_->solveTimeChart(), window_->topAttacks(),
+                                   window_->everyAttack(),    window_->completed()};
+  for (QWidget* widget : content) {
+    QVERIFY2(widget->focusPolicy() & Qt::TabFocus, qPrintable(widget->objectName()));
+    QVERIFY2(!widget->accessibleName().isEmpty(), qPrintable(widget->objectName()));
+  }
+  // The charts' text summaries are their descriptions.
+  QVERIFY(!window_->attacksChart()->accessibleDescription().isEmpty());
+  QVERIFY(!window_->solveTimeChart()->accessibleDescription().isEmpty());
+  // Tab from the tabs walks into the page shown, then out to the buttons: on the chart page it
+  // stops on both charts.
+  window_->tabs()->setCurrentIndex(1);
+  window_->tabs()->tabBar()->setFocus();
+  QList<QWidget*> reached;
+  for (int k = 0; k < 8; ++k) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reached << QApplication::focusWidget();
+  }
+  QVERIFY(reached.contains(window_->attacksChart()));
+  QVERIFY(reached.contains(window_->solveTimeChart()));
+  QVERIFY(reached.contains(window_->exportButton()));
+}
+
+void StatisticsWindowTest::exportThroughTheFileDialog() {
+  window_->show();
+  QTest::mouseClick(window_->exportButton(), Qt::LeftButton);
+  auto* dialog = window_->findChild<QFileDialog*>(QStringLiteral("exportDialog"));
+  QVERIFY(dialog);
+  QVERIFY(dialog->isVisible());
+  // The name it offers, in the folder the player picks.
+  const QString folder = QString::fromStdString(file_->Folder().string());
+  const QString file = folder + QStringLiteral("/zunoria-records.csv");
+  dialog->setDirectory(folder);
+  static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+  std::ifstream in(file.toStdString(), std::ios::binary);
+  QVERIFY2(in.good(), qPrintable(window_->status()->text()));
+  std::stringstream csv;
+  csv << in.rdbuf();
+  const std::string text = csv.str();
+  // A header row, then one row per check: 4 in the attacks and one per answer of 1259.
+  PuzzleState state;
+  PoseQuestion(state, "1259");
+  const long rows = static_cast<long>(FindAnswerClasses(state).size()) + 4 + 1;
+  QCOMPARE(static_cast<long>(std::count(text.begin(), text.end(), '\n')), rows);
+  QVERIFY(text.find("(6-1)*8/4") != std::string::npos);
+  QVERIFY2(window_->status()->text().contains(file), qPrintable(window_->status()->text()));
+}
+
+void StatisticsWindowTest::exportFailureIsSaid() {
+  const QString file = QString::fromStdString((file_->Folder() / "missing" / "x.csv").string());
+  QVERIFY(!window_->ExportTo(file));
+  QVERIFY2(window_->status()->text().startsWith(QStringLiteral(u"書き出せませんでした")),
+           qPrintable(window_->status()->text()));
+}
+
+void StatisticsWindowTest::aStoreThatCannotKeepRecordsSaysWhy() {
+  // A folder where the file should be: the store cannot open it and plays on empty.
+  RecordsFile blocked;
+  std::filesystem::create_directories(blocked.Path());
+  records::RecordsStore store(blocked.Path());
+  StatisticsWindow window(store, At(0), nullptr);
+  const QStringList figures = Items(window.figures());
+  QVERIFY2(figures.value(0).startsWith(QStringLiteral(u"記録を保存できません")),
+           qPrintable(figures.join(u'\n')));
+  QCOMPARE(figures.value(1), QStringLiteral(u"解いた問題: 0問（出題 0問）"));
+  QCOMPARE(window.topAttacks()->rowCount(), 0);
+  QCOMPARE(window.attacksChart()->accessibleDescription(),
+           QStringLiteral(u"まだタイムアタックの記録はありません。"));
+}
+
+// Today's five completed yesterday and today: two days in a row.
+void StatisticsWindowTest::todaysFiveStreak() {
+  RecordsFile file;
+  records::RecordsStore store(file.Path());
+  for (const double day : {0.0, kDay}) {
+    for (const std::string& digits : DailyFive(LocalDay(At(day)))) {
+      const auto question =
+          store.DealQuestion({digits, At(day), std::string(records::mode::kDailyFive), {}, {}});
+      store.RecordCheck({question, At(day + 5), "x", "正解", true, 5.0, ""});
+    }
+  }
+  StatisticsWindow window(store, At(kDay + 200), nullptr);
+  QCOMPARE(window.figures()->item(6)->text(), QStringLiteral(u"今日の5問: 2日連続"));
+}
+
+}  // namespace
+}  // namespace zunoria
+
+QTEST_MAIN(zunoria::StatisticsWindowTest)
+#include "statistics_window_test.moc"

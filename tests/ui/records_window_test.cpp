@@ -1,0 +1,245 @@
+// The records from the main window: a real time attack, its review when it ends and again from
+// 成績, 「もう一度」, the best count kept by the records when the settings file is gone, found
+// answers marked in 解答例 in a later run, and a store that cannot be kept.
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+
+#include "game/numbers.h"
+#include "game/solver.h"
+#include "records/records_store.h"
+#include "tests/ui/records_test_support.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/dialogs/review_window.h"
+#include "ui/dialogs/statistics_window.h"
+#include "ui/game_records.h"
+#include "ui/menu_window.h"
+
+namespace zunoria {
+namespace {
+
+using testing::IsQuestion;
+using testing::RecordsFile;
+using testing::SettingsFile;
+using testing::SolveNextQuestion;
+
+// What an attack dealt, in order, and which of its questions were solved.
+struct Played {
+  QStringList dealt;
+  QStringList solved;
+};
+
+// A whole time attack with `solve` questions solved, as a player plays it.
+Played PlayAttack(Form1& form, int solve) {
+  Played played;
+  const auto connection =
+      QObject::connect(form.Text1, &QLineEdit::textChanged, [&](const QString& text) {
+        if (IsQuestion(text)) played.dealt << text;
+      });
+  form.Menu().mTimeA->trigger();
+  while (form.State().TA > 60) form.TimeAttackTick();
+  for (int i = 0; i < solve; ++i) {
+    SolveNextQuestion(form);
+    played.solved << form.Text1->text();
+  }
+  while (form.Timer1->isActive()) form.TimeAttackTick();
+  QObject::disconnect(connection);
+  return played;
+}
+
+QStringList Column(const QTableWidget* table, int column) {
+  QStringList cells;
+  for (int row = 0; row < table->rowCount(); ++row) cells << table->item(row, column)->text();
+  return cells;
+}
+
+QString BestCountInTheMenu(Form1& form) {
+  form.Menu().Popup(form.mapToGlobal(QPoint(5, 5)));
+  const QString shown = form.Menu().t->text();
+  form.Menu().mpop->close();
+  return shown;
+}
+
+QByteArray Bytes(const std::filesystem::path& file) {
+  QFile in(QString::fromStdString(file.string()));
+  return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("missing");
+}
+
+class RecordsWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void reviewAndStatisticsAfterARealAttack();
+  void bestCountFromTheRecordsWhenTheSettingsFileIsGone();
+  void foundAnswersAreMarkedInALaterRun();
+  void aStoreThatCannotBeKeptLetsTheGamePlay_data();
+  void aStoreThatCannotBeKeptLetsTheGamePlay();
+};
+
+void RecordsWindowTest::reviewAndStatisticsAfterARealAttack() {
+  SettingsFile settings;
+  RecordsFile records;
+  Form1 form(settings.Path(), QuestionDealer(2718));
+  form.KeepRecords(records.Path());
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+
+  const Played played = PlayAttack(form, 3);
+  QCOMPARE(played.solved.size(), 3);
+  QVERIFY(played.dealt.size() > played.solved.size());  // the first one dealt is passed over
+
+  // The review opens as the attack ends, over the result.
+  QVERIFY(form.Label3->text().endsWith(testing::Utf8(kTimeAttackResultSuffix)));
+  auto reviews = form.findChildren<ReviewWindow*>();
+  QCOMPARE(reviews.size(), 1);
+  ReviewWindow* review = reviews[0];
+  QVERIFY(review->isVisible());
+  QCOMPARE(Column(review->table(), 0), played.dealt);
+  QStringList missed;
+  for (int row = 0; row < review->table()->rowCount(); ++row) {
+    const QString digits = review->table()->item(row, 0)->text();
+    const QString answer = review->table()->item(row, 2)->text();
+    if (played.solved.contains(digits)) {
+      QVERIFY2(answer != QStringLiteral(u"未解答"), qPrintable(digits));
+      QVERIFY(review->table()->item(row, 4)->text().isEmpty());
+    } else {
+      missed << digits;
+      QCOMPARE(answer, QStringLiteral(u"未解答"));
+      QVERIFY(!review->table()->item(row, 4)->text().isEmpty());
+    }
+  }
+  QCOMPARE(review->missed(), missed);
+  review->close();
+
+  // 成績, from the menu: the attack is the best, and its review lists the same questions.
+  form.Menu().mStats->trigger();
+  auto* statistics = form.findChild<StatisticsWindow*>();
+  QVERIFY(statistics);
+  QVERIFY(statistics->isVisible());
+  QCOMPARE(statistics->topAttacks()->rowCount(), 1);
+  QCOMPARE(statistics->topAttacks()->item(0, 1)->text(), QStringLiteral(u"3問"));
+  ReviewWindow* again = statistics->ReviewAttack(statistics->topAttacks());
+  QVERIFY(again);
+  QCOMPARE(Column(again->table(), 0), played.dealt);
+
+  // 「もう一度」 plays the missed questions one after another, outside the attack.
+  const int counted = form.State().OK_CNT;
+  again->againButton()->click();
+  QCOMPARE(form.Text1->text(), missed[0]);
+  for (int k = 1; k < missed.size(); ++k) {
+    QTest::mouseClick(form.Command2, Qt::LeftButton);
+    QCOMPARE(form.Text1->text(), missed[k]);
+  }
+  const QString answer = QString::fromStdString(SimplestAnswer(form.State()));
+  if (!answer.isEmpty()) {
+    form.Text2->setText(answer);
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+  }
+  QCOMPARE(form.State().OK_CNT, counted);
+  QTest::mouseClick(form.Command2, Qt::LeftButton);
+  QVERIFY(IsQuestion(form.Text1->text()));  // a dealt one again
+  statistics->close();
+
+  // The replayed questions are kept as such, apart from the attack.
+  records::RecordsStore& store = form.Records()->store();
+  const records::Statistics figures = store.ReadStatistics(records::Clock::now());
+  QCOMPARE(figures.attacks_finished, 1);
+  QCOMPARE(store.Review(figures.top_attacks[0].id).size(),
+           static_cast<std::size_t>(played.dealt.size()));
+}
+
+void RecordsWindowTest::bestCountFromTheRecordsWhenTheSettingsFileIsGone() {
+  RecordsFile records;
+  {
+    SettingsFile settings;
+    Form1 form(settings.Path(), QuestionDealer(31));
+    form.KeepRecords(records.Path());
+    form.show();
+    PlayAttack(form, 2);
+    QCOMPARE(form.State().MAX_CNT, 2);
+  }
+  SettingsFile fresh;  // lost: no file at all
+  Form1 form(fresh.Path(), QuestionDealer(32));
+  QCOMPARE(form.State().MAX_CNT, 0);
+  form.KeepRecords(records.Path());
+  form.show();
+  QTRY_COMPARE(form.State().MAX_CNT, 2);
+  QCOMPARE(BestCountInTheMenu(form), testing::Utf8(NumberText(2)));
+  QVERIFY(!fresh.Exists());  // the settings file is the closing step's to write
+}
+
+void RecordsWindowTest::foundAnswersAreMarkedInALaterRun() {
+  RecordsFile records;
+  SettingsFile settings;
+  QString question;
+  {
+    Form1 form(settings.Path(), QuestionDealer(5));
+    form.KeepRecords(records.Path());
+    const QString answer = testing::DealSolvable(form, [&form] { form.Next(); });
+    question = form.Text1->text();
+    form.Text2->setText(answer);
+    form.Check();
+  }
+  Form1 form(settings.Path(), QuestionDealer(5));
+  form.KeepRecords(records.Path());
+  while (form.Text1->text() != question) form.Next();  // the same seed deals the same again
+  form.ShowExampleAnswer();
+  auto* box = form.findChild<QMessageBox*>(QStringLiteral("frmAnswer"));
+  QVERIFY(box);
+  QVERIFY2(box->text().contains(u"✓"), qPrintable(box->text()));
+  QVERIFY2(box->text().contains(QStringLiteral(u"見つけた解答 1/")), qPrintable(box->text()));
+  box->close();
+}
+
+void RecordsWindowTest::aStoreThatCannotBeKeptLetsTheGamePlay_data() {
+  QTest::addColumn<QByteArray>("content");  // empty: a folder stands where the file should
+  QTest::addColumn<bool>("review");         // a fresh file replaced it: the review opens
+  QTest::newRow("a folder in the way") << QByteArray() << false;
+  QTest::newRow("not a database (set aside)") << QByteArray(4096, 'x') << true;
+}
+
+void RecordsWindowTest::aStoreThatCannotBeKeptLetsTheGamePlay() {
+  QFETCH(QByteArray, content);
+  QFETCH(bool, review);
+  SettingsFile settings;
+  settings.Put(kMaxKey, "7");
+  const QByteArray before = Bytes(settings.Path());
+  RecordsFile records;
+  if (content.isEmpty()) {
+    std::filesystem::create_directories(records.Path());
+  } else {
+    QFile out(QString::fromStdString(records.Path().string()));
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(content);
+  }
+  Form1 form(settings.Path(), QuestionDealer(11));
+  form.KeepRecords(records.Path());
+  form.show();
+  SolveNextQuestion(form);
+  QCOMPARE(form.Label1->text(), testing::Utf8(kVerdictCorrect));
+  PlayAttack(form, 1);
+  QCOMPARE(form.State().OK_CNT, 1);
+  QCOMPARE(form.findChildren<ReviewWindow*>().size(), review ? 1 : 0);
+  QCOMPARE(Bytes(settings.Path()), before);
+
+  form.Menu().mStats->trigger();
+  auto* statistics = form.findChild<StatisticsWindow*>();
+  QVERIFY(statistics);
+  const QString first = statistics->figures()->item(0)->text();
+  QVERIFY2(first.startsWith(review ? QStringLiteral(u"壊れていた記録ファイルを")
+                                   : QStringLiteral(u"記録を保存できません")),
+           qPrintable(first));
+}
+
+}  // namespace
+}  // namespace zunoria
+
+QTEST_MAIN(zunoria::RecordsWindowTest)
+#include "records_window_test.moc"

@@ -1,0 +1,68 @@
+// The main window's side of the records: the store and its recorder, the review after a time
+// attack, 成績, the found answers kept from earlier runs and the best recorded attack.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+
+#include "game/found_answers.h"
+#include "game/puzzle_state.h"
+#include "records/records_store.h"
+#include "ui/recorder.h"
+
+class QThread;
+class QWidget;
+
+namespace zunoria {
+
+class ReviewWindow;
+class StatisticsWindow;
+
+class GameRecords : public QObject {
+  Q_OBJECT
+
+ public:
+  // Starts opening file in the background; with an empty path (nowhere to keep records) the
+  // store keeps nothing and 成績 says why. The windows open in front of window, the parent.
+  GameRecords(QWidget& window, std::filesystem::path file,
+              records::RecordsStore::Options options = {});
+  ~GameRecords() override;
+
+  Recorder& recorder() { return recorder_; }
+  records::RecordsStore& store() const { return *store_; }
+
+  // Asks the store for its best finished attack without holding up this thread; then reports
+  // it, on this thread, to bestRecorded.
+  void LookUpBest();
+
+  // The answers found for the question's digits in any run, into found.
+  void LoadFound(const PuzzleState& state, FoundAnswers& found);
+
+  // The attack just ended, after its result is shown: records its end and opens its review,
+  // unless the store cannot keep it.
+  ReviewWindow* AttackEnded(int count);
+
+  StatisticsWindow* OpenStatistics();
+
+ signals:
+  void bestRecorded(int best);
+  // 「もう一度」: the missed questions, to be played one after another outside an attack.
+  void replayRequested(const QStringList& digits);
+
+ private:
+  QWidget& window_;
+  std::unique_ptr<records::RecordsStore> store_;
+  Recorder recorder_;
+  QThread* lookUp_ = nullptr;
+};
+
+// What a store that cannot keep the records says on standard error, once.
+records::RecordsStore::Options LoggingOptions();
+
+}  // namespace zunoria
