@@ -79,9 +79,10 @@ ReviewWindow* GameRecords::AttackEnded(int count) {
 }
 
 StatisticsWindow* GameRecords::OpenStatistics() {
-  StatisticsWindow* statistics = zunoria::OpenStatistics(*store_, &window_);
-  connect(statistics, &StatisticsWindow::replayRequested, this, &GameRecords::replayRequested);
-  return statistics;
+  if (statistics_) statistics_->close();
+  statistics_ = zunoria::OpenStatistics(*store_, &window_);
+  connect(statistics_, &StatisticsWindow::replayRequested, this, &GameRecords::replayRequested);
+  return statistics_;
 }
 
 }  // namespace zunoria

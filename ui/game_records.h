@@ -48,6 +48,7 @@ class GameRecords : public QObject {
   // unless the store cannot keep it.
   ReviewWindow* AttackEnded(int count);
 
+  // Opens 成績 afresh; one already open gives way to it, so the figures are always current.
   StatisticsWindow* OpenStatistics();
 
  signals:
@@ -60,6 +61,7 @@ class GameRecords : public QObject {
   std::unique_ptr<records::RecordsStore> store_;
   Recorder recorder_;
   QThread* lookUp_ = nullptr;
+  QPointer<StatisticsWindow> statistics_;
 };
 
 // What a store that cannot keep the records says on standard error, once.

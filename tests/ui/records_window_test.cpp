@@ -8,6 +8,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
@@ -145,7 +146,12 @@ void RecordsWindowTest::reviewAndStatisticsAfterARealAttack() {
   QCOMPARE(form.State().OK_CNT, counted);
   QTest::mouseClick(form.Command2, Qt::LeftButton);
   QVERIFY(IsQuestion(form.Text1->text()));  // a dealt one again
-  statistics->close();
+  // Opened again, 成績 shows its figures afresh in one window.
+  QPointer<StatisticsWindow> first(statistics);
+  form.Menu().mStats->trigger();
+  QTRY_VERIFY(!first);
+  QCOMPARE(form.findChildren<StatisticsWindow*>().size(), 1);
+  form.findChild<StatisticsWindow*>()->close();
 
   // The replayed questions are kept as such, apart from the attack.
   records::RecordsStore& store = form.Records()->store();
