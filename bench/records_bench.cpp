@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/call_times.h"
 #include "bench/records_history.h"
 #include "records/records_store.h"
 
@@ -43,13 +44,7 @@ void BM_RecordCheckOnTheCallingThread(benchmark::State& bench) {
   }
   store.Flush();
   if (!store.availability().available()) bench.SkipWithError("the store failed");
-  std::sort(microseconds.begin(), microseconds.end());
-  auto percentile = [&](double p) {
-    return microseconds[static_cast<std::size_t>(p * static_cast<double>(microseconds.size() - 1))];
-  };
-  bench.counters["p50_us"] = percentile(0.50);
-  bench.counters["p99_us"] = percentile(0.99);
-  bench.counters["max_us"] = microseconds.back();
+  zunoria::bench::CountPercentiles(bench, microseconds);
 }
 BENCHMARK(BM_RecordCheckOnTheCallingThread)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
 

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 
+#include "bench/call_times.h"
 #include "bench/records_history.h"
 #include "game/question.h"
 #include "records/records_store.h"
@@ -21,16 +22,6 @@ namespace zunoria {
 namespace {
 
 using SteadyClock = std::chrono::steady_clock;
-
-void Percentiles(benchmark::State& bench, std::vector<double>& microseconds) {
-  std::sort(microseconds.begin(), microseconds.end());
-  auto percentile = [&](double p) {
-    return microseconds[static_cast<std::size_t>(p * static_cast<double>(microseconds.size() - 1))];
-  };
-  bench.counters["p50_us"] = percentile(0.50);
-  bench.counters["p99_us"] = percentile(0.99);
-  bench.counters["max_us"] = microseconds.back();
-}
 
 // Each call's time on the calling thread, as the window makes it after each check.
 void BM_RecorderCheckOnTheWindowThread(benchmark::State& bench) {
@@ -51,7 +42,7 @@ void BM_RecorderCheckOnTheWindowThread(benchmark::State& bench) {
   }
   store.Flush();
   if (!store.availability().available()) bench.SkipWithError("the store failed");
-  Percentiles(bench, microseconds);
+  zunoria::bench::CountPercentiles(bench, microseconds);
 }
 BENCHMARK(BM_RecorderCheckOnTheWindowThread)->Iterations(20'000)->Unit(benchmark::kMicrosecond);
 
@@ -77,7 +68,7 @@ void BM_RecorderQuestionOnTheWindowThread(benchmark::State& bench) {
     microseconds.push_back(
         std::chrono::duration<double, std::micro>(SteadyClock::now() - begin).count());
   }
-  Percentiles(bench, microseconds);
+  zunoria::bench::CountPercentiles(bench, microseconds);
 }
 BENCHMARK(BM_RecorderQuestionOnTheWindowThread)->Iterations(2'000)->Unit(benchmark::kMicrosecond);
 

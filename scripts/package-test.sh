@@ -61,10 +61,13 @@ game_pid=""
 bus_pid=""
 package_touched=0
 player_created=0
-# Root's own settings, if any, are set aside for the root session and put back afterwards.
+# Root's own settings and records, if any, are set aside for the root session and put back
+# afterwards.
 root_home=$(getent passwd root | cut -d: -f6)
 root_config=$root_home/.config/zunoria
 root_config_saved=0
+root_data=$root_home/.local/share/zunoria
+root_data_saved=0
 
 # descendants PID: the processes below PID, children first.
 descendants() {
@@ -118,6 +121,10 @@ cleanup() {
   if ((root_config_saved)); then
     rm -rf "$root_config"
     mv "$work/root-config" "$root_config"
+  fi
+  if ((root_data_saved)); then
+    rm -rf "$root_data"
+    mv "$work/root-data" "$root_data"
   fi
   rm -rf "$work"
 }
@@ -479,6 +486,10 @@ if [[ -e $root_config ]]; then
   mv "$root_config" "$work/root-config"
   root_config_saved=1
 fi
+if [[ -e $root_data ]]; then
+  mv "$root_data" "$work/root-data"
+  root_data_saved=1
+fi
 root_runtime=$work/runtime-root
 install -d -m 700 "$root_runtime"
 say "a run as root"
@@ -503,10 +514,15 @@ if grep -E "$changes" "$work/strace.log" | grep -F '/usr' >&2; then
   fail "the game run as root changed files under /usr (above)"
 fi
 say "root's settings: $(tr -d '\r' <"$root_settings" | tr '\n' ' '), nothing written under /usr"
-rm -rf "$root_config"
+[[ -f $root_data/records.sqlite3 ]] || fail "the run as root kept no records in $root_data"
+rm -rf "$root_config" "$root_data"
 if ((root_config_saved)); then
   mv "$work/root-config" "$root_config"
   root_config_saved=0
+fi
+if ((root_data_saved)); then
+  mv "$work/root-data" "$root_data"
+  root_data_saved=0
 fi
 
 kill "$xvfb_pid"

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 
 #include <QBarCategoryAxis>
@@ -107,13 +108,16 @@ void AddBars(QChart& chart, const QStringList& categories, const QList<QBarSet*>
   series->attachAxis(x);
   auto* y = new QValueAxis();
   y->setTitleText(valueTitle);
+  // Whole numbers from 0, at most five steps of a whole size, so the labels fit a small chart.
   y->setLabelFormat(QStringLiteral("%d"));
-  qreal top = 1;
+  qreal highest = 1;
   for (QBarSet* set : sets) {
-    for (int k = 0; k < set->count(); ++k) top = std::max(top, set->at(k));
+    for (int k = 0; k < set->count(); ++k) highest = std::max(highest, set->at(k));
   }
-  y->setRange(0, top);
-  y->applyNiceNumbers();
+  const int step = (static_cast<int>(std::ceil(highest)) + 4) / 5;
+  const int steps = (static_cast<int>(std::ceil(highest)) + step - 1) / step;
+  y->setRange(0, step * steps);
+  y->setTickCount(steps + 1);
   chart.addAxis(y, Qt::AlignLeft);
   series->attachAxis(y);
 }

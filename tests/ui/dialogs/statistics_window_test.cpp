@@ -176,6 +176,17 @@ void StatisticsWindowTest::chartsAndTheirSummaries() {
   QCOMPARE(bars->barSets()[0]->count(), 2);
   QCOMPARE(bars->barSets()[0]->at(1), 2.0);
 
+  // The value axes count in whole steps from 0, five at the most: 30 s is 0, 6, ... 30.
+  const auto axes = window_->solveTimeChart()->chart()->axes(Qt::Vertical);
+  const auto* seconds = qobject_cast<QValueAxis*>(axes.value(0));
+  QVERIFY(seconds);
+  QCOMPARE(seconds->max(), 30.0);
+  QCOMPARE(seconds->tickCount(), 6);
+  const auto* counts =
+      qobject_cast<QValueAxis*>(window_->attacksChart()->chart()->axes(Qt::Vertical).value(0));
+  QCOMPARE(counts->max(), 2.0);
+  QCOMPARE(counts->tickCount(), 3);
+
   QCOMPARE(AttacksByDateSummary({}), QStringLiteral(u"まだタイムアタックの記録はありません。"));
   QCOMPARE(SolveTimeSummary({}), QStringLiteral(u"まだ解いた問題がありません。"));
 }
