@@ -97,7 +97,10 @@ def window_manager_running():
     except ImportError:
         time.sleep(1)
         return True
-    connection = display.Display()
+    try:
+        connection = display.Display()
+    except Exception:  # the server may still be on its way to answering, on a loaded machine
+        return False
     root = connection.screen().root
     check = root.get_full_property(connection.intern_atom("_NET_SUPPORTING_WM_CHECK"),
                                    X.AnyPropertyType)

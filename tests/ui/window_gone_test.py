@@ -61,6 +61,15 @@ def wait_for(predicate, seconds):
     return None
 
 
+def connect():
+    """A connection to the display, or None while the server is not yet answering on it (a
+    loaded machine may leave it a moment behind its word)."""
+    try:
+        return X11()
+    except Exception:  # python-xlib raises its own errors and OSError alike
+        return None
+
+
 class Desktop:
     """An X display, with openbox on it when asked for."""
 
@@ -81,7 +90,9 @@ class Desktop:
         if not number:
             raise SystemExit("FAIL: Xvfb did not start")
         os.environ["DISPLAY"] = f":{number}"
-        self.x11 = X11()
+        self.x11 = wait_for(connect, 10)
+        if self.x11 is None:
+            raise SystemExit(f"FAIL: no connection to Xvfb :{number}")
         if with_wm:
             self.processes.append(
                 subprocess.Popen(
