@@ -143,18 +143,40 @@ last_line=0 last_text=""
 # hear WHAT PATTERN [SECONDS]: waits for a line after the last one heard whose text matches the
 # extended regular expression PATTERN; counts it and remembers it.
 hear() {
-  local what=$1 pattern=$2 deadline=$((SECONDS + ${3:-$speech_timeout})) match
+  local what=$1 pattern=$2
   expected=$((expected + 1))
+  heard_within "${3:-$speech_timeout}" "$pattern" ||
+    fail "Orca did not say $what (/$pattern/) after: ${last_text:-the start}"
+  heard=$((heard + 1))
+  say "heard $what: $last_text"
+}
+# heard_within SECONDS PATTERN: as hear, uncounted, and false when the time is up.
+heard_within() {
+  local deadline=$((SECONDS + $1)) pattern=$2 match
   while :; do
     match=$(spoken_after "$last_line" | P=$pattern awk -F '\t' '$2 ~ ENVIRON["P"] { print; exit }')
     [[ -n $match ]] && break
-    ((SECONDS < deadline)) || fail "Orca did not say $what (/$pattern/) after: ${last_text:-the start}"
+    ((SECONDS < deadline)) || return 1
     sleep 0.1
   done
   last_line=${match%%$'\t'*}
   last_text=${match#*$'\t'}
-  heard=$((heard + 1))
-  say "heard $what: $last_text"
+}
+# choose ITEM: in the open menu, Down until Orca speaks the item, then Return, as a blind player
+# picks one; the item heard counts as a line.
+choose() {
+  local item=$1 tries
+  expected=$((expected + 1))
+  for ((tries = 0; tries < 12; tries++)); do
+    key Down
+    if heard_within 3 "^$item\\.?$"; then
+      heard=$((heard + 1))
+      say "heard the menu item $item: $last_text"
+      key Return
+      return
+    fi
+  done
+  fail "Orca never said the menu item $item"
 }
 # The four digits in the last line heard, "問題 7 2 3 1" read back as 7231.
 heard_question() { sed -E 's/.*問題 ([1-9]) ([1-9]) ([1-9]) ([1-9]).*/\1\2\3\4/' <<<"$last_text"; }
@@ -271,15 +293,15 @@ hear "the question again on F2" "$question_pattern"
 key F10
 hear "the menu" '(^|通知 )メニュー'
 hear "the menu's first item" '^ﾀｲﾑｱﾀｯｸ開始'
-# The hint, two items down, heard as the information it is; OK closes it.
-key Down Down Return
+# The hint, heard as the information it is; OK closes it.
+choose ヒント
 hear "the hint as a dialog" '^ヒント ダイアログ ヒント [0-9]+/[0-9]+ '
 key Return
 hear "the answer box after the hint" '^解答'
-# The about box, at the fifth item, with its whole text and the version.
+# The about box, with its whole text and the version.
 key F10
 hear "the menu again" '(^|通知 )メニュー'
-key Down Down Down Down Return
+choose バージョン情報
 hear "the about box" '^バージョン情報 ダイアログ'
 hear "the about box's whole text" "(^|通知 )Zunoria, Version $version, © "
 key Return

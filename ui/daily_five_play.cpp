@@ -5,40 +5,29 @@
 #include <QTimer>
 
 #include "game/difficulty.h"
+#include "game/puzzle_state.h"
+#include "game/question.h"
 #include "records/records_store.h"
 #include "ui/daily_five_record.h"
 
 namespace zunoria {
 namespace {
 
-// The number of essentially different answers, from the table every level comes from.
-std::optional<int> AnswerCount(const std::string& digits) {
-  for (const RatedQuestion& question : EveryQuestion()) {
-    if (question.digits == digits) return static_cast<int>(question.difficulty.answers);
-  }
-  return std::nullopt;
-}
-
-int LevelOf(const std::string& digits) {
-  for (const RatedQuestion& question : EveryQuestion()) {
-    if (question.digits == digits) return question.difficulty.level;
-  }
-  return kNoAnswerLevel;
-}
-
 QString Level(const std::string& digits) {
-  return QString::fromStdString(LevelName(LevelOf(digits)));
+  PuzzleState state;
+  PoseQuestion(state, digits);
+  return QString::fromStdString(LevelName(QuestionLevel(state)));
 }
 
 QString Seconds(double seconds) { return QStringLiteral(u"%1秒").arg(seconds, 0, 'f', 1); }
 
 }  // namespace
 
-DailyFivePlay::DailyFivePlay(QLabel& label, records::RecordsStore* store, QObject* parent,
-                             SteadyClock steady, WallClock wall)
+DailyFivePlay::DailyFivePlay(QLabel& label, StoreSource store, QObject* parent, SteadyClock steady,
+                             WallClock wall)
     : QObject(parent),
       label_(label),
-      store_(store),
+      store_(std::move(store)),
       tick_(new QTimer(this)),
       steady_(std::move(steady)),
       wall_(std::move(wall)) {
@@ -48,6 +37,7 @@ DailyFivePlay::DailyFivePlay(QLabel& label, records::RecordsStore* store, QObjec
     steady_ = [started] { return started->elapsed(); };
   }
   if (!wall_) wall_ = [] { return records::Clock::now(); };
+  if (!store_) store_ = [] { return nullptr; };
   // The shown time is whole seconds; the recorded one is the exact one.
   tick_->setInterval(1000);
   connect(tick_, &QTimer::timeout, this, &DailyFivePlay::ShowTime);
@@ -55,37 +45,22 @@ DailyFivePlay::DailyFivePlay(QLabel& label, records::RecordsStore* store, QObjec
 
 std::string DailyFivePlay::Begin() {
   const std::chrono::year_month_day today = LocalDay(wall_());
-  const bool practice = store_ && DailyFiveCompleted(*store_, today);
+  records::RecordsStore* store = store_();
+  const bool practice = store && DailyFiveCompleted(*store, today);
   round_.emplace(today, practice, steady_());
-  Deal();
+  streak_.reset();
+  ShowTime();
   tick_->start();
   return round_->Digits();
 }
 
-void DailyFivePlay::Deal() {
-  question_ = {};
-  if (store_) {
-    records::DealtQuestion dealt;
-    dealt.digits = round_->Digits();
-    dealt.at = wall_();
-    dealt.mode =
-        std::string(round_->Practice() ? records::mode::kDailyPractice : records::mode::kDailyFive);
-    dealt.answer_count = AnswerCount(round_->Digits());
-    question_ = store_->DealQuestion(dealt);
-  }
-  ShowTime();
+std::string_view DailyFivePlay::Mode() const {
+  return round_ && round_->Practice() ? records::mode::kDailyPractice : records::mode::kDailyFive;
 }
 
-void DailyFivePlay::Checked(const std::string& answer, const std::string& verdict, bool correct,
-                            const std::string& answerClass) {
-  if (!round_) return;
+void DailyFivePlay::Checked(bool correct) {
+  if (!round_ || !correct) return;
   const std::int64_t now = steady_();
-  const double seconds = round_->SecondsOnCurrent(now);
-  if (store_) {
-    store_->RecordCheck(
-        {question_, wall_(), answer, verdict, correct, seconds, correct ? answerClass : ""});
-  }
-  if (!correct) return;
   round_->Solved(now);
   ShowTime();
   // The last one solved is the end: nothing is left to wait for 次> for.
@@ -102,7 +77,7 @@ std::optional<std::string> DailyFivePlay::Advance() {
     Finish();
     return std::nullopt;
   }
-  Deal();
+  ShowTime();
   return round_->Digits();
 }
 
@@ -128,10 +103,7 @@ void DailyFivePlay::ShowTime() {
 
 void DailyFivePlay::Finish() {
   tick_->stop();
-  if (store_) {
-    store_->Flush();
-    streak_ = DailyFiveStreak(*store_, round_->Date());
-  }
+  if (records::RecordsStore* store = store_()) streak_ = DailyFiveStreak(*store, round_->Date());
   const QString text = ResultText();
   round_.reset();
   label_.clear();
@@ -166,7 +138,7 @@ QString DailyFivePlay::ResultText() const {
     text += QStringLiteral(u"\n%1問中 %2問正解").arg(kDailyCount).arg(solved);
   }
   if (round_->Practice()) text += QStringLiteral(u"\n練習です（今日の結果は変わりません）");
-  if (store_) text += QStringLiteral(u"\n連続 %1 日").arg(streak_);
+  if (streak_) text += QStringLiteral(u"\n連続 %1 日").arg(*streak_);
   return text;
 }
 

@@ -1,5 +1,6 @@
 // Today's five played in the main window: the five questions in order, the time on each shown
-// beside the answer box, each question and check recorded, and the result at the end.
+// beside the answer box, and the result at the end. The window records the questions and checks
+// as it does every other, under Mode().
 #pragma once
 
 #include <chrono>
@@ -7,6 +8,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include <QObject>
 #include <QString>
@@ -32,11 +34,13 @@ class DailyFivePlay : public QObject {
   // The wall clock: the day it is, and when each record happened.
   using WallClock = std::function<records::TimePoint()>;
 
+  // The store the completed days are read from, when the game keeps records; without one every
+  // play counts for the day and no streak is known.
+  using StoreSource = std::function<records::RecordsStore*()>;
+
   // label: where the question's number and time show (the time attack's label, idle then).
-  // store: where plays are recorded and the completed days read; none keeps nothing, and then
-  // every play counts for the day.
-  DailyFivePlay(QLabel& label, records::RecordsStore* store, QObject* parent,
-                SteadyClock steady = {}, WallClock wall = {});
+  DailyFivePlay(QLabel& label, StoreSource store, QObject* parent, SteadyClock steady = {},
+                WallClock wall = {});
 
   bool Active() const { return round_.has_value(); }
   const DailyRound* Round() const { return round_ ? &*round_ : nullptr; }
@@ -44,9 +48,10 @@ class DailyFivePlay : public QObject {
   // Starts the five of today, as practice when the day is already completed; the first
   // question's digits.
   std::string Begin();
-  // The question on screen was checked with this answer and verdict.
-  void Checked(const std::string& answer, const std::string& verdict, bool correct,
-               const std::string& answerClass);
+  // How the play's questions are recorded: for the day's result, or as practice.
+  std::string_view Mode() const;
+  // The question on screen was checked; a correct answer stops its time.
+  void Checked(bool correct);
   // 次>: the next question's digits; none when the five are over, the result then given by
   // finished.
   std::optional<std::string> Advance();
@@ -62,18 +67,16 @@ class DailyFivePlay : public QObject {
   void finished(const QString& text);
 
  private:
-  void Deal();
   void ShowTime();
   void Finish();
 
   QLabel& label_;
-  records::RecordsStore* const store_;
+  StoreSource store_;
   QTimer* const tick_;
   SteadyClock steady_;
   WallClock wall_;
   std::optional<DailyRound> round_;
-  records::QuestionHandle question_;
-  int streak_ = 0;
+  std::optional<int> streak_;
 };
 
 }  // namespace zunoria

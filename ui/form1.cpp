@@ -32,6 +32,7 @@
 #include "ui/keypad.h"
 #include "ui/menu_keys.h"
 #include "ui/menu_window.h"
+#include "ui/play_modes.h"
 #include "ui/save_later.h"
 #include "ui/time_attack_view.h"
 #include "ui/twips.h"
@@ -89,7 +90,9 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       menu_(std::make_unique<MenuWindow>(this)),
       placement_(new WindowPlacement(*this)),
       best_(new BestCount(state_, settingsFile_, this)),
-      view_(new TimeAttackView(*Label3, *Timer1, *menu_)) {
+      view_(new TimeAttackView(*Label3, *Timer1, *menu_)),
+      modes_(new PlayModes(*this, *Label3, *menu_, settingsFile_,
+                           [this] { return records_ ? &records_->store() : nullptr; })) {
   setObjectName(QStringLiteral("Form1"));
   InstallAccessibleRoles();
   setWindowTitle(Utf8Text(facts::kGameName));
@@ -138,6 +141,8 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
   connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
   connect(menu_.get(), &MenuWindow::hintRequested, this, &Form1::ShowNextHint);
+  connect(menu_.get(), &MenuWindow::nextRequested, this, &Form1::Next);
+  connect(modes_, &PlayModes::dealRequested, this, &Form1::Next);
   connect(menu_.get(), &MenuWindow::statisticsRequested, this, &Form1::OpenStatistics);
   connect(best_, &BestCount::Changed, menu_.get(), &MenuWindow::ShowBestCount);
   // Another copy of the game may have stored a better count since this one started.
@@ -165,7 +170,7 @@ void Form1::Open() {
   const SettingsRecord stored = LoadSettings(settingsFile_);
   placement_->Place(stored);
   best_->Load(stored);
-  Text1->setText(Utf8Text(NewQuestion(state_, dealer_)));
+  Text1->setText(Utf8Text(modes_->Deal(state_, dealer_, false).digits));
   Text2->clear();
   Text2->setFocus();
 }
@@ -203,14 +208,21 @@ void Form1::Check() {
   // After the focus move: a screen reader cuts short what it is saying for what comes next,
   // and the control it moved to must not cut off the verdict.
   announcer_->Announce(Label1->text());
+  // Last: the fifth of today's five solved opens its result over the verdict.
+  modes_->Checked(outcome.focus == FocusTarget::NextButton);
 }
 
 void Form1::Next() {
   const bool replaying = !replay_.isEmpty() && !TimeAttackRunning(state_);
-  Text1->setText(Utf8Text(replaying ? PoseQuestion(state_, replay_.takeFirst().toStdString())
-                                    : NewQuestion(state_, dealer_)));
-  if (records_)
-    records_->recorder().QuestionDealt(state_, replaying ? kReplayMode : records::mode::kNormal);
+  std::string_view mode = kReplayMode;
+  if (replaying) {
+    Text1->setText(Utf8Text(PoseQuestion(state_, replay_.takeFirst().toStdString())));
+  } else {
+    const PlayModes::Dealt dealt = modes_->Deal(state_, dealer_, TimeAttackRunning(state_));
+    Text1->setText(Utf8Text(dealt.digits));
+    mode = dealt.mode;
+  }
+  if (records_) records_->recorder().QuestionDealt(state_, mode);
   hints_.Restart();
   Text2->clear();
   Label1->setText(Utf8Text(kInstruction));
@@ -257,6 +269,7 @@ void Form1::KeypadAction(int key) {
 
 void Form1::StartTimeAttack() {
   view_->Begin();
+  modes_->AttackStarting();
   if (records_) records_->recorder().AttackStarted();
   Apply(BeginTimeAttack(state_));
 }
@@ -310,6 +323,7 @@ void Form1::Apply(const TimeAttackStep& step) {
   }
   view_->Show(step);
   if (step.label) AnnounceCountdown(Utf8Text(*step.label));
+  if (step.stopTimer) modes_->AttackEnded();
   if (step.newBest && !best_->StoreNew(*step.newBest)) saveLater_->RetrySoon();
   // After the result is on screen and the best stored.
   if (step.stopTimer && records_) records_->AttackEnded(state_.OK_CNT);

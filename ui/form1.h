@@ -30,6 +30,7 @@ class GameRecords;
 class KeyButton;
 class Keypad;
 class MenuWindow;
+class PlayModes;
 class SaveLater;
 class TimeAttackView;
 class WindowPlacement;
@@ -61,6 +62,8 @@ class Form1 : public QWidget {
 
   // frmMenu, made with this window and hidden all its life.
   MenuWindow& Menu() const { return *menu_; }
+  // What normal play deals, today's five and the player's own question.
+  PlayModes& Modes() const { return *modes_; }
 
   void Check();
   void Next();
@@ -113,6 +116,7 @@ class Form1 : public QWidget {
   WindowPlacement* const placement_;
   BestCount* const best_;
   TimeAttackView* const view_;
+  PlayModes* const modes_;  // what normal play deals, today's five, the player's own question
   bool openingSpoken_ = false;
   FoundAnswers found_;  // the answers the player has found this run
   HintClimb hints_;     // where the hint ladder stands on the question on screen

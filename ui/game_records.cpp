@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include <QThread>
 #include <QWidget>
@@ -30,33 +31,32 @@ GameRecords::GameRecords(QWidget& window, std::filesystem::path file,
       recorder_(store_.get()) {}
 
 GameRecords::~GameRecords() {
-  // The look-up uses the store, which goes with this object.
-  if (lookUp_) {
-    lookUp_->wait();
-    delete lookUp_;
+  // The questions asked meanwhile use the store, which goes with this object.
+  for (QThread* thread : std::as_const(asking_)) {
+    thread->wait();
+    delete thread;
   }
 }
 
+void GameRecords::OffThread(std::function<void()> work) {
+  QThread* thread = QThread::create(std::move(work));
+  asking_.append(thread);
+  connect(thread, &QThread::finished, this, [this, thread] {
+    asking_.removeOne(thread);
+    thread->deleteLater();
+  });
+  thread->start();
+}
+
 void GameRecords::LookUpBest() {
-  if (lookUp_) return;
-  records::RecordsStore* store = store_.get();
-  QPointer<GameRecords> self(this);
   // The query waits for the file to open, and for another copy's lock, away from the window.
-  lookUp_ = QThread::create([store, self] {
-    const std::optional<int> best = store->BestAttackCount();
+  OffThread([this] {
+    const std::optional<int> best = store_->BestAttackCount();
     if (!best) return;
+    // Delivered on this object's thread, and only while it lives.
     QMetaObject::invokeMethod(
-        self.data(),
-        [self, value = *best] {
-          if (self) emit self->bestRecorded(value);
-        },
-        Qt::QueuedConnection);
+        this, [this, value = *best] { emit bestRecorded(value); }, Qt::QueuedConnection);
   });
-  connect(lookUp_, &QThread::finished, this, [this] {
-    lookUp_->deleteLater();
-    lookUp_ = nullptr;
-  });
-  lookUp_->start();
 }
 
 void GameRecords::LoadFound(const PuzzleState& state, FoundAnswers& found) {
@@ -66,22 +66,34 @@ void GameRecords::LoadFound(const PuzzleState& state, FoundAnswers& found) {
   }
 }
 
-ReviewWindow* GameRecords::AttackEnded(int count) {
+void GameRecords::AttackEnded(int count) {
   const records::AttackHandle attack = recorder_.AttackFinished(count);
-  if (!attack) return nullptr;
-  // The query waits for the store to open; only then does it know whether it keeps anything.
-  const std::vector<records::ReviewItem> items = store_->Review(attack);
-  if (!store_->availability().available()) return nullptr;
-  const QString heading = QStringLiteral(u"タイムアタックの結果 正解 %1問").arg(count);
-  ReviewWindow* review = OpenReview(heading, items, &window_);
-  connect(review, &ReviewWindow::replayRequested, this, &GameRecords::replayRequested);
-  return review;
+  if (!attack) return;
+  // The query waits for the store to open, or for a lock, and only then is it known whether the
+  // store keeps anything: away from the window, which plays on meanwhile.
+  OffThread([this, attack, count] {
+    std::vector<records::ReviewItem> items = store_->Review(attack);
+    const bool kept = store_->availability().available();
+    QMetaObject::invokeMethod(
+        this,
+        [this, items = std::move(items), kept, count] {
+          ReviewWindow* review = nullptr;
+          if (kept) {
+            review = OpenReview(QStringLiteral(u"タイムアタックの結果 正解 %1問").arg(count), items,
+                                &window_);
+            connect(review, &ReviewWindow::replayRequested, this, &GameRecords::replayRequested);
+          }
+          emit attackReviewed(review);
+        },
+        Qt::QueuedConnection);
+  });
 }
 
 StatisticsWindow* GameRecords::OpenStatistics() {
-  StatisticsWindow* statistics = zunoria::OpenStatistics(*store_, &window_);
-  connect(statistics, &StatisticsWindow::replayRequested, this, &GameRecords::replayRequested);
-  return statistics;
+  if (statistics_) statistics_->close();
+  statistics_ = zunoria::OpenStatistics(*store_, &window_);
+  connect(statistics_, &StatisticsWindow::replayRequested, this, &GameRecords::replayRequested);
+  return statistics_;
 }
 
 }  // namespace zunoria

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -44,14 +45,17 @@ class GameRecords : public QObject {
   // The answers found for the question's digits in any run, into found.
   void LoadFound(const PuzzleState& state, FoundAnswers& found);
 
-  // The attack just ended, after its result is shown: records its end and opens its review,
-  // unless the store cannot keep it.
-  ReviewWindow* AttackEnded(int count);
+  // The attack just ended, after its result is shown: records its end and, once the store has
+  // answered, opens its review, unless the store cannot keep it; then attackReviewed.
+  void AttackEnded(int count);
 
+  // Opens 成績 afresh; one already open gives way to it, so the figures are always current.
   StatisticsWindow* OpenStatistics();
 
  signals:
   void bestRecorded(int best);
+  // The review of the attack just ended, opened; null when the store keeps nothing.
+  void attackReviewed(ReviewWindow* review);
   // 「もう一度」: the missed questions, to be played one after another outside an attack.
   void replayRequested(const QStringList& digits);
 
@@ -59,7 +63,11 @@ class GameRecords : public QObject {
   QWidget& window_;
   std::unique_ptr<records::RecordsStore> store_;
   Recorder recorder_;
-  QThread* lookUp_ = nullptr;
+  // Runs work on a thread of its own; this object waits for it before it goes.
+  void OffThread(std::function<void()> work);
+
+  QList<QThread*> asking_;
+  QPointer<StatisticsWindow> statistics_;
 };
 
 // What a store that cannot keep the records says on standard error, once.

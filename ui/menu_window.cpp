@@ -1,11 +1,13 @@
 #include "ui/menu_window.h"
 
 #include <QAction>
+#include <QKeySequence>
 #include <QMenu>
 #include <QWindow>
 
 #include "info/game_facts.h"
 #include "ui/about_box.h"
+#include "ui/deal_menu.h"
 #include "ui/fonts.h"
 #include "ui/utf8_text.h"
 
@@ -33,6 +35,13 @@ QMenu* Submenu(QMenu* parent, const char* name) {
   return submenu;
 }
 
+// An item with a key of its own, shown beside its caption.
+QAction* Item(QMenu* menu, const char* name, const QKeySequence& key) {
+  QAction* item = Item(menu, name);
+  item->setShortcut(key);
+  return item;
+}
+
 QAction* Separator(QMenu* menu, const char* name) {
   QAction* separator = Named(new QAction(menu), name);
   separator->setSeparator(true);
@@ -49,12 +58,21 @@ MenuWindow::MenuWindow(QWidget* owner)
       mStats(Item(mpop, "mStats")),
       mHint(Item(mpop, "mHint")),
       mAnswer(Item(mpop, "mAnswer")),
+      sep003(Separator(mpop, "sep003")),
+      mNext(Item(mpop, "mNext", QKeySequence(Qt::CTRL | Qt::Key_N))),
+      mDaily(Item(mpop, "mDaily")),
+      mDeal(new DealMenu(Utf8Text(facts::Caption("mDeal")), mpop)),
+      mOwn(Item(mpop, "mOwn")),
       sep002(Separator(mpop, "sep002")),
+      mHelp(Item(mpop, "mHelp", QKeySequence(Qt::Key_F1))),
       mver(Item(mpop, "mver")),
       sep001(Separator(mpop, "sep001")),
-      mend(Item(mpop, "mend")),
+      mend(Item(mpop, "mend", QKeySequence(Qt::CTRL | Qt::Key_Q))),
       owner_(owner) {
-  QAction* const items[] = {mTimeA, tac->menuAction(), mStats, mHint, mAnswer, sep002, mver, sep001,
+  NamedMenu(mDeal, "mDeal");
+  Named(mDeal->menuAction(), "mDeal");
+  QAction* const items[] = {mTimeA, tac->menuAction(),   mStats, mHint,  mAnswer, sep003, mNext,
+                            mDaily, mDeal->menuAction(), mOwn,   sep002, mHelp,   mver,   sep001,
                             mend};
   for (const facts::MenuEntry& entry : facts::kMenu) {
     for (QAction* item : items) {
@@ -67,6 +85,13 @@ MenuWindow::MenuWindow(QWidget* owner)
   connect(mTimeA, &QAction::triggered, this, &MenuWindow::timeAttackRequested);
   connect(mHint, &QAction::triggered, this, &MenuWindow::hintRequested);
   connect(mAnswer, &QAction::triggered, this, &MenuWindow::answerRequested);
+  connect(mNext, &QAction::triggered, this, &MenuWindow::nextRequested);
+  connect(mDaily, &QAction::triggered, this, &MenuWindow::dailyRequested);
+  connect(mOwn, &QAction::triggered, this, &MenuWindow::ownQuestionRequested);
+  connect(mHelp, &QAction::triggered, this, &MenuWindow::helpRequested);
+  // A hidden menu's keys reach nothing: the keys are the game window's, whichever of its
+  // controls has the focus.
+  if (owner) owner->addActions({mNext, mHelp, mend});
   connect(mStats, &QAction::triggered, this, &MenuWindow::statisticsRequested);
   connect(mver, &QAction::triggered, this, &MenuWindow::OpenAbout);
   connect(mend, &QAction::triggered, this, &MenuWindow::Exit);

@@ -6,16 +6,20 @@
 #include <QWidget>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QPoint;
 
 namespace zunoria {
 
+class DealMenu;
+
 class MenuWindow : public QWidget {
   Q_OBJECT
 
  public:
-  // owner: the window the menu pops up over; the about box opens in front of it.
+  // owner: the window the menu pops up over; the about box opens in front of it. The items with
+  // a key (次の問題, 遊び方, 終了) answer it wherever the focus is in owner's window.
   explicit MenuWindow(QWidget* owner);
 
   // The popup menu and its items, top to bottom.
@@ -26,7 +30,13 @@ class MenuWindow : public QWidget {
   QAction* const mStats;   // opens 成績, the records
   QAction* const mHint;    // shows the first step of the simplest answer
   QAction* const mAnswer;  // shows an example answer to the current question
+  QAction* const sep003;
+  QAction* const mNext;   // 次の問題, Ctrl+N: as 次>
+  QAction* const mDaily;  // 今日の5問
+  DealMenu* const mDeal;  // 出題: what normal play deals
+  QAction* const mOwn;    // 問題を入力: a question of the player's own
   QAction* const sep002;
+  QAction* const mHelp;  // 遊び方, F1
   QAction* const mver;
   QAction* const sep001;
   QAction* const mend;
@@ -44,6 +54,10 @@ class MenuWindow : public QWidget {
   void timeAttackRequested();
   void hintRequested();
   void answerRequested();
+  void nextRequested();
+  void dailyRequested();
+  void ownQuestionRequested();
+  void helpRequested();
   void statisticsRequested();
   // Exit was chosen: the game's closing step should run.
   void exitRequested();

@@ -1,5 +1,6 @@
 // Today's five played through: the questions in order with their times, the result, the day
-// recorded once, a second play that day as practice, and the streak over the days.
+// recorded once, a second play that day as practice, and the streak over the days. The
+// questions and checks are recorded through the game's recorder, as the main window does.
 #include <cstdlib>
 #include <ctime>
 
@@ -9,9 +10,11 @@
 #include <QTest>
 
 #include "game/daily_five.h"
+#include "game/question.h"
 #include "records/records_store.h"
 #include "ui/daily_five_play.h"
 #include "ui/daily_five_record.h"
+#include "ui/recorder.h"
 
 namespace zunoria {
 namespace {
@@ -38,31 +41,34 @@ class DailyFivePlayTest : public QObject {
     label_ = std::make_unique<QLabel>();
     steady_ = 0;
     wall_ = sys_days(kDay) + hours(12);
+    recorder_ = std::make_unique<Recorder>(store_.get(), [this] { return wall_; });
     play_ = std::make_unique<DailyFivePlay>(
-        *label_, store_.get(), nullptr, [this] { return steady_; }, [this] { return wall_; });
+        *label_, [this] { return store_.get(); }, nullptr, [this] { return steady_; },
+        [this] { return wall_; });
   }
   void cleanup() {
     play_.reset();
+    recorder_.reset();
     store_.reset();
   }
 
   void playedInOrderWithTheTimeOfEach() {
     QSignalSpy finished(play_.get(), &DailyFivePlay::finished);
     const auto five = DailyFive(kDay);
-    QCOMPARE(play_->Begin(), five[0]);
+    QCOMPARE(Begin(), five[0]);
     QCOMPARE(label_->text(), QStringLiteral(u"1/5 ★1 0秒"));
     QCOMPARE(label_->accessibleDescription(), label_->text());
     for (std::size_t k = 0; k < kDailyCount; ++k) {
       QCOMPARE(play_->Round()->Digits(), five[k]);
       steady_ += 1000;
-      play_->Checked("1+2", QStringLiteral(u"不正解:3").toStdString(), false, "");
+      Check(false);
       steady_ += 1000 * static_cast<std::int64_t>(k + 1);
       QTRY_COMPARE(label_->text(), QStringLiteral(u"%1/5 ★%1 %2秒").arg(k + 1).arg(k + 2));
-      play_->Checked("answer", QStringLiteral(u"正解").toStdString(), true, "class");
+      Check(true);
       if (k + 1 < kDailyCount) {
         QCOMPARE(finished.count(), 0);
         steady_ += 60000;  // the pause before 次> is not the question's
-        QCOMPARE(play_->Advance(), std::optional<std::string>(five[k + 1]));
+        QCOMPARE(Advance(), std::optional<std::string>(five[k + 1]));
       }
     }
     // The fifth solved is the end, without waiting for 次>.
@@ -96,12 +102,12 @@ class DailyFivePlayTest : public QObject {
     PlayAll(true);
     wall_ += hours(3);
     QSignalSpy finished(play_.get(), &DailyFivePlay::finished);
-    play_->Begin();
+    Begin();
     QVERIFY(play_->Round()->Practice());
-    play_->Advance();  // the first passed over
+    Advance();  // the first passed over
     for (std::size_t k = 1; k < kDailyCount; ++k) {
-      play_->Checked("x", "正解", true, "x");
-      if (k + 1 < kDailyCount) play_->Advance();
+      Check(true);
+      if (k + 1 < kDailyCount) Advance();
     }
     QCOMPARE(finished.count(), 1);
     const QString result = finished.at(0).at(0).toString();
@@ -119,30 +125,30 @@ class DailyFivePlayTest : public QObject {
   // the day is completed once each of its five was solved in such a play.
   void aMissedQuestionLeavesTheDayOpen() {
     QSignalSpy finished(play_.get(), &DailyFivePlay::finished);
-    play_->Begin();
+    Begin();
     for (std::size_t k = 0; k < kDailyCount; ++k) {
-      if (k != 2) play_->Checked("x", "正解", true, "x");
-      if (k + 1 < kDailyCount) play_->Advance();
+      if (k != 2) Check(true);
+      if (k + 1 < kDailyCount) Advance();
     }
     QCOMPARE(finished.count(), 1);
     QVERIFY(finished.at(0).at(0).toString().contains(QStringLiteral(u"5問中 4問正解")));
     QVERIFY(finished.at(0).at(0).toString().contains(QStringLiteral(u"連続 0 日")));
     QVERIFY(!DailyFiveCompleted(*store_, kDay));
 
-    play_->Begin();
+    Begin();
     QVERIFY(!play_->Round()->Practice());
-    play_->Checked("x", "正解", true, "x");
-    for (std::size_t k = 0; k + 1 < kDailyCount; ++k) play_->Advance();
+    Check(true);
+    for (std::size_t k = 0; k + 1 < kDailyCount; ++k) Advance();
     QCOMPARE(finished.count(), 1);
-    QCOMPARE(play_->Advance(), std::optional<std::string>());  // the fifth passed over
+    QCOMPARE(Advance(), std::optional<std::string>());  // the fifth passed over
     QCOMPARE(finished.count(), 2);
     QVERIFY(!play_->Active());
     QVERIFY(!DailyFiveCompleted(*store_, kDay));
 
-    play_->Begin();
-    play_->Advance();
-    play_->Advance();
-    play_->Checked("x", "正解", true, "x");  // the third, missed before
+    Begin();
+    Advance();
+    Advance();
+    Check(true);  // the third, missed before
     QVERIFY(DailyFiveCompleted(*store_, kDay));
   }
 
@@ -160,14 +166,35 @@ class DailyFivePlayTest : public QObject {
   // Something else taking the window ends the play with no result and a clear label.
   void abandoned() {
     QSignalSpy finished(play_.get(), &DailyFivePlay::finished);
-    play_->Begin();
-    play_->Checked("x", "正解", true, "x");
+    Begin();
+    Check(true);
     play_->Abandon();
     QVERIFY(!play_->Active());
     QCOMPARE(label_->text(), QString());
-    QCOMPARE(play_->Advance(), std::optional<std::string>());
+    QCOMPARE(Advance(), std::optional<std::string>());
     QCOMPARE(finished.count(), 0);
     QVERIFY(!DailyFiveCompleted(*store_, kDay));
+  }
+
+  // A game that keeps no records plays the five all the same, each play for the day, and says
+  // nothing of a streak it cannot know.
+  void withoutRecords() {
+    QLabel label;
+    DailyFivePlay play(
+        label, {}, nullptr, [this] { return steady_; }, [this] { return wall_; });
+    QSignalSpy finished(&play, &DailyFivePlay::finished);
+    for (int round = 0; round < 2; ++round) {
+      play.Begin();
+      QVERIFY(!play.Round()->Practice());
+      QCOMPARE(play.Mode(), records::mode::kDailyFive);
+      for (std::size_t k = 0; k < kDailyCount; ++k) {
+        play.Checked(true);
+        if (k + 1 < kDailyCount) play.Advance();
+      }
+    }
+    QCOMPARE(finished.count(), 2);
+    QVERIFY(!finished.at(1).at(0).toString().contains(QStringLiteral(u"連続")));
+    QVERIFY(finished.at(1).at(0).toString().contains(QStringLiteral(u"全問正解")));
   }
 
   void parseDay_data() {
@@ -188,17 +215,40 @@ class DailyFivePlayTest : public QObject {
   }
 
  private:
+  // What the main window does with the play: each question it deals recorded under the
+  // play's mode, each check recorded before the play hears of it.
+  std::string Begin() {
+    const std::string digits = play_->Begin();
+    Deal(digits);
+    return digits;
+  }
+  std::optional<std::string> Advance() {
+    const std::optional<std::string> digits = play_->Advance();
+    if (digits) Deal(*digits);
+    return digits;
+  }
+  void Deal(const std::string& digits) {
+    PuzzleState state;
+    PoseQuestion(state, digits);
+    recorder_->QuestionDealt(state, play_->Mode());
+  }
+  void Check(bool correct) {
+    recorder_->Checked("1+2+3+4", correct ? "正解" : "不正解:9", correct, correct ? "x" : "");
+    play_->Checked(correct);
+  }
+
   void PlayAll(bool solveEach) {
-    play_->Begin();
+    Begin();
     for (std::size_t k = 0; k < kDailyCount; ++k) {
-      if (solveEach) play_->Checked("x", "正解", true, "x");
-      if (k + 1 < kDailyCount) play_->Advance();
+      if (solveEach) Check(true);
+      if (k + 1 < kDailyCount) Advance();
     }
   }
 
   std::unique_ptr<QTemporaryDir> dir_;
   std::unique_ptr<records::RecordsStore> store_;
   std::unique_ptr<QLabel> label_;
+  std::unique_ptr<Recorder> recorder_;
   std::unique_ptr<DailyFivePlay> play_;
   std::int64_t steady_ = 0;
   records::TimePoint wall_;

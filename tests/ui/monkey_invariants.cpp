@@ -34,6 +34,12 @@ bool IsGameLine(const QString& line) {
          line.mid(wrong.size()) != QStringLiteral("10");
 }
 
+// Today's five's progress: which question of the five, its level and the seconds on it.
+bool IsDailyLine(const QString& line) {
+  static const QRegularExpression daily(QStringLiteral(u"^[1-5]/5 ★[1-5] (0|[1-9][0-9]*)秒$"));
+  return daily.match(line).hasMatch();
+}
+
 // Empty, the lead-in's 3 to 1, the minute's 60 to 1, or the result.
 bool IsTimeAttackLine(const QString& line) {
   if (line.isEmpty()) return true;
@@ -48,8 +54,12 @@ bool IsTimeAttackLine(const QString& line) {
 }  // namespace
 
 bool IsGameDialog(const QString& objectName) {
-  return objectName == Utf8(facts::kAboutBoxName) || objectName == Utf8(facts::kAnswerBoxName) ||
-         objectName == Utf8(facts::kHintBoxName);
+  for (const std::string_view name :
+       {facts::kAboutBoxName, facts::kAnswerBoxName, facts::kHintBoxName, facts::kHowToPlayName,
+        facts::kOwnQuestionName, facts::kDailyResultName}) {
+    if (objectName == Utf8(name)) return true;
+  }
+  return false;
 }
 
 QString BrokenInvariant(Form1& form, int heldKey) {
@@ -61,7 +71,7 @@ QString BrokenInvariant(Form1& form, int heldKey) {
     if (digits != Utf8(question)) return "Text1 shows " + digits + ", not the question";
   }
   if (!IsGameLine(form.Label1->text())) return "Label1 holds \"" + form.Label1->text() + "\"";
-  if (!IsTimeAttackLine(form.Label3->text())) {
+  if (!IsTimeAttackLine(form.Label3->text()) && !IsDailyLine(form.Label3->text())) {
     return "Label3 holds \"" + form.Label3->text() + "\"";
   }
   if (state.OK_CNT < 0) return "OK_CNT is " + QString::number(state.OK_CNT);

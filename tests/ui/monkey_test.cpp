@@ -30,6 +30,7 @@
 #include "tests/ui/monkey_invariants.h"
 #include "ui/key_button.h"
 #include "ui/menu_window.h"
+#include "ui/play_modes.h"
 #include "window_test_support.h"
 
 namespace zunoria {
@@ -550,9 +551,11 @@ void MonkeyTest::randomEventsKeepTheInvariants() {
   form.show();
   QVERIFY(QTest::qWaitForWindowActive(&form));
   Monkey monkey(form, seed);
-  // Each question shown, a repeat once; one event may deal two, as a double click on Next does.
+  // Each question the dealer dealt, a repeat once; one event may deal two, as a double click on
+  // Next does. Today's five and a question of the player's own come from elsewhere.
   QStringList questions = {form.Text1->text()};
-  QObject::connect(form.Text1, &QLineEdit::textChanged, [&questions](const QString& digits) {
+  QObject::connect(form.Text1, &QLineEdit::textChanged, [&](const QString& digits) {
+    if (!form.Modes().FromDealer()) return;
     if (!digits.isEmpty() && digits != questions.last()) questions.append(digits);
   });
   QElapsedTimer clock;

@@ -1,14 +1,21 @@
 // The records from the main window: a real time attack, its review when it ends and again from
 // 成績, 「もう一度」, the best count kept by the records when the settings file is gone, found
 // answers marked in 解答例 in a later run, and a store that cannot be kept.
+#include <sqlite3.h>
+
 #include <QAction>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSignalSpy>
 #include <QTableWidget>
 #include <QTest>
 
@@ -90,6 +97,7 @@ void RecordsWindowTest::reviewAndStatisticsAfterARealAttack() {
   form.KeepRecords(records.Path());
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QSignalSpy reviewed(form.Records(), &GameRecords::attackReviewed);
 
   const Played played = PlayAttack(form, 3);
   QCOMPARE(played.solved.size(), 3);
@@ -97,6 +105,7 @@ void RecordsWindowTest::reviewAndStatisticsAfterARealAttack() {
 
   // The review opens as the attack ends, over the result.
   QVERIFY(form.Label3->text().endsWith(testing::Utf8(kTimeAttackResultSuffix)));
+  QVERIFY(reviewed.count() == 1 || reviewed.wait());
   auto reviews = form.findChildren<ReviewWindow*>();
   QCOMPARE(reviews.size(), 1);
   ReviewWindow* review = reviews[0];
@@ -145,7 +154,12 @@ void RecordsWindowTest::reviewAndStatisticsAfterARealAttack() {
   QCOMPARE(form.State().OK_CNT, counted);
   QTest::mouseClick(form.Command2, Qt::LeftButton);
   QVERIFY(IsQuestion(form.Text1->text()));  // a dealt one again
-  statistics->close();
+  // Opened again, 成績 shows its figures afresh in one window.
+  QPointer<StatisticsWindow> first(statistics);
+  form.Menu().mStats->trigger();
+  QTRY_VERIFY(!first);
+  QCOMPARE(form.findChildren<StatisticsWindow*>().size(), 1);
+  form.findChild<StatisticsWindow*>()->close();
 
   // The replayed questions are kept as such, apart from the attack.
   records::RecordsStore& store = form.Records()->store();
@@ -199,43 +213,66 @@ void RecordsWindowTest::foundAnswersAreMarkedInALaterRun() {
 }
 
 void RecordsWindowTest::aStoreThatCannotBeKeptLetsTheGamePlay_data() {
-  QTest::addColumn<QByteArray>("content");  // empty: a folder stands where the file should
-  QTest::addColumn<bool>("review");         // a fresh file replaced it: the review opens
-  QTest::newRow("a folder in the way") << QByteArray() << false;
-  QTest::newRow("not a database (set aside)") << QByteArray(4096, 'x') << true;
+  QTest::addColumn<QString>("fault");
+  QTest::addColumn<QString>("said");  // the first line of 成績
+  QTest::addColumn<bool>("review");   // a fresh file replaced it: the review opens
+  QTest::newRow("a folder in the way")
+      << "folder" << QStringLiteral(u"記録を保存できません（記録ファイルを開けません）。") << false;
+  QTest::newRow("not a database (set aside)")
+      << "garbage" << QStringLiteral(u"壊れていた記録ファイルを") << true;
+  QTest::newRow("locked by a stuck copy")
+      << "locked"
+      << QStringLiteral(u"記録を保存できません（ほかの Zunoria が記録ファイルを使っています）。")
+      << false;
 }
 
 void RecordsWindowTest::aStoreThatCannotBeKeptLetsTheGamePlay() {
-  QFETCH(QByteArray, content);
+  QFETCH(QString, fault);
+  QFETCH(QString, said);
   QFETCH(bool, review);
   SettingsFile settings;
   settings.Put(kMaxKey, "7");
   const QByteArray before = Bytes(settings.Path());
   RecordsFile records;
-  if (content.isEmpty()) {
+  sqlite3* stuck = nullptr;
+  const auto release = qScopeGuard([&stuck] { sqlite3_close(stuck); });
+  if (fault == u"folder") {
     std::filesystem::create_directories(records.Path());
-  } else {
+  } else if (fault == u"garbage") {
     QFile out(QString::fromStdString(records.Path().string()));
     QVERIFY(out.open(QIODevice::WriteOnly));
-    out.write(content);
+    out.write(QByteArray(4096, 'x'));
+  } else {
+    records::RecordsStore({records.Path()}).Flush();  // a good file, then held by a copy that hangs
+    QCOMPARE(sqlite3_open(records.Path().c_str(), &stuck), SQLITE_OK);
+    QCOMPARE(sqlite3_exec(stuck, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   }
   Form1 form(settings.Path(), QuestionDealer(11));
   form.KeepRecords(records.Path());
   form.show();
+  QSignalSpy reviewed(form.Records(), &GameRecords::attackReviewed);
+  // The game plays on meanwhile, whatever the store does: a stuck copy holds the store up for
+  // its five-second wait, the window not at all.
+  QElapsedTimer played;
+  played.start();
   SolveNextQuestion(form);
   QCOMPARE(form.Label1->text(), testing::Utf8(kVerdictCorrect));
   PlayAttack(form, 1);
+  QVERIFY2(played.elapsed() < 3000, qPrintable(QString::number(played.elapsed())));
   QCOMPARE(form.State().OK_CNT, 1);
-  QCOMPARE(form.findChildren<ReviewWindow*>().size(), review ? 1 : 0);
-  QCOMPARE(Bytes(settings.Path()), before);
+  QVERIFY(reviewed.count() == 1 || reviewed.wait(15000));
+  QCOMPARE(reviewed[0][0].value<ReviewWindow*>() != nullptr, review);
+  // The settings file holds only what the game's own saves put there (the window's position
+  // once it rests): the best count stays as it was.
+  QString now = QString::fromLatin1(Bytes(settings.Path()));
+  now.remove(QRegularExpression(QStringLiteral("XPOS=\\d+\r\nYPOS=\\d+\r\n")));
+  QCOMPARE(now, QString::fromLatin1(before));
 
   form.Menu().mStats->trigger();
   auto* statistics = form.findChild<StatisticsWindow*>();
   QVERIFY(statistics);
   const QString first = statistics->figures()->item(0)->text();
-  QVERIFY2(first.startsWith(review ? QStringLiteral(u"壊れていた記録ファイルを")
-                                   : QStringLiteral(u"記録を保存できません")),
-           qPrintable(first));
+  QVERIFY2(first.startsWith(said), qPrintable(first));
 }
 
 }  // namespace

@@ -7,14 +7,16 @@
 #include <QTextCursor>
 #include <QVBoxLayout>
 
+#include "info/game_facts.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
 #include "ui/twips.h"
+#include "ui/utf8_text.h"
 
 namespace zunoria {
 namespace {
 
-const QString kObjectName = QStringLiteral("frmHowToPlay");
+const QString kObjectName = Utf8Text(facts::kHowToPlayName);
 
 }  // namespace
 
@@ -29,11 +31,14 @@ HowToPlay::HowToPlay(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       Text(new QTextBrowser(this)) {
   setObjectName(kObjectName);
-  setWindowTitle(QStringLiteral(u"遊び方"));
+  setWindowTitle(Utf8Text(facts::Caption("mHelp")));
+  // Like the game's other boxes: in front of the game, which waits for it, though its clock
+  // does not.
+  setWindowModality(Qt::ApplicationModal);
   setWindowIcon(AppIcon());
   setFont(ControlFont());
   Text->setObjectName(QStringLiteral("txtHowToPlay"));
-  Text->setAccessibleName(QStringLiteral(u"遊び方"));
+  Text->setAccessibleName(windowTitle());
   Text->setMarkdown(HowToPlayText());
   // From the top: the caret, and so the view, starts at the first line.
   Text->moveCursor(QTextCursor::Start);

@@ -12,7 +12,7 @@ namespace zunoria {
 // window and the README say the same.
 QString HowToPlayText();
 
-// Not modal, so the player can read it beside the game; Esc or 閉じる closes it.
+// Modal, as the game's other boxes are; Esc or 閉じる closes it.
 class HowToPlay : public QDialog {
   Q_OBJECT
 

@@ -7,8 +7,10 @@
 #include <QVBoxLayout>
 
 #include "game/own_question.h"
+#include "info/game_facts.h"
 #include "ui/app_icon.h"
 #include "ui/fonts.h"
+#include "ui/utf8_text.h"
 
 namespace zunoria {
 
@@ -18,8 +20,8 @@ OwnQuestionDialog::OwnQuestionDialog(QWidget* parent)
       Input(new QLineEdit(this)),
       Message(new QLabel(this)),
       Buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
-  setObjectName(QStringLiteral("frmOwnQuestion"));
-  setWindowTitle(QStringLiteral(u"問題を入力"));
+  setObjectName(Utf8Text(facts::kOwnQuestionName));
+  setWindowTitle(Utf8Text(facts::Caption("mOwn")));
   setWindowIcon(AppIcon());
   setWindowModality(Qt::ApplicationModal);
   setFont(ControlFont());

@@ -38,9 +38,10 @@ class HowToPlayTest : public QObject {
     QCOMPARE(HowToPlayText(), section);
     HowToPlay window;
     const QString shown = window.Text->toPlainText();
-    // Shown as text, not as Markdown's marks.
+    // Shown as text, not as Markdown's marks; the keys of the menu are in it.
     QVERIFY(shown.contains(QStringLiteral(u"画面に表示される４個の数字")));
     QVERIFY(!shown.contains(QLatin1Char('`')));
+    for (const char* key : {"Ctrl+N", "Ctrl+Q", "F1"}) QVERIFY2(shown.contains(key), key);
   }
 
   // Page Down and Page Up scroll, Esc closes; the text has the focus from the start.

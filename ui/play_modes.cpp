@@ -1,0 +1,117 @@
+#include "ui/play_modes.h"
+
+#include <QAction>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QTimer>
+
+#include "info/game_facts.h"
+#include "records/record_types.h"
+#include "ui/deal_menu.h"
+#include "ui/deal_store.h"
+#include "ui/dialogs/how_to_play.h"
+#include "ui/dialogs/own_question_dialog.h"
+#include "ui/example_answer.h"
+#include "ui/menu_window.h"
+#include "ui/utf8_text.h"
+
+namespace zunoria {
+
+PlayModes::PlayModes(QWidget& window, QLabel& label, MenuWindow& menu,
+                     std::filesystem::path settingsFile, DailyFivePlay::StoreSource store)
+    : QObject(&window),
+      window_(window),
+      menu_(menu),
+      settingsFile_(std::move(settingsFile)),
+      choice_(LoadDealChoice(settingsFile_)),
+      daily_(new DailyFivePlay(label, std::move(store), this)) {
+  menu_.mDeal->Show(choice_);
+  connect(menu_.mDeal, &DealMenu::choiceChanged, this, &PlayModes::ChoiceChanged);
+  connect(&menu_, &MenuWindow::dailyRequested, this, &PlayModes::StartDailyFive);
+  connect(&menu_, &MenuWindow::ownQuestionRequested, this, &PlayModes::OpenOwnQuestion);
+  connect(&menu_, &MenuWindow::helpRequested, this, &PlayModes::OpenHelp);
+  connect(daily_, &DailyFivePlay::finished, this, &PlayModes::ShowResult);
+}
+
+PlayModes::Dealt PlayModes::Deal(PuzzleState& state, QuestionDealer& dealer, bool attackRunning) {
+  fromDealer_ = false;
+  if (attackRunning) {
+    fromDealer_ = true;
+    return {NewQuestion(state, dealer), records::mode::kTimeAttack};
+  }
+  if (own_) {
+    const std::string digits = std::move(*own_);
+    own_.reset();
+    return {PoseQuestion(state, digits), records::mode::kNormal};
+  }
+  if (dailyStarting_) {
+    dailyStarting_ = false;
+    return {PoseQuestion(state, daily_->Begin()), daily_->Mode()};
+  }
+  if (daily_->Active()) {
+    const std::string_view mode = daily_->Mode();
+    if (const std::optional<std::string> next = daily_->Advance()) {
+      return {PoseQuestion(state, *next), mode};
+    }
+  }
+  fromDealer_ = true;
+  return {NewQuestionIn(state, dealer, choice_), records::mode::kNormal};
+}
+
+void PlayModes::Checked(bool correct) { daily_->Checked(correct); }
+
+void PlayModes::AttackStarting() {
+  fromDealer_ = true;  // every question of the attack is the dealer's
+  daily_->Abandon();
+  dailyStarting_ = false;
+  own_.reset();
+  menu_.mDaily->setEnabled(false);
+  menu_.mOwn->setEnabled(false);
+}
+
+void PlayModes::AttackEnded() {
+  menu_.mDaily->setEnabled(true);
+  menu_.mOwn->setEnabled(true);
+}
+
+void PlayModes::StartDailyFive() {
+  own_.reset();
+  daily_->Abandon();  // started again from the first
+  dailyStarting_ = true;
+  emit dealRequested();
+}
+
+void PlayModes::OpenOwnQuestion() {
+  OwnQuestionDialog* dialog = zunoria::OpenOwnQuestion(&window_);
+  connect(dialog, &OwnQuestionDialog::questionChosen, this, [this](const QString& digits) {
+    daily_->Abandon();
+    dailyStarting_ = false;
+    own_ = digits.toStdString();
+    emit dealRequested();
+  });
+}
+
+void PlayModes::OpenHelp() {
+  // F1 can come while the mouse holds a key of the keypad; a modal box opened now would take
+  // the key's release, and leave it down.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) return;
+  OpenHowToPlay(&window_);
+}
+
+void PlayModes::ChoiceChanged(const DealChoice& choice) {
+  choice_ = choice;
+  SaveDealChoice(settingsFile_, choice_);
+}
+
+void PlayModes::ShowResult(const QString& text) {
+  // The last answer may be checked with Enter while the mouse holds a key; the box waits for
+  // the key's release, which it would otherwise take.
+  if (QGuiApplication::mouseButtons() != Qt::NoButton) {
+    QTimer::singleShot(100, this, [this, text] { ShowResult(text); });
+    return;
+  }
+  ShowAnswerHelp(&window_, Utf8Text(facts::Caption("mDaily")), text,
+                 Utf8Text(facts::kDailyResultName));
+}
+
+}  // namespace zunoria
