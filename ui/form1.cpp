@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "game/spoken_countdown.h"
+#include "info/game_facts.h"
 #include "settings/settings_record.h"
 #include "ui/accessible_roles.h"
 #include "ui/announcer.h"
@@ -142,7 +143,10 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
   connect(menu_.get(), &MenuWindow::hintRequested, this, &Form1::ShowNextHint);
   connect(menu_.get(), &MenuWindow::nextRequested, this, &Form1::Next);
-  connect(modes_, &PlayModes::dealRequested, this, &Form1::Next);
+  connect(modes_, &PlayModes::dealRequested, this, [this] {
+    replay_.clear();  // today's five or the player's own question comes instead
+    Next();
+  });
   connect(menu_.get(), &MenuWindow::statisticsRequested, this, &Form1::OpenStatistics);
   connect(best_, &BestCount::Changed, menu_.get(), &MenuWindow::ShowBestCount);
   // Another copy of the game may have stored a better count since this one started.
@@ -227,8 +231,14 @@ void Form1::Next() {
   Text2->clear();
   Label1->setText(Utf8Text(kInstruction));
   Text2->setFocus();
-  // The player who cannot see the new digits hears them after the answer box they land in.
-  announcer_->Announce(QuestionSpeech());
+  // The player who cannot see the new digits hears them after the answer box they land in;
+  // in today's five, which of the five it is and its level first ("1/5 ★1").
+  QString speech = QuestionSpeech();
+  if (modes_->Daily().Active()) {
+    speech = Utf8Text(facts::Caption("mDaily")) + u' ' + Label3->text().section(u' ', 0, 1) + u' ' +
+             speech;
+  }
+  announcer_->Announce(speech);
 }
 
 QString Form1::QuestionSpeech() const {
@@ -296,6 +306,7 @@ void Form1::OpenStatistics() {
 
 void Form1::Replay(const QStringList& digits) {
   if (TimeAttackRunning(state_) || digits.isEmpty()) return;
+  modes_->Daily().Abandon();  // the replayed questions take the window from today's five
   replay_ = digits;
   Next();
 }

@@ -182,6 +182,30 @@ class PlayModesWindowTest : public QObject {
     }
   }
 
+  // 出題 is a submenu reached with the arrow keys alone, its choice made with Enter.
+  void dealChoiceByKeyboard() {
+    MenuWindow& menu = form_->Menu();
+    menu.Popup(form_->mapToGlobal(QPoint(10, 10)));
+    QTRY_COMPARE(QApplication::activePopupWidget(), menu.mpop);
+    for (int k = 0; k < 20 && menu.mpop->activeAction() != menu.mDeal->menuAction(); ++k) {
+      QTest::keyClick(menu.mpop, Qt::Key_Down);
+    }
+    QCOMPARE(menu.mpop->activeAction(), menu.mDeal->menuAction());
+    QTest::keyClick(menu.mpop, Qt::Key_Right);
+    QTRY_COMPARE(QApplication::activePopupWidget(), static_cast<QWidget*>(menu.mDeal));
+    QTRY_COMPARE(menu.mDeal->activeAction(), menu.mDeal->Level(0));
+    QTest::keyClick(menu.mDeal, Qt::Key_Down);
+    QTest::keyClick(menu.mDeal, Qt::Key_Down);
+    QCOMPARE(menu.mDeal->activeAction(), menu.mDeal->Level(2));
+    QTest::keyClick(menu.mDeal, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(form_->Modes().Choice(), (DealChoice{2, false}));
+    QCOMPARE(settings_->Get("Level"), std::string());  // not in [Data]
+    QCOMPARE(GetIniValue(settings_->Path(), "Deal", "Level"), std::string("2"));
+    form_->Command2->click();
+    QCOMPARE(QuestionLevel(form_->State()), 2);
+  }
+
   // A hand-edited or broken choice starts as すべて, and the game plays on.
   void hostileStoredChoice() {
     PutIniValue(settings_->Path(), "Deal", "Level", "-99999999999999999999999");
@@ -195,6 +219,14 @@ class PlayModesWindowTest : public QObject {
   // Today's five through the window: each question in order with its label, solved with the
   // keyboard, the result box after the fifth, then normal play again.
   void dailyFiveInTheWindow() {
+    // A screen reader hears which of the five and its level with the digits.
+    const auto five = DailyFive(LocalDay(records::Clock::now()));
+    form_->Menu().mDaily->trigger();
+    const QString first = QString::fromStdString(five[0]);
+    const QString heard = QStringLiteral(u"今日の5問 1/5 ★1 問題 %1 %2 %3 %4")
+                              .arg(first[0], first[1], first[2], first[3]);
+    QTRY_VERIFY2(Announced(heard), qPrintable(heard));
+
     const QString result = PlayTodaysFive();
     QVERIFY(result.contains(QStringLiteral(u"全問正解")));
     QVERIFY(!result.contains(QStringLiteral(u"連続")));  // no records, no streak to tell
@@ -241,6 +273,13 @@ class PlayModesWindowTest : public QObject {
   }
 
  private:
+  bool Announced(const QString& text) const {
+    for (const QWidget* child : form_->findChildren<QWidget*>()) {
+      if (child->accessibleName() == text) return true;
+    }
+    return false;
+  }
+
   // Plays today's five from the menu with the keyboard and returns the result box's text,
   // closed again.
   QString PlayTodaysFive() {
