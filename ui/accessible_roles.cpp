@@ -5,8 +5,9 @@
 #include <QAccessibleWidget>
 #include <QMessageBox>
 
-#include "ui/announcer.h"
-#include "ui/form1.h"
+#include <QVariant>
+#include <QWidget>
+
 #include "ui/key_button.h"
 
 namespace zunoria {
@@ -37,12 +38,14 @@ class KeyInterface : public QAccessibleWidget {
   }
 };
 
+// Where a widget keeps the role SetAccessibleRole gave it.
+constexpr char kRoleProperty[] = "zunoriaAccessibleRole";
+
 QAccessibleInterface* GameInterface(const QString&, QObject* object) {
-  if (auto* form = qobject_cast<Form1*>(object)) {
-    return new QAccessibleWidget(form, QAccessible::Window);
-  }
-  if (auto* notice = qobject_cast<Notice*>(object)) {
-    return new QAccessibleWidget(notice, QAccessible::Notification);
+  if (const QVariant role = object ? object->property(kRoleProperty) : QVariant();
+      role.isValid() && object->isWidgetType()) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object),
+                                 static_cast<QAccessible::Role>(role.toInt()));
   }
   if (auto* key = qobject_cast<KeyButton*>(object)) return new KeyInterface(key);
   // A box that only informs is a dialog; the toolkit makes every message box an alert, which a
@@ -56,12 +59,13 @@ QAccessibleInterface* GameInterface(const QString&, QObject* object) {
 
 }  // namespace
 
-void InstallAccessibleRoles() {
+void SetAccessibleRole(QWidget& widget, QAccessible::Role role) {
   static const bool installed = [] {
     QAccessible::installFactory(GameInterface);
     return true;
   }();
   (void)installed;
+  widget.setProperty(kRoleProperty, static_cast<int>(role));
 }
 
 }  // namespace zunoria

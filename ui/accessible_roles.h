@@ -1,12 +1,17 @@
 // The roles screen readers are told for the game's own widgets where Qt's would mislead them.
 #pragma once
 
+#include <QAccessible>
+
+class QWidget;
+
 namespace zunoria {
 
-// The main window is a window, not a bare container, so a screen reader follows its activation
-// and reads its title; an announcement is a notification, which screen readers speak when it
-// shows; a key's press action is never lost; a box that informs is heard as a dialog, not a
-// warning. Safe to call more than once.
-void InstallAccessibleRoles();
+// Tells screen readers that widget has role (the main window is a window, not a bare container,
+// so a screen reader follows its activation and reads its title; an announcement is a
+// notification, which screen readers speak when it shows). Call it before the widget is shown.
+// The first call also gives every key a press action that is never lost and every box that
+// informs the role of a dialog, not a warning.
+void SetAccessibleRole(QWidget& widget, QAccessible::Role role);
 
 }  // namespace zunoria

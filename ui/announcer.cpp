@@ -19,6 +19,7 @@ constexpr int kNoticeLifeMs = 10000;
 }  // namespace
 
 Notice::Notice(const QString& text, QWidget* window) : QWidget(window) {
+  SetAccessibleRole(*this, QAccessible::Notification);
   setObjectName(QStringLiteral("Notice"));
   setAccessibleName(text);
   setFocusPolicy(Qt::NoFocus);
@@ -29,7 +30,6 @@ Notice::Notice(const QString& text, QWidget* window) : QWidget(window) {
 }
 
 Announcer::Announcer(QWidget* window) : QObject(window), window_(window), pacer_(new QTimer(this)) {
-  InstallAccessibleRoles();
   setObjectName(QStringLiteral("Announcer"));
   pacer_->setSingleShot(true);
   pacer_->setInterval(kNoticeSpacingMs);

@@ -13,7 +13,7 @@ class QTimer;
 
 namespace zunoria {
 
-// One announcement: a notification without a face (its role comes from InstallAccessibleRoles)
+// One announcement: a notification without a face (its role set with SetAccessibleRole)
 // that is named with its text before it shows and keeps that name all its short life.
 class Notice : public QWidget {
   Q_OBJECT

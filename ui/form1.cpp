@@ -95,7 +95,7 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       modes_(new PlayModes(*this, *Label3, *menu_, settingsFile_,
                            [this] { return records_ ? &records_->store() : nullptr; })) {
   setObjectName(QStringLiteral("Form1"));
-  InstallAccessibleRoles();
+  SetAccessibleRole(*this, QAccessible::Window);
   setWindowTitle(Utf8Text(facts::kGameName));
   setWindowIcon(AppIcon());
   setFont(ControlFont());
