@@ -7,7 +7,7 @@ include(CheckCXXCompilerFlag)
 # The sanitizer builds bring their own checks of the same faults, and _FORTIFY_SOURCE needs an
 # optimised build (it warns at -O0, which fails a build with warnings as errors).
 set(hardening_default ON)
-if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR ZUNORIA_SANITIZE OR CMAKE_CXX_FLAGS MATCHES "-fsanitize")
   set(hardening_default OFF)
 endif()
 option(ZUNORIA_HARDENING "Build with Debian's hardening flags and -fcf-protection"

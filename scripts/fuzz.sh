@@ -9,12 +9,8 @@ targets=("$@")
 ((${#targets[@]})) || targets=(fuzz_check_answer fuzz_settings)
 
 build=build/fuzz
-flags="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=undefined -g -O1"
-cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_CXX_FLAGS="$flags" \
-  -DZUNORIA_BUILD_UI=OFF -DZUNORIA_BUILD_TESTS=OFF -DZUNORIA_BUILD_BENCH=OFF \
-  -DZUNORIA_BUILD_FUZZ=ON >/dev/null
-cmake --build "$build" -j "$(nproc)" --target "${targets[@]}"
+cmake --preset fuzz >/dev/null
+cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 
 mkdir -p fuzz/findings
 for target in "${targets[@]}"; do
