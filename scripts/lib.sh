@@ -147,25 +147,25 @@ fact() {
     END { exit !found }' info/facts.txt || fail "info/facts.txt gives no $1"
 }
 
-# menu_keys ITEM: the arrow keys that select ITEM in the freshly opened popup menu, where
-# nothing is selected yet: Down from the top or Up from the bottom, whichever is fewer. The
-# separators are passed over, and so must be the items on the way (they are enabled).
+# menu_keys HOW ITEM [DISABLED...]: the Down presses that select ITEM in the popup menu just
+# opened, HOW "mouse" (nothing selected yet) or "keys" (opened from the keyboard, it stands on its
+# first enabled item). The arrows pass over the separators and the items disabled just then,
+# which are given as DISABLED, and do not wrap round.
 menu_keys() {
-  local items=() name index=-1 i
+  local how=$1 item=$2 enabled=() name i keys=()
+  shift 2
   for name in $(fact menu); do
-    [[ $name == sep* ]] || items+=("$name")
+    [[ $name == sep* || " $* " == *" $name "* ]] || enabled+=("$name")
   done
-  for i in "${!items[@]}"; do
-    [[ ${items[i]} == "$1" ]] && index=$i
+  for i in "${!enabled[@]}"; do
+    if [[ ${enabled[i]} == "$item" ]]; then
+      [[ $how == mouse ]] && keys+=(Down)
+      for ((; i > 0; i--)); do keys+=(Down); done
+      echo "${keys[*]}"
+      return
+    fi
   done
-  ((index >= 0)) || fail "the menu has no item $1"
-  local down=$((index + 1)) up=$((${#items[@]} - index)) keys=()
-  if ((down <= up)); then
-    for ((i = 0; i < down; i++)); do keys+=(Down); done
-  else
-    for ((i = 0; i < up; i++)); do keys+=(Up); done
-  fi
-  echo "${keys[*]}"
+  fail "the menu has no enabled item $item"
 }
 
 # copy_helpers DIR HELPER...: Python helpers copied to DIR/scripts for another user to run, with
