@@ -16,12 +16,12 @@
 
 #include "game/messages.h"
 #include "info/app_info.h"
-#include "ui/about_box.h"
-#include "ui/announcer.h"
-#include "ui/key_button.h"
-#include "ui/key_face.h"
-#include "ui/menu_window.h"
-#include "window_test_support.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/a11y/announcer.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/menu_window.h"
+#include "ui/keypad/key_button.h"
+#include "ui/keypad/key_face.h"
 
 namespace zunoria {
 namespace {
