@@ -6,7 +6,7 @@
 
 #include "app/qt_translations.h"
 #include "info/app_info.h"
-#include "ui/fonts.h"
+#include "ui/look/fonts.h"
 
 namespace zunoria {
 

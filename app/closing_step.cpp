@@ -10,8 +10,8 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "ui/dialogs/menu_window.h"
 #include "ui/form1.h"
-#include "ui/menu_window.h"
 
 namespace zunoria {
 namespace {

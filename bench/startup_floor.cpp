@@ -11,9 +11,9 @@
 #include "bench/first_frame_probe.h"
 #include "game/messages.h"
 #include "info/game_facts.h"
-#include "ui/fonts.h"
-#include "ui/twips.h"
-#include "ui/utf8_text.h"
+#include "ui/look/fonts.h"
+#include "ui/look/twips.h"
+#include "ui/look/utf8_text.h"
 
 int main(int argc, char* argv[]) {
   const bool stay = argc > 1 && std::strcmp(argv[1], "--stay") == 0;

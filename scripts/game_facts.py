@@ -25,9 +25,10 @@ def fact(key):
     return _facts()[key]
 
 
-def menu_keys(item):
-    """Down from the top or Up from the bottom, whichever is fewer; separators are passed over."""
+def menu_keys(item, opened="mouse"):
+    """Down from the top or Up from the bottom, whichever is fewer; separators are passed over.
+    A menu opened from the keyboard starts with its first item selected."""
     items = [name for name in fact("menu").split() if not name.startswith("sep")]
     index = items.index(item)
-    down, up = index + 1, len(items) - index
+    down, up = index + (0 if opened == "keyboard" else 1), len(items) - index
     return ["Down"] * down if down <= up else ["Up"] * up

@@ -147,11 +147,13 @@ fact() {
     END { exit !found }' info/facts.txt || fail "info/facts.txt gives no $1"
 }
 
-# menu_keys ITEM: the arrow keys that select ITEM in the freshly opened popup menu, where
-# nothing is selected yet: Down from the top or Up from the bottom, whichever is fewer. The
+# menu_keys ITEM [keyboard]: the arrow keys that select ITEM in a freshly opened popup menu:
+# Down from the top or Up from the bottom, whichever is fewer. Opened by the mouse, nothing is
+# selected yet; opened from the keyboard (F10, the Menu key), the first item already is. The
 # separators are passed over, and so must be the items on the way (they are enabled).
 menu_keys() {
-  local items=() name index=-1 i
+  local items=() name index=-1 i first=1
+  [[ ${2:-} == keyboard ]] && first=0
   for name in $(fact menu); do
     [[ $name == sep* ]] || items+=("$name")
   done
@@ -159,7 +161,7 @@ menu_keys() {
     [[ ${items[i]} == "$1" ]] && index=$i
   done
   ((index >= 0)) || fail "the menu has no item $1"
-  local down=$((index + 1)) up=$((${#items[@]} - index)) keys=()
+  local down=$((index + first)) up=$((${#items[@]} - index)) keys=()
   if ((down <= up)); then
     for ((i = 0; i < down; i++)); do keys+=(Down); done
   else

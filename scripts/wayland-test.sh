@@ -215,10 +215,10 @@ open_menu menu
 ((placement_status == 0)) || fail "F10: the menu is not attached to the window: $placement"
 pass "F10 opens the menu attached to the window: $placement"
 
-# key_args ITEM: wtype's arguments for the arrow keys that select ITEM in the open menu.
+# key_args ITEM: wtype's arguments for the arrow keys that select ITEM in the menu F10 opened.
 key_args() {
   local key
-  for key in $(menu_keys "$1"); do printf -- '-k %s ' "$key"; done
+  for key in $(menu_keys "$1" keyboard); do printf -- '-k %s ' "$key"; done
 }
 # shellcheck disable=SC2046 # one word a key
 keys $(key_args mTimeA) -k Return
@@ -254,7 +254,7 @@ done
 [[ -z $digits_in_lead_in ]] || fail "the digits showed during the lead-in: $digits_in_lead_in"
 attack_digits=$(field digits)
 [[ $attack_digits =~ ^[1-9]{4}$ ]] || fail "no question in the minute: '$attack_digits'"
-pass "$(menu_keys mTimeA) Return starts the time attack: countdown ${countdown_seen[*]}, digits hidden in the" \
+pass "F10 $(menu_keys mTimeA keyboard) Return starts the time attack: countdown ${countdown_seen[*]}, digits hidden in the" \
   "lead-in, question $attack_digits in the minute"
 
 # The about box, titled as its menu item.

@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "game/numbers.h"
-#include "ui/utf8_text.h"
+#include "ui/look/utf8_text.h"
 
 namespace zunoria {
 

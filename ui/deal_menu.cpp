@@ -4,7 +4,7 @@
 #include <QActionGroup>
 
 #include "game/difficulty.h"
-#include "ui/fonts.h"
+#include "ui/look/fonts.h"
 
 namespace zunoria {
 

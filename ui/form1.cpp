@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -18,26 +19,26 @@
 #include "game/spoken_countdown.h"
 #include "info/game_facts.h"
 #include "settings/settings_record.h"
-#include "ui/accessible_roles.h"
-#include "ui/announcer.h"
-#include "ui/answer_edit.h"
-#include "ui/app_icon.h"
+#include "ui/a11y/accessible_roles.h"
+#include "ui/a11y/announcer.h"
 #include "ui/best_count.h"
 #include "ui/caret_rest.h"
-#include "ui/example_answer.h"
-#include "ui/fonts.h"
+#include "ui/dialogs/example_answer.h"
+#include "ui/dialogs/hint_box.h"
+#include "ui/dialogs/menu_keys.h"
+#include "ui/dialogs/menu_window.h"
 #include "ui/game_records.h"
-#include "ui/hint_box.h"
-#include "ui/key_button.h"
-#include "ui/key_face.h"
-#include "ui/keypad.h"
-#include "ui/menu_keys.h"
-#include "ui/menu_window.h"
+#include "ui/keypad/answer_edit.h"
+#include "ui/keypad/key_button.h"
+#include "ui/keypad/key_face.h"
+#include "ui/keypad/keypad.h"
+#include "ui/look/app_icon.h"
+#include "ui/look/fonts.h"
+#include "ui/look/twips.h"
+#include "ui/look/utf8_text.h"
 #include "ui/play_modes.h"
 #include "ui/save_later.h"
 #include "ui/time_attack_view.h"
-#include "ui/twips.h"
-#include "ui/utf8_text.h"
 #include "ui/window_placement.h"
 
 namespace zunoria {
@@ -257,12 +258,11 @@ void Form1::OpenMenuFromKeys(const QPoint& at) {
   announcer_->Announce(QStringLiteral(u"メニュー"), [this] {
     QMenu* menu = Menu().mpop;
     if (!menu->isVisible() || menu->activeAction()) return;
-    for (QAction* action : menu->actions()) {
-      if (action->isEnabled() && !action->isSeparator() && action->isVisible()) {
-        menu->setActiveAction(action);
-        return;
-      }
-    }
+    // The menu's own Down key, not setActiveAction: that opens the submenu of a first item that
+    // has one (ﾀｲﾑｱﾀｯｸ時の最大正解数 during an attack), and the arrow keys would then move in
+    // there.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &down);
   });
 }
 

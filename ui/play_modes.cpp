@@ -9,11 +9,11 @@
 #include "records/record_types.h"
 #include "ui/deal_menu.h"
 #include "ui/deal_store.h"
+#include "ui/dialogs/example_answer.h"
 #include "ui/dialogs/how_to_play.h"
+#include "ui/dialogs/menu_window.h"
 #include "ui/dialogs/own_question_dialog.h"
-#include "ui/example_answer.h"
-#include "ui/menu_window.h"
-#include "ui/utf8_text.h"
+#include "ui/look/utf8_text.h"
 
 namespace zunoria {
 

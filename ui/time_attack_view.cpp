@@ -5,9 +5,9 @@
 #include <QPalette>
 #include <QTimer>
 
-#include "ui/menu_window.h"
-#include "ui/text_colour.h"
-#include "ui/utf8_text.h"
+#include "ui/dialogs/menu_window.h"
+#include "ui/look/text_colour.h"
+#include "ui/look/utf8_text.h"
 
 namespace zunoria {
 

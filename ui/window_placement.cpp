@@ -10,7 +10,7 @@
 #include <QWindow>
 
 #include "game/numbers.h"
-#include "ui/twips.h"
+#include "ui/look/twips.h"
 
 namespace zunoria {
 namespace {

@@ -16,10 +16,10 @@
 #include "app/application.h"
 #include "app/closing_step.h"
 #include "settings/settings_file.h"
+#include "ui/dialogs/menu_window.h"
 #include "ui/form1.h"
-#include "ui/menu_window.h"
-#include "ui/twips.h"
-#include "ui/utf8_text.h"
+#include "ui/look/twips.h"
+#include "ui/look/utf8_text.h"
 #include "window_test_support.h"
 
 namespace zunoria::testing {

@@ -13,9 +13,9 @@
 #include "info/game_facts.h"
 #include "settings/settings_record.h"
 #include "tests/settings/replacements.h"
-#include "ui/key_button.h"
-#include "ui/key_face.h"
-#include "ui/menu_window.h"
+#include "ui/dialogs/menu_window.h"
+#include "ui/keypad/key_button.h"
+#include "ui/keypad/key_face.h"
 #include "window_test_support.h"
 
 namespace zunoria {

@@ -12,8 +12,8 @@
 #include <algorithm>
 #include <limits>
 
-#include "ui/key_button.h"
-#include "ui/key_face.h"
+#include "ui/keypad/key_button.h"
+#include "ui/keypad/key_face.h"
 #include "window_test_support.h"
 
 namespace zunoria {

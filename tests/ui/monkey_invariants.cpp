@@ -8,9 +8,9 @@
 
 #include "game/puzzle_state.h"
 #include "info/game_facts.h"
+#include "ui/dialogs/menu_window.h"
 #include "ui/form1.h"
-#include "ui/key_button.h"
-#include "ui/menu_window.h"
+#include "ui/keypad/key_button.h"
 #include "window_test_support.h"
 
 namespace zunoria::testing {

@@ -28,8 +28,8 @@
 #include "game/solver.h"
 #include "settings/settings_record.h"
 #include "tests/ui/monkey_invariants.h"
-#include "ui/key_button.h"
-#include "ui/menu_window.h"
+#include "ui/dialogs/menu_window.h"
+#include "ui/keypad/key_button.h"
 #include "ui/play_modes.h"
 #include "window_test_support.h"
 

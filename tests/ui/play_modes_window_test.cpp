@@ -23,10 +23,10 @@
 #include "ui/daily_five_record.h"
 #include "ui/deal_menu.h"
 #include "ui/dialogs/how_to_play.h"
+#include "ui/dialogs/menu_window.h"
 #include "ui/dialogs/own_question_dialog.h"
 #include "ui/game_records.h"
-#include "ui/key_button.h"
-#include "ui/menu_window.h"
+#include "ui/keypad/key_button.h"
 #include "ui/play_modes.h"
 #include "window_test_support.h"
 

@@ -24,10 +24,10 @@
 #include "records/records_store.h"
 #include "tests/ui/records_test_support.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/dialogs/menu_window.h"
 #include "ui/dialogs/review_window.h"
 #include "ui/dialogs/statistics_window.h"
 #include "ui/game_records.h"
-#include "ui/menu_window.h"
 
 namespace zunoria {
 namespace {

@@ -23,9 +23,9 @@
 #include "app/closing_step.h"
 #include "settings/settings_record.h"
 #include "tests/settings/replacements.h"
-#include "ui/menu_window.h"
+#include "ui/dialogs/menu_window.h"
+#include "ui/look/twips.h"
 #include "ui/save_later.h"
-#include "ui/twips.h"
 #include "window_test_support.h"
 
 namespace zunoria {

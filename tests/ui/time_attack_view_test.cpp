@@ -7,8 +7,8 @@
 #include <QWidget>
 
 #include "game/time_attack.h"
-#include "ui/menu_window.h"
-#include "ui/text_colour.h"
+#include "ui/dialogs/menu_window.h"
+#include "ui/look/text_colour.h"
 #include "ui/time_attack_view.h"
 
 namespace zunoria {

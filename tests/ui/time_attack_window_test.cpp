@@ -14,10 +14,10 @@
 
 #include "app/closing_step.h"
 #include "settings/settings_record.h"
-#include "ui/key_button.h"
-#include "ui/key_face.h"
-#include "ui/menu_window.h"
-#include "ui/text_colour.h"
+#include "ui/dialogs/menu_window.h"
+#include "ui/keypad/key_button.h"
+#include "ui/keypad/key_face.h"
+#include "ui/look/text_colour.h"
 #include "window_test_support.h"
 
 namespace zunoria {

@@ -6,8 +6,8 @@
 #include <QTest>
 
 #include "game/puzzle_state.h"
-#include "ui/key_button.h"
-#include "ui/key_face.h"
+#include "ui/keypad/key_button.h"
+#include "ui/keypad/key_face.h"
 #include "window_test_support.h"
 
 namespace zunoria {

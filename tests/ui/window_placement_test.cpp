@@ -4,7 +4,7 @@
 #include <QTest>
 #include <QWidget>
 
-#include "ui/twips.h"
+#include "ui/look/twips.h"
 #include "ui/window_placement.h"
 
 namespace zunoria {

@@ -17,7 +17,7 @@
 #include "settings/settings_file.h"
 #include "settings/settings_record.h"
 #include "ui/form1.h"
-#include "ui/utf8_text.h"
+#include "ui/look/utf8_text.h"
 
 namespace zunoria::testing {
 

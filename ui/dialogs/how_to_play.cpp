@@ -8,10 +8,10 @@
 #include <QVBoxLayout>
 
 #include "info/game_facts.h"
-#include "ui/app_icon.h"
-#include "ui/fonts.h"
-#include "ui/twips.h"
-#include "ui/utf8_text.h"
+#include "ui/look/app_icon.h"
+#include "ui/look/fonts.h"
+#include "ui/look/twips.h"
+#include "ui/look/utf8_text.h"
 
 namespace zunoria {
 namespace {

@@ -8,9 +8,9 @@
 
 #include "game/own_question.h"
 #include "info/game_facts.h"
-#include "ui/app_icon.h"
-#include "ui/fonts.h"
-#include "ui/utf8_text.h"
+#include "ui/look/app_icon.h"
+#include "ui/look/fonts.h"
+#include "ui/look/utf8_text.h"
 
 namespace zunoria {
 

@@ -10,7 +10,7 @@
 #include "game/difficulty.h"
 #include "game/question.h"
 #include "game/solver.h"
-#include "ui/fonts.h"
+#include "ui/look/fonts.h"
 #include "ui/recorder.h"
 
 namespace zunoria {

@@ -31,7 +31,7 @@
 #include "records/records_store.h"
 #include "ui/daily_five_record.h"
 #include "ui/dialogs/review_window.h"
-#include "ui/fonts.h"
+#include "ui/look/fonts.h"
 
 namespace zunoria {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/key_button.h"
+#include "ui/keypad/key_button.h"
 
 #include <QEvent>
 #include <QKeyEvent>
@@ -9,7 +9,7 @@
 #include <QPoint>
 #include <QRectF>
 
-#include "ui/key_face.h"
+#include "ui/keypad/key_face.h"
 
 namespace zunoria {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/key_glyphs.h"
+#include "ui/keypad/key_glyphs.h"
 
 #include <QLineF>
 #include <QPainter>

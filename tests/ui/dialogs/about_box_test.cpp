@@ -12,9 +12,9 @@
 #include "info/app_info.h"
 #include "info/game_facts.h"
 #include "tests/ui/parts_tests.h"
-#include "ui/about_box.h"
-#include "ui/app_icon.h"
-#include "ui/utf8_text.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/look/app_icon.h"
+#include "ui/look/utf8_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ui/menu_keys.h"
+#include "ui/dialogs/menu_keys.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "ui/menu_window.h"
+#include "ui/dialogs/menu_window.h"
 
 #include <QAction>
 #include <QKeySequence>
@@ -6,10 +6,10 @@
 #include <QWindow>
 
 #include "info/game_facts.h"
-#include "ui/about_box.h"
 #include "ui/deal_menu.h"
-#include "ui/fonts.h"
-#include "ui/utf8_text.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/look/fonts.h"
+#include "ui/look/utf8_text.h"
 
 namespace zunoria {
 namespace {

@@ -1,10 +1,10 @@
-#include "ui/announcer.h"
+#include "ui/a11y/announcer.h"
 
 #include <utility>
 
 #include <QTimer>
 
-#include "ui/accessible_roles.h"
+#include "ui/a11y/accessible_roles.h"
 
 namespace zunoria {
 namespace {

@@ -16,10 +16,10 @@
 #include "app/closing_step.h"
 #include "info/game_facts.h"
 #include "settings/settings_record.h"
-#include "ui/menu_keys.h"
-#include "ui/menu_window.h"
-#include "ui/twips.h"
-#include "window_test_support.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/dialogs/menu_keys.h"
+#include "ui/dialogs/menu_window.h"
+#include "ui/look/twips.h"
 
 namespace zunoria {
 namespace {

@@ -1,10 +1,10 @@
-#include "ui/answer_edit.h"
+#include "ui/keypad/answer_edit.h"
 
 #include <QLineEdit>
 #include <QString>
 #include <QTextBoundaryFinder>
 
-#include "ui/key_face.h"
+#include "ui/keypad/key_face.h"
 
 namespace zunoria {
 namespace {

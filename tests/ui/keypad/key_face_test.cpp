@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "tests/ui/parts_tests.h"
-#include "ui/key_face.h"
+#include "ui/keypad/key_face.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // they are chosen by.
 #include <QTest>
 
-#include "ui/text_colour.h"
+#include "ui/look/text_colour.h"
 
 namespace zunoria {
 namespace {

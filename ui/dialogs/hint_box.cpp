@@ -1,10 +1,10 @@
-#include "ui/hint_box.h"
+#include "ui/dialogs/hint_box.h"
 
 #include <QMessageBox>
 
 #include "info/game_facts.h"
-#include "ui/example_answer.h"
-#include "ui/utf8_text.h"
+#include "ui/dialogs/example_answer.h"
+#include "ui/look/utf8_text.h"
 
 namespace zunoria {
 

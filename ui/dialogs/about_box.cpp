@@ -1,4 +1,4 @@
-#include "ui/about_box.h"
+#include "ui/dialogs/about_box.h"
 
 #include <QFont>
 #include <QGuiApplication>
@@ -12,11 +12,11 @@
 
 #include "info/app_info.h"
 #include "info/game_facts.h"
-#include "ui/announcer.h"
-#include "ui/app_icon.h"
-#include "ui/fonts.h"
-#include "ui/twips.h"
-#include "ui/utf8_text.h"
+#include "ui/a11y/announcer.h"
+#include "ui/look/app_icon.h"
+#include "ui/look/fonts.h"
+#include "ui/look/twips.h"
+#include "ui/look/utf8_text.h"
 
 namespace zunoria {
 

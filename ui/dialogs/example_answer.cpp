@@ -1,4 +1,4 @@
-#include "ui/example_answer.h"
+#include "ui/dialogs/example_answer.h"
 
 #include <algorithm>
 
@@ -7,8 +7,8 @@
 #include "game/difficulty.h"
 #include "game/solver.h"
 #include "info/game_facts.h"
-#include "ui/fonts.h"
-#include "ui/utf8_text.h"
+#include "ui/look/fonts.h"
+#include "ui/look/utf8_text.h"
 
 namespace zunoria {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/key_face.h"
+#include "ui/keypad/key_face.h"
 
 #include <iterator>
 
@@ -10,8 +10,8 @@
 #include <QRectF>
 #include <QtGlobal>
 
-#include "ui/key_glyphs.h"
-#include "ui/text_colour.h"
+#include "ui/keypad/key_glyphs.h"
+#include "ui/look/text_colour.h"
 
 namespace zunoria {
 

@@ -6,7 +6,7 @@
 
 #include <QWidget>
 
-#include "ui/key_face.h"
+#include "ui/keypad/key_face.h"
 
 class QShowEvent;
 

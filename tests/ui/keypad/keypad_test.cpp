@@ -9,10 +9,10 @@
 #include <QScreen>
 #include <QTest>
 
-#include "ui/key_button.h"
-#include "ui/key_face.h"
-#include "ui/text_colour.h"
-#include "window_test_support.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/keypad/key_button.h"
+#include "ui/keypad/key_face.h"
+#include "ui/look/text_colour.h"
 
 namespace zunoria {
 namespace {

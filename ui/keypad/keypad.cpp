@@ -1,11 +1,11 @@
-#include "ui/keypad.h"
+#include "ui/keypad/keypad.h"
 
 #include <QAbstractButton>
 #include <QShowEvent>
 #include <QWindow>
 
-#include "ui/key_button.h"
-#include "ui/twips.h"
+#include "ui/keypad/key_button.h"
+#include "ui/look/twips.h"
 
 namespace zunoria {
 namespace {

@@ -1,4 +1,4 @@
-#include "ui/text_colour.h"
+#include "ui/look/text_colour.h"
 
 #include <algorithm>
 #include <cmath>

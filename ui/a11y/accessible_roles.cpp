@@ -1,4 +1,4 @@
-#include "ui/accessible_roles.h"
+#include "ui/a11y/accessible_roles.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -8,7 +8,7 @@
 #include <QVariant>
 #include <QWidget>
 
-#include "ui/key_button.h"
+#include "ui/keypad/key_button.h"
 
 namespace zunoria {
 namespace {

@@ -11,9 +11,9 @@
 
 #include "game/normal_form.h"
 #include "info/game_facts.h"
-#include "ui/example_answer.h"
-#include "ui/menu_window.h"
-#include "window_test_support.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/dialogs/example_answer.h"
+#include "ui/dialogs/menu_window.h"
 
 namespace zunoria {
 namespace {

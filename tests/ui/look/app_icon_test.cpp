@@ -5,7 +5,7 @@
 #include <QTest>
 
 #include "tests/ui/parts_tests.h"
-#include "ui/app_icon.h"
+#include "ui/look/app_icon.h"
 
 namespace {
 

@@ -16,12 +16,12 @@
 
 #include "game/messages.h"
 #include "info/app_info.h"
-#include "ui/about_box.h"
-#include "ui/announcer.h"
-#include "ui/key_button.h"
-#include "ui/key_face.h"
-#include "ui/menu_window.h"
-#include "window_test_support.h"
+#include "tests/ui/window_test_support.h"
+#include "ui/a11y/announcer.h"
+#include "ui/dialogs/about_box.h"
+#include "ui/dialogs/menu_window.h"
+#include "ui/keypad/key_button.h"
+#include "ui/keypad/key_face.h"
 
 namespace zunoria {
 namespace {
@@ -92,6 +92,7 @@ class AccessibilityTest : public QObject {
   void hintIsAnInformationDialog();
   void aboutBoxSpeaksItsWholeText();
   void menuFromTheKeyboardSpeaksItselfAndItsFirstItem();
+  void menuFromTheKeyboardOpensNoSubmenu();
 
  private:
   QAccessibleInterface* Window() { return Accessible(form_.get()); }
@@ -394,6 +395,27 @@ void AccessibilityTest::menuFromTheKeyboardSpeaksItselfAndItsFirstItem() {
   QCOMPARE(menu->activeAction(), nullptr);
   QCOMPARE(HeardTexts(), QStringList());
   menu->close();
+}
+
+// During an attack the first item that can be chosen has a submenu (the best count). Standing on
+// it must not open that submenu, or the arrow keys would move inside it instead of the menu.
+void AccessibilityTest::menuFromTheKeyboardOpensNoSubmenu() {
+  form_->StartTimeAttack();
+  form_->Timer1->stop();
+  QMenu* menu = form_->Menu().mpop;
+  QTest::keyClick(form_->Text2, Qt::Key_F10);
+  QTRY_VERIFY(menu->isVisible());
+  QTRY_VERIFY(menu->activeAction() != nullptr);
+  QAction* first = menu->activeAction();
+  QVERIFY(first->isEnabled());
+  QVERIFY(first->menu() != nullptr);
+  QTest::qWait(400);
+  QVERIFY(!first->menu()->isVisible());
+  QTest::keyClick(menu, Qt::Key_Down);
+  QVERIFY(menu->activeAction() != first);
+  QVERIFY(!first->menu()->isVisible());
+  QTest::keyClick(menu, Qt::Key_Escape);
+  QTRY_VERIFY(!menu->isVisible());
 }
 
 }  // namespace
