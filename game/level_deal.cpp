@@ -3,9 +3,12 @@
 namespace zunoria {
 
 bool Fits(const DealChoice& choice, const PuzzleState& state) {
+  const bool oneLevel = choice.level >= kEasiestLevel && choice.level <= kHardestLevel;
+  // The whole deal needs no level: rating every question takes tens of milliseconds, which the
+  // first question must not add to the start-up.
+  if (!oneLevel && !choice.leaveOutNoAnswer) return true;
   const int level = QuestionLevel(state);
   if (choice.leaveOutNoAnswer && level == kNoAnswerLevel) return false;
-  const bool oneLevel = choice.level >= kEasiestLevel && choice.level <= kHardestLevel;
   return !oneLevel || level == choice.level;
 }
 

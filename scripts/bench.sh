@@ -163,7 +163,7 @@ popup_open() { (($(visible_windows) > 1)); }
 xdotool mousemove --window "$game_window" "$background_x" "$background_y" click 3
 wait_until 5 "the popup menu to open" popup_open
 # shellcheck disable=SC2046 # one word a key
-xdotool key $(menu_keys mouse mTimeA) Return
+xdotool key $(menu_keys mTimeA) Return
 sleep "$attack_settle"
 counters "$game_pid" | sort >"$work/attack.before"
 sleep "$attack_seconds"

@@ -1,7 +1,7 @@
 """The game's facts (info/facts.txt) for the Python test helpers, read as the code has them.
 
-fact(key) gives one value; menu_keys(how, item) the keys that select a menu item in the popup menu
-just opened, as scripts/lib.sh's menu_keys does. A copy of a helper elsewhere keeps the
+fact(key) gives one value; menu_keys(item) the arrow keys that select a menu item in the freshly
+opened popup menu, as scripts/lib.sh's menu_keys does. A copy of a helper elsewhere keeps the
 layout: this module in a folder beside info/facts.txt.
 """
 
@@ -25,9 +25,10 @@ def fact(key):
     return _facts()[key]
 
 
-def menu_keys(how, item, disabled=()):
-    """The Down presses that select item in the popup menu just opened, as scripts/lib.sh's
-    menu_keys gives them: how is "mouse" (nothing selected) or "keys" (on the first enabled
-    item); separators and the disabled items are passed over, and the arrows do not wrap."""
-    enabled = [n for n in fact("menu").split() if not n.startswith("sep") and n not in disabled]
-    return ["Down"] * (enabled.index(item) + (how == "mouse"))
+def menu_keys(item, opened="mouse"):
+    """Down from the top or Up from the bottom, whichever is fewer; separators are passed over.
+    A menu opened from the keyboard starts with its first item selected."""
+    items = [name for name in fact("menu").split() if not name.startswith("sep")]
+    index = items.index(item)
+    down, up = index + (0 if opened == "keyboard" else 1), len(items) - index
+    return ["Down"] * down if down <= up else ["Up"] * up

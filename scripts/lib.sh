@@ -147,25 +147,27 @@ fact() {
     END { exit !found }' info/facts.txt || fail "info/facts.txt gives no $1"
 }
 
-# menu_keys HOW ITEM [DISABLED...]: the Down presses that select ITEM in the popup menu just
-# opened, HOW "mouse" (nothing selected yet) or "keys" (opened from the keyboard, it stands on its
-# first enabled item). The arrows pass over the separators and the items disabled just then,
-# which are given as DISABLED, and do not wrap round.
+# menu_keys ITEM [keyboard]: the arrow keys that select ITEM in a freshly opened popup menu:
+# Down from the top or Up from the bottom, whichever is fewer. Opened by the mouse, nothing is
+# selected yet; opened from the keyboard (F10, the Menu key), the first item already is. The
+# separators are passed over, and so must be the items on the way (they are enabled).
 menu_keys() {
-  local how=$1 item=$2 enabled=() name i keys=()
-  shift 2
+  local items=() name index=-1 i first=1
+  [[ ${2:-} == keyboard ]] && first=0
   for name in $(fact menu); do
-    [[ $name == sep* || " $* " == *" $name "* ]] || enabled+=("$name")
+    [[ $name == sep* ]] || items+=("$name")
   done
-  for i in "${!enabled[@]}"; do
-    if [[ ${enabled[i]} == "$item" ]]; then
-      [[ $how == mouse ]] && keys+=(Down)
-      for ((; i > 0; i--)); do keys+=(Down); done
-      echo "${keys[*]}"
-      return
-    fi
+  for i in "${!items[@]}"; do
+    [[ ${items[i]} == "$1" ]] && index=$i
   done
-  fail "the menu has no enabled item $item"
+  ((index >= 0)) || fail "the menu has no item $1"
+  local down=$((index + first)) up=$((${#items[@]} - index)) keys=()
+  if ((down <= up)); then
+    for ((i = 0; i < down; i++)); do keys+=(Down); done
+  else
+    for ((i = 0; i < up; i++)); do keys+=(Up); done
+  fi
+  echo "${keys[*]}"
 }
 
 # copy_helpers DIR HELPER...: Python helpers copied to DIR/scripts for another user to run, with

@@ -215,11 +215,10 @@ open_menu menu
 ((placement_status == 0)) || fail "F10: the menu is not attached to the window: $placement"
 pass "F10 opens the menu attached to the window: $placement"
 
-# key_args ITEM [DISABLED...]: wtype's arguments for the keys that select ITEM in the menu F10
-# opened.
+# key_args ITEM: wtype's arguments for the arrow keys that select ITEM in the menu F10 opened.
 key_args() {
   local key
-  for key in $(menu_keys keys "$@"); do printf -- '-k %s ' "$key"; done
+  for key in $(menu_keys "$1" keyboard); do printf -- '-k %s ' "$key"; done
 }
 # shellcheck disable=SC2046 # one word a key
 keys $(key_args mTimeA) -k Return
@@ -255,7 +254,7 @@ done
 [[ -z $digits_in_lead_in ]] || fail "the digits showed during the lead-in: $digits_in_lead_in"
 attack_digits=$(field digits)
 [[ $attack_digits =~ ^[1-9]{4}$ ]] || fail "no question in the minute: '$attack_digits'"
-pass "$(fact caption.mTimeA) from the keys starts the time attack: countdown ${countdown_seen[*]}, digits hidden in the" \
+pass "F10 $(menu_keys mTimeA keyboard) Return starts the time attack: countdown ${countdown_seen[*]}, digits hidden in the" \
   "lead-in, question $attack_digits in the minute"
 
 # The about box, titled as its menu item.
@@ -263,8 +262,7 @@ about_view() { views | grep -m1 "^title=\"$about_title\" "; }
 about_closed() { ! about_view >/dev/null; }
 open_menu about-menu
 # shellcheck disable=SC2046
-# During the attack its own item, the hint, the answers, today's five and an own question are off.
-keys $(key_args mver mTimeA mHint mAnswer mDaily mOwn) -k Return
+keys $(key_args mver) -k Return
 wait_until 10 "the about box" about_view >/dev/null
 about=$(about_view)
 about_x=$(view_field "$about" x) about_y=$(view_field "$about" y)

@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -257,12 +258,11 @@ void Form1::OpenMenuFromKeys(const QPoint& at) {
   announcer_->Announce(QStringLiteral(u"メニュー"), [this] {
     QMenu* menu = Menu().mpop;
     if (!menu->isVisible() || menu->activeAction()) return;
-    for (QAction* action : menu->actions()) {
-      if (action->isEnabled() && !action->isSeparator() && action->isVisible()) {
-        menu->setActiveAction(action);
-        return;
-      }
-    }
+    // The menu's own Down key, not setActiveAction: that opens the submenu of a first item that
+    // has one (ﾀｲﾑｱﾀｯｸ時の最大正解数 during an attack), and the arrow keys would then move in
+    // there.
+    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+    QCoreApplication::sendEvent(menu, &down);
   });
 }
 

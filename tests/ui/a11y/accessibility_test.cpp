@@ -92,6 +92,7 @@ class AccessibilityTest : public QObject {
   void hintIsAnInformationDialog();
   void aboutBoxSpeaksItsWholeText();
   void menuFromTheKeyboardSpeaksItselfAndItsFirstItem();
+  void menuFromTheKeyboardOpensNoSubmenu();
 
  private:
   QAccessibleInterface* Window() { return Accessible(form_.get()); }
@@ -394,6 +395,27 @@ void AccessibilityTest::menuFromTheKeyboardSpeaksItselfAndItsFirstItem() {
   QCOMPARE(menu->activeAction(), nullptr);
   QCOMPARE(HeardTexts(), QStringList());
   menu->close();
+}
+
+// During an attack the first item that can be chosen has a submenu (the best count). Standing on
+// it must not open that submenu, or the arrow keys would move inside it instead of the menu.
+void AccessibilityTest::menuFromTheKeyboardOpensNoSubmenu() {
+  form_->StartTimeAttack();
+  form_->Timer1->stop();
+  QMenu* menu = form_->Menu().mpop;
+  QTest::keyClick(form_->Text2, Qt::Key_F10);
+  QTRY_VERIFY(menu->isVisible());
+  QTRY_VERIFY(menu->activeAction() != nullptr);
+  QAction* first = menu->activeAction();
+  QVERIFY(first->isEnabled());
+  QVERIFY(first->menu() != nullptr);
+  QTest::qWait(400);
+  QVERIFY(!first->menu()->isVisible());
+  QTest::keyClick(menu, Qt::Key_Down);
+  QVERIFY(menu->activeAction() != first);
+  QVERIFY(!first->menu()->isVisible());
+  QTest::keyClick(menu, Qt::Key_Escape);
+  QTRY_VERIFY(!menu->isVisible());
 }
 
 }  // namespace
