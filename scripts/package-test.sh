@@ -15,8 +15,7 @@
 # lintian's output for hardening tags, and configures with BUILD_TESTING=OFF without GoogleTest.
 # Needs root (it installs a package and creates a user); says SKIPPED and exits 77 otherwise.
 # Usage: scripts/package-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 
 readonly package=zunoria
 readonly executable=/usr/games/zunoria
@@ -28,26 +27,14 @@ readonly background_x=105 background_y=100
 # Where the second session is told to open, in the settings file's twips.
 readonly stored_xpos=1500 stored_ypos=1200 stored_max=7
 
-say() { echo "package-test: $*"; }
-fail() {
-  echo "package-test: FAILED: $*" >&2
-  exit 1
-}
-
-if [[ $(id -u) -ne 0 ]]; then
-  say "SKIPPED: needs root, as it installs the Debian package and creates a user" \
-    "(run it as root: sudo $0 ${*})"
-  exit 77
-fi
+need_root "it installs the Debian package and creates a user"
 
 build_dir=$(realpath -m "${1:-build/release}")
 [[ -f "$build_dir/CPackConfig.cmake" ]] ||
   fail "$build_dir holds no CPack configuration; configure and build it first (./test.sh)"
-for tool in cmake cpack apt-get dpkg-deb dpkg-query dpkg-parsechangelog lintian appstreamcli \
+need_tools cmake cpack apt-get dpkg-deb dpkg-query dpkg-parsechangelog lintian appstreamcli \
   desktop-file-validate strace Xvfb xdotool dbus-daemon setpriv useradd userdel file timeout \
-  hardening-check c++ readelf objdump; do
-  command -v "$tool" >/dev/null || fail "$tool is missing (scripts/install-deps.sh --test)"
-done
+  hardening-check c++ readelf objdump
 case $(dpkg-query -W -f='${db:Status-Status}' "$package" 2>/dev/null || true) in
   "" | not-installed | config-files) ;;
   *) fail "$package is already installed; remove it first (apt-get purge $package)" ;;
@@ -128,17 +115,8 @@ cleanup() {
   fi
   rm -rf "$work"
 }
-trap cleanup EXIT
+on_exit cleanup
 
-# wait_until SECONDS WHAT COMMAND...: polls COMMAND until it succeeds or the time is up.
-wait_until() {
-  local deadline=$((SECONDS + $1)) what=$2
-  shift 2
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "timed out waiting for $what"
-    sleep 0.2
-  done
-}
 
 # --- Build the package -------------------------------------------------------------------
 say "building the package from $build_dir"
@@ -333,7 +311,7 @@ game_running() { [[ -n "$window_pid" ]] && running "$window_pid"; }
 
 find_window() {
   game_running || { cat "$work/game.log" >&2; fail "the game ended before its window showed"; }
-  window=$(xdotool search --onlyvisible --name '^Zunoria$' 2>/dev/null | head -n1)
+  window=$(xdotool search --onlyvisible --name "^$(fact name)\$" 2>/dev/null | head -n1)
   [[ -n "$window" ]]
 }
 
@@ -410,8 +388,8 @@ play_session() {
   sleep 1
   xdotool mousemove --window "$window" "$background_x" "$background_y" click 3
   wait_until 10 "the popup menu to open" popup_open
-  # Exit is the menu's last item: from no selection, Up wraps round to it.
-  xdotool key Up Return
+  # shellcheck disable=SC2046 # one word a key
+  xdotool key $(menu_keys mend) Return
   wait_until 15 "the game to end after Exit" game_ended
   if [[ $window_pid != "$game_pid" ]]; then
     # strace ends with the last process it traces: one still there outlived the game.
