@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs to build, run and test, and only those missing.
 # Usage: scripts/install-deps.sh [--test]   (--test adds what the test suite needs)
-set -euo pipefail
+source "$(dirname "$0")/lib.sh"
 
 packages=(
   cmake g++ make pkgconf
@@ -34,15 +34,14 @@ for p in "${packages[@]}"; do
 done
 ((${#missing[@]} == 0)) && exit 0
 
-echo "Installing missing packages: ${missing[*]}"
+say "installing missing packages: ${missing[*]}"
 if [[ $(id -u) -eq 0 ]]; then
   apt_get=(apt-get)
 elif command -v sudo >/dev/null 2>&1; then
   apt_get=(sudo apt-get)
 else
-  echo "error: packages missing (${missing[*]}) and neither root nor sudo is available." >&2
-  echo "Install them with your package manager and run this again." >&2
-  exit 1
+  fail "packages missing (${missing[*]}) and neither root nor sudo is available;" \
+    "install them with your package manager and run this again"
 fi
 export DEBIAN_FRONTEND=noninteractive
 # Another apt on the machine (an upgrade, a second build) holds its locks for a while: install

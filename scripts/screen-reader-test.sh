@@ -11,38 +11,20 @@
 # speech-dispatcher, espeak-ng (scripts/install-deps.sh --test); without them it says so and exits
 # with status 77 (skipped).
 # Usage: scripts/screen-reader-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
-set -euo pipefail
-cd "$(dirname "$0")/.."
+source "$(dirname "$0")/lib.sh"
 
-readonly skipped=77
-readonly instruction='次の４個の数字を「+-*/( )」を使って10にしてください'
-readonly python=/usr/bin/python3
+instruction=$(fact instruction) game_name=$(fact name)
+readonly instruction game_name
 # How long Orca may take to speak after a key; it is slow only on a busy machine.
 readonly speech_timeout=20
 
-started=$SECONDS
-say() { echo "screen-reader-test: $*"; }
-fail() {
-  echo "screen-reader-test: FAILED: $*" >&2
-  exit 1
-}
-skip() {
-  say "SKIPPED: $*"
-  exit "$skipped"
-}
-
-if [[ $(id -u) -ne 0 ]]; then
-  skip "needs root, for a locale of its own and the system's daemons" \
-    "(run it as root: sudo flock /tmp/zunoria-system.lock $0${*:+ $*})"
-fi
-for tool in orca speech-dispatcher espeak-ng Xvfb openbox xdotool dbus-daemon localedef; do
-  command -v "$tool" >/dev/null || skip "$tool is missing (scripts/install-deps.sh --test)"
-done
-[[ -x /usr/libexec/at-spi-bus-launcher ]] || skip "at-spi2-core is missing (scripts/install-deps.sh --test)"
+need_root "it needs a locale of its own and the system's daemons"
+need_tools orca speech-dispatcher espeak-ng Xvfb openbox xdotool dbus-daemon localedef
+[[ -x /usr/libexec/at-spi-bus-launcher ]] || fail "at-spi2-core is missing (scripts/install-deps.sh --test)"
 [[ -x /usr/lib/speech-dispatcher-modules/sd_espeak-ng ]] ||
-  skip "speech-dispatcher-espeak-ng is missing (scripts/install-deps.sh --test)"
+  fail "speech-dispatcher-espeak-ng is missing (scripts/install-deps.sh --test)"
 [[ -d /usr/share/i18n/locales && -f /usr/share/i18n/locales/ja_JP ]] ||
-  skip "the locale sources are missing (locales; scripts/install-deps.sh --test)"
+  fail "the locale sources are missing (locales; scripts/install-deps.sh --test)"
 
 build_dir=$(realpath -m "${1:-build/release}")
 [[ -x "$build_dir/app/zunoria" ]] || fail "no game at $build_dir/app/zunoria; build it first (./test.sh)"
@@ -87,8 +69,7 @@ stop() {
 }
 
 cleanup() {
-  local status=$? pid index
-  set +e
+  local status=$lib_status pid index
   # The game first, Orca next, then what they talked through, the display last.
   for ((index = ${#pids[@]} - 1; index >= 0; index--)); do stop "${pids[index]}"; done
   # What the buses started on their own: the registry, the accessibility bus, the synthesiser.
@@ -100,36 +81,23 @@ cleanup() {
     status=1
   done
   if ((status == 0)); then
-    say "PASSED: $heard of $expected expected lines heard, in $((SECONDS - started)) s"
-  elif ((status == 130 || status == 143)); then
-    say "stopped by a signal after $((SECONDS - started)) s" >&2
-  elif ((status != skipped)); then
+    say "PASSED: $heard of $expected expected lines heard, in $((SECONDS - lib_started)) s"
+  elif ((status != skipped && status != 130 && status != 143)); then
     if [[ -s $speech_log ]]; then
       echo "screen-reader-test: what Orca said:" >&2
       sed 's/^/  /' "$speech_log" >&2
     fi
     [[ -s $work/game.err ]] && { echo "screen-reader-test: the game's standard error:" >&2; sed 's/^/  /' "$work/game.err" >&2; }
-    say "failed after $((SECONDS - started)) s, $heard of $expected expected lines heard" >&2
+    say "$heard of $expected expected lines heard" >&2
   fi
   if [[ -n ${ZUNORIA_SCREEN_READER_DEBUG:-} ]]; then
     mkdir -p "$ZUNORIA_SCREEN_READER_DEBUG" && cp "$work"/*.log "$work"/*.err "$ZUNORIA_SCREEN_READER_DEBUG"/
   fi
   rm -rf "$work"
-  exit "$status"
+  lib_status=$status
 }
-trap cleanup EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+on_exit cleanup
 
-# wait_until SECONDS WHAT COMMAND...: polls COMMAND until it succeeds or the time is up.
-wait_until() {
-  local deadline=$((SECONDS + $1)) what=$2
-  shift 2
-  until "$@"; do
-    ((SECONDS < deadline)) || fail "timed out waiting for $what"
-    sleep 0.1
-  done
-}
 
 # --- What Orca says -------------------------------------------------------------------------
 # The log's lines are "SPEECH OUTPUT: 'text'"; spoken_after N prints the texts after line N,
@@ -260,7 +228,7 @@ cp "$build_dir/app/zunoria" "$work/zunoria"
 pids+=($!)
 
 # --- Play -----------------------------------------------------------------------------------
-hear "the window" '^Zunoria'
+hear "the window" "^$game_name"
 hear "the answer box" '^解答'
 hear "the instruction and the question" "$instruction_pattern。$question_pattern"
 question=$(heard_question)
@@ -303,7 +271,7 @@ key F10
 hear "the menu again" '(^|通知 )メニュー'
 choose バージョン情報
 hear "the about box" '^バージョン情報 ダイアログ'
-hear "the about box's whole text" "(^|通知 )Zunoria, Version $version, © "
+hear "the about box's whole text" "(^|通知 )$game_name, Version $version, © "
 key Return
 hear "the answer box after the about box" '^解答'
 key F10
