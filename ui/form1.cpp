@@ -23,6 +23,7 @@
 #include "ui/a11y/announcer.h"
 #include "ui/best_count.h"
 #include "ui/caret_rest.h"
+#include "ui/controls.h"
 #include "ui/dialogs/example_answer.h"
 #include "ui/dialogs/hint_box.h"
 #include "ui/dialogs/menu_keys.h"
@@ -42,35 +43,6 @@
 #include "ui/window_placement.h"
 
 namespace zunoria {
-namespace {
-
-template <typename Widget>
-Widget* Control(QWidget* parent, const char* name, const QRect& geometry) {
-  auto* widget = new Widget(parent);
-  widget->setObjectName(QLatin1StringView(name));
-  widget->setGeometry(geometry);
-  // Only the window's background and the countdown label open the game's menu; a right press
-  // anywhere else must not travel on to the window.
-  widget->setAttribute(Qt::WA_NoMousePropagation);
-  return widget;
-}
-
-QLabel* Label(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
-  QLabel* label = Control<QLabel>(parent, name, geometry);
-  label->setText(text);
-  return label;
-}
-
-QPushButton* Button(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
-  QPushButton* button = Control<QPushButton>(parent, name, geometry);
-  button->setText(text);
-  // Enter presses the button that has the focus, so after a correct answer Enter deals the
-  // next question; neither button is a default button that Enter presses from elsewhere.
-  button->setAutoDefault(true);
-  return button;
-}
-
-}  // namespace
 
 Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
