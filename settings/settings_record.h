@@ -41,13 +41,11 @@ struct SaveResult {
 inline constexpr std::chrono::milliseconds kSavePatience{2000};
 inline constexpr std::chrono::milliseconds kClosingPatience{30000};
 
-// Stores the position and the best count with one replacement of the file, leaving the text
-// that storing them one by one (left edge, top edge, best count) would leave. The best count
-// stored never goes down: the file is re-read and the larger of `record.max` and the stored one
-// (another copy of the game may have stored it meanwhile) is what is written, and returned for
-// the game to remember. A missing folder of the file is made, private to the user. A failure to
-// write is ignored; a refusal (a link or a folder that is not the user's, say) is said once on
-// standard error.
+// Stores the position and the best count with one replacement of the file, as storing them one
+// by one would leave it. The best count never goes down: the larger of `record.max` and the one
+// stored meanwhile (by another copy of the game) is written and returned. A missing folder is
+// made, private to the user; a failure to write is ignored, a refusal (a link, a folder not the
+// user's) said once on standard error.
 SaveResult SaveSettings(const std::filesystem::path& file, const SettingsRecord& record,
                         std::chrono::milliseconds patience = kSavePatience);
 

@@ -26,11 +26,9 @@ int CentredEdgeTwips(double screenTwips, double outerTwips);
 // a window position at all.
 std::optional<QPoint> StoredPosition(std::string_view xposText, std::string_view yposText);
 
-// Where a window opens whose frame would stand at frame: as it is where the whole frame fits on
-// the screen area that holds most of it; moved the shortest distance that puts it all there
-// (its top left corner first, where the title bar begins, when the frame is larger than that
-// screen) where part of it is off every screen; nothing where no part is on any screen, and the
-// window is centred instead.
+// Where a window whose frame would stand at frame opens: moved the least that puts the whole
+// frame on the screen area holding most of it (the top left corner first, where the title bar
+// is, should the frame be larger); nothing when no part of it is on any screen.
 std::optional<QPoint> OnScreenPosition(const QRect& frame, const QList<QRect>& screens);
 
 // The frame position the closing step stores: the window's own where the platform tells it;
