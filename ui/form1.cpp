@@ -6,29 +6,22 @@
 
 #include <QAction>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QShortcut>
-#include <QStringList>
 #include <QTimer>
 
-#include "game/spoken_countdown.h"
 #include "info/game_facts.h"
 #include "settings/settings_record.h"
 #include "ui/a11y/accessible_roles.h"
-#include "ui/a11y/announcer.h"
+#include "ui/a11y/game_speech.h"
 #include "ui/best_count.h"
 #include "ui/caret_rest.h"
 #include "ui/controls.h"
-#include "ui/dialogs/example_answer.h"
-#include "ui/dialogs/hint_box.h"
 #include "ui/dialogs/menu_keys.h"
 #include "ui/dialogs/menu_window.h"
-#include "ui/game_records.h"
 #include "ui/keypad/answer_edit.h"
 #include "ui/keypad/key_button.h"
 #include "ui/keypad/key_face.h"
@@ -38,6 +31,7 @@
 #include "ui/look/twips.h"
 #include "ui/look/utf8_text.h"
 #include "ui/play_modes.h"
+#include "ui/play_session.h"
 #include "ui/save_later.h"
 #include "ui/time_attack_view.h"
 #include "ui/window_placement.h"
@@ -57,7 +51,6 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       Command2(Button(this, "Command2", TwipsRect(2040, 1320, 855, 375), QStringLiteral(u"次>"))),
       Timer1(new QTimer(this)),
       keypad_(new Keypad(this)),
-      announcer_(new Announcer(this)),
       saveLater_(new SaveLater(this, [this] { return SaveNow(kSavePatience); })),
       settingsFile_(std::move(settingsFile)),
       dealer_(std::move(dealer)),
@@ -65,8 +58,8 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       placement_(new WindowPlacement(*this)),
       best_(new BestCount(state_, settingsFile_, this)),
       view_(new TimeAttackView(*Label3, *Timer1, *menu_)),
-      modes_(new PlayModes(*this, *Label3, *menu_, settingsFile_,
-                           [this] { return records_ ? &records_->store() : nullptr; })) {
+      speech_(new GameSpeech(*this, *Text1, *Label1, *menu_)),
+      session_(new PlaySession(*this, *Label3, *menu_, settingsFile_, state_, dealer_, *best_)) {
   setObjectName(QStringLiteral("Form1"));
   SetAccessibleRole(*this, QAccessible::Window);
   setWindowTitle(Utf8Text(facts::kGameName));
@@ -113,22 +106,16 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(keypad_, &Keypad::keyReleased, this, &Form1::KeypadAction);
   connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
   connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
-  connect(menu_.get(), &MenuWindow::answerRequested, this, &Form1::ShowExampleAnswer);
-  connect(menu_.get(), &MenuWindow::hintRequested, this, &Form1::ShowNextHint);
+  connect(menu_.get(), &MenuWindow::answerRequested, session_, &PlaySession::ShowExampleAnswer);
+  connect(menu_.get(), &MenuWindow::hintRequested, session_, &PlaySession::ShowNextHint);
   connect(menu_.get(), &MenuWindow::nextRequested, this, &Form1::Next);
-  connect(modes_, &PlayModes::dealRequested, this, [this] {
-    replay_.clear();  // today's five or the player's own question comes instead
-    Next();
-  });
-  connect(menu_.get(), &MenuWindow::statisticsRequested, this, &Form1::OpenStatistics);
+  connect(session_, &PlaySession::dealRequested, this, &Form1::Next);
+  connect(menu_.get(), &MenuWindow::statisticsRequested, session_, &PlaySession::OpenStatistics);
   connect(best_, &BestCount::Changed, menu_.get(), &MenuWindow::ShowBestCount);
   // Another copy of the game may have stored a better count since this one started.
   connect(menu_->mpop, &QMenu::aboutToShow, best_, &BestCount::Refresh);
   new CaretRest(this);
-  new MenuKeys(this, {Label3}, [this](const QPoint& at) { OpenMenuFromKeys(at); });
-  auto* speakQuestion = new QShortcut(QKeySequence(Qt::Key_F2), this);
-  speakQuestion->setContext(Qt::WindowShortcut);
-  connect(speakQuestion, &QShortcut::activated, this, &Form1::SpeakQuestion);
+  new MenuKeys(this, {Label3}, [this](const QPoint& at) { speech_->OpenMenuFromKeys(at); });
 #if QT_CONFIG(sessionmanager)
   // Before a logout the session manager asks for everything worth keeping; the logout may
   // still be cancelled, so the game goes on.
@@ -142,12 +129,16 @@ Form1::~Form1() = default;
 
 KeyButton* Form1::Picture1(int index) const { return keypad_->Key(index); }
 
+PlayModes& Form1::Modes() const { return session_->Modes(); }
+
+GameRecords* Form1::Records() const { return session_->Records(); }
+
 void Form1::Open() {
   Label1->setText(Utf8Text(kInstruction));
   const SettingsRecord stored = LoadSettings(settingsFile_);
   placement_->Place(stored);
   best_->Load(stored);
-  Text1->setText(Utf8Text(modes_->Deal(state_, dealer_, false).digits));
+  Text1->setText(Utf8Text(session_->Modes().Deal(state_, dealer_, false).digits));
   Text2->clear();
   Text2->setFocus();
 }
@@ -167,10 +158,7 @@ void Form1::Check() {
       CheckAnswer(state_, Text2->text().toStdString(), TimeAttackRunning(state_));
   if (!outcome.shown) return;
   const bool correct = outcome.focus == FocusTarget::NextButton;
-  const std::string form = correct ? found_.Record(Text2->text().toStdString()) : std::string();
-  if (records_) {
-    records_->recorder().Checked(Text2->text().toStdString(), outcome.verdict, correct, form);
-  }
+  session_->Checked(Text2->text().toStdString(), outcome.verdict, correct);
   Label1->setText(Utf8Text(outcome.verdict));
   switch (outcome.focus) {
     case FocusTarget::NextButton:
@@ -184,61 +172,19 @@ void Form1::Check() {
   }
   // After the focus move: a screen reader cuts short what it is saying for what comes next,
   // and the control it moved to must not cut off the verdict.
-  announcer_->Announce(Label1->text());
+  speech_->Say(Label1->text());
   // Last: the fifth of today's five solved opens its result over the verdict.
-  modes_->Checked(outcome.focus == FocusTarget::NextButton);
+  session_->CheckShown(correct);
 }
 
 void Form1::Next() {
-  const bool replaying = !replay_.isEmpty() && !TimeAttackRunning(state_);
-  std::string_view mode = kReplayMode;
-  if (replaying) {
-    Text1->setText(Utf8Text(PoseQuestion(state_, replay_.takeFirst().toStdString())));
-  } else {
-    const PlayModes::Dealt dealt = modes_->Deal(state_, dealer_, TimeAttackRunning(state_));
-    Text1->setText(Utf8Text(dealt.digits));
-    mode = dealt.mode;
-  }
-  if (records_) records_->recorder().QuestionDealt(state_, mode);
-  hints_.Restart();
+  Text1->setText(Utf8Text(session_->Deal()));
   Text2->clear();
   Label1->setText(Utf8Text(kInstruction));
   Text2->setFocus();
-  // The player who cannot see the new digits hears them after the answer box they land in;
-  // in today's five, which of the five it is and its level first ("1/5 ★1").
-  QString speech = QuestionSpeech();
-  if (modes_->Daily().Active()) {
-    speech = Utf8Text(facts::Caption("mDaily")) + u' ' + Label3->text().section(u' ', 0, 1) + u' ' +
-             speech;
-  }
-  announcer_->Announce(speech);
+  // Heard after the answer box the focus lands in.
+  speech_->QuestionDealt(session_->DailyLead());
 }
-
-QString Form1::QuestionSpeech() const {
-  if (Text1->text().isEmpty()) return {};
-  // One by one rather than as a number: 7 2 3 1, not seven thousand two hundred and thirty-one.
-  QStringList digits;
-  for (const QChar digit : Text1->text()) digits.append(digit);
-  return QStringLiteral(u"問題 ") + digits.join(u' ');
-}
-
-void Form1::OpenMenuFromKeys(const QPoint& at) {
-  Menu().Popup(at);
-  // Opened from the keyboard, the menu stands on its first item, ready for Enter, as a desktop's
-  // menus do. A screen reader, which Qt tells nothing of a popup's opening, hears that the menu
-  // is open and then that item.
-  announcer_->Announce(QStringLiteral(u"メニュー"), [this] {
-    QMenu* menu = Menu().mpop;
-    if (!menu->isVisible() || menu->activeAction()) return;
-    // The menu's own Down key, not setActiveAction: that opens the submenu of a first item that
-    // has one (ﾀｲﾑｱﾀｯｸ時の最大正解数 during an attack), and the arrow keys would then move in
-    // there.
-    QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
-    QCoreApplication::sendEvent(menu, &down);
-  });
-}
-
-void Form1::SpeakQuestion() { announcer_->Announce(QuestionSpeech()); }
 
 void Form1::KeypadAction(int key) {
   state_.C_POS = AnswerCaret(*Text2);
@@ -251,48 +197,15 @@ void Form1::KeypadAction(int key) {
 
 void Form1::StartTimeAttack() {
   view_->Begin();
-  modes_->AttackStarting();
-  if (records_) records_->recorder().AttackStarted();
+  session_->AttackStarting();
   Apply(BeginTimeAttack(state_));
 }
 
 void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
 
-void Form1::ShowExampleAnswer() {
-  if (records_) {
-    // The answers found in earlier runs are marked too.
-    records_->LoadFound(state_, found_);
-    records_->recorder().ExampleOpened();
-  }
-  OpenExampleAnswer(this, state_, found_);
-}
+void Form1::ShowExampleAnswer() { session_->ShowExampleAnswer(); }
 
-void Form1::ShowNextHint() {
-  if (records_) records_->recorder().HintShown();
-  ShowHint(this, state_, hints_);
-}
-
-void Form1::OpenStatistics() {
-  if (records_) records_->OpenStatistics();
-}
-
-void Form1::Replay(const QStringList& digits) {
-  if (TimeAttackRunning(state_) || digits.isEmpty()) return;
-  modes_->Daily().Abandon();  // the replayed questions take the window from today's five
-  replay_ = digits;
-  Next();
-}
-
-void Form1::KeepRecords(std::filesystem::path file) {
-  if (records_) return;
-  records_ = new GameRecords(*this, std::move(file), LoggingOptions());
-  records_->recorder().QuestionDealt(state_);
-  connect(records_, &GameRecords::replayRequested, this, &Form1::Replay);
-  // The best count shown is also never below the best attack recorded, should the settings
-  // file have lost it.
-  connect(records_, &GameRecords::bestRecorded, best_, &BestCount::Raise);
-  records_->LookUpBest();
-}
+void Form1::KeepRecords(std::filesystem::path file) { session_->KeepRecords(std::move(file)); }
 
 void Form1::Apply(const TimeAttackStep& step) {
   if (step.clearQuestionAndAnswer) {
@@ -301,36 +214,14 @@ void Form1::Apply(const TimeAttackStep& step) {
   }
   if (step.question) {
     Text1->setText(Utf8Text(*step.question));
-    hints_.Restart();
-    if (records_) records_->recorder().QuestionDealt(state_, records::mode::kTimeAttack);
+    session_->AttackDealt();
   }
   view_->Show(step);
-  if (step.label) AnnounceCountdown(Utf8Text(*step.label));
-  if (step.stopTimer) modes_->AttackEnded();
+  if (step.label) speech_->Countdown(Utf8Text(*step.label), state_.TA);
+  if (step.stopTimer) session_->AttackEnded();
   if (step.newBest && !best_->StoreNew(*step.newBest)) saveLater_->RetrySoon();
   // After the result is on screen and the best stored.
-  if (step.stopTimer && records_) records_->AttackEnded(state_.OK_CNT);
-}
-
-void Form1::AnnounceCountdown(const QString& text) {
-  // Spoken every second, the countdown would talk over the player's every key.
-  if (!CountdownStepSpoken(state_.TA)) return;
-  // The minute starts with its first question, which the player needs to hear at once.
-  if (state_.TA == kTimedMinuteStart) {
-    announcer_->Announce(text + QStringLiteral(u"。") + QuestionSpeech());
-  } else {
-    announcer_->Announce(text);
-  }
-}
-
-void Form1::changeEvent(QEvent* event) {
-  // A screen reader speaks the window and its focused control as the window comes up; what the
-  // game asks of the player follows that, once.
-  if (event->type() == QEvent::ActivationChange && isActiveWindow() && !openingSpoken_) {
-    openingSpoken_ = true;
-    announcer_->Announce(Label1->text() + QStringLiteral(u"。") + QuestionSpeech());
-  }
-  QWidget::changeEvent(event);
+  if (step.stopTimer) session_->AttackRecorded();
 }
 
 void Form1::WriteClosingSettings() {

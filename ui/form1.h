@@ -6,11 +6,8 @@
 #include <filesystem>
 #include <memory>
 
-#include <QStringList>
 #include <QWidget>
 
-#include "game/found_answers.h"
-#include "game/hint.h"
 #include "game/puzzle_state.h"
 #include "game/question.h"
 #include "game/time_attack.h"
@@ -24,13 +21,14 @@ class QTimer;
 
 namespace zunoria {
 
-class Announcer;
 class BestCount;
 class GameRecords;
 class KeyButton;
 class Keypad;
+class GameSpeech;
 class MenuWindow;
 class PlayModes;
+class PlaySession;
 class SaveLater;
 class TimeAttackView;
 class WindowPlacement;
@@ -63,7 +61,7 @@ class Form1 : public QWidget {
   // frmMenu, made with this window and hidden all its life.
   MenuWindow& Menu() const { return *menu_; }
   // What normal play deals, today's five and the player's own question.
-  PlayModes& Modes() const { return *modes_; }
+  PlayModes& Modes() const;
 
   void Check();
   void Next();
@@ -71,18 +69,12 @@ class Form1 : public QWidget {
   void StartTimeAttack();
   void TimeAttackTick();
   void ShowExampleAnswer();
-  void ShowNextHint();
-  // Announces the question's digits to a screen reader once more (F2).
-  void SpeakQuestion();
-  void OpenStatistics();
-  // Plays these questions one after another, each dealt by 次>, outside the time attack.
-  void Replay(const QStringList& digits);
 
   // From now on keeps the game's records in file (made when missing; an empty path keeps
   // nothing), the question on screen first. The store opens on a thread of its own.
   void KeepRecords(std::filesystem::path file);
   // Null until KeepRecords.
-  GameRecords* Records() const { return records_; }
+  GameRecords* Records() const;
   // Stores the window's position and the best count, as the closing step does first; a best
   // count another copy of the game stored meanwhile is kept, and remembered from then on. While
   // another copy holds the file, the values are kept and saved again a little later.
@@ -94,7 +86,6 @@ class Form1 : public QWidget {
   void WriteClosingSettings();
 
  protected:
-  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
 
  private:
@@ -102,12 +93,8 @@ class Form1 : public QWidget {
   // The position and the best count stored now; false when another copy kept the save out.
   bool SaveNow(std::chrono::milliseconds patience);
   void Apply(const TimeAttackStep& step);
-  void AnnounceCountdown(const QString& text);  // a step of the countdown, now and then
-  QString QuestionSpeech() const;  // "問題 7 2 3 1", or empty while there is no question
-  void OpenMenuFromKeys(const QPoint& at);
 
   Keypad* const keypad_;
-  Announcer* const announcer_;
   SaveLater* const saveLater_;
   std::filesystem::path settingsFile_;
   PuzzleState state_;
@@ -116,12 +103,8 @@ class Form1 : public QWidget {
   WindowPlacement* const placement_;
   BestCount* const best_;
   TimeAttackView* const view_;
-  PlayModes* const modes_;  // what normal play deals, today's five, the player's own question
-  bool openingSpoken_ = false;
-  FoundAnswers found_;  // the answers the player has found this run
-  HintClimb hints_;     // where the hint ladder stands on the question on screen
-  GameRecords* records_ = nullptr;
-  QStringList replay_;  // the missed questions still to play again
+  GameSpeech* const speech_;    // what a screen reader is told besides the controls' own
+  PlaySession* const session_;  // where the questions come from, the hints, the records
 };
 
 }  // namespace zunoria

@@ -1,0 +1,81 @@
+// The main window's play besides the clock: where each question comes from (出題, today's five,
+// the player's own, the missed questions played again), the hints and found answers on it, and
+// what the records are told of it.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "game/found_answers.h"
+#include "game/hint.h"
+#include "game/puzzle_state.h"
+#include "game/question.h"
+
+class QLabel;
+class QWidget;
+
+namespace zunoria {
+
+class BestCount;
+class GameRecords;
+class MenuWindow;
+class PlayModes;
+
+class PlaySession : public QObject {
+  Q_OBJECT
+
+ public:
+  // window: the main window, the parent, that boxes open in front of; label: where today's five
+  // shows its progress; settingsFile: where 出題 is kept; best: raised to the best recorded.
+  PlaySession(QWidget& window, QLabel& label, MenuWindow& menu, std::filesystem::path settingsFile,
+              PuzzleState& state, QuestionDealer& dealer, BestCount& best);
+
+  // The digits of the question 次> deals: the next missed one while they are played again
+  // outside an attack, else what the play modes deal.
+  std::string Deal();
+  // The answer on screen was checked; correct tells whether it made ten.
+  void Checked(const std::string& answer, const std::string& verdict, bool correct);
+  // The verdict is on screen and spoken.
+  void CheckShown(bool correct);
+  // Today's five's progress ahead of the question's digits, or empty outside it.
+  QString DailyLead() const;
+
+  void AttackStarting();
+  void AttackDealt();
+  void AttackEnded();
+  // After the attack's result is on screen and the best stored.
+  void AttackRecorded();
+
+  void ShowExampleAnswer();
+  void ShowNextHint();
+  void OpenStatistics();
+  // Plays these questions one after another, each dealt by 次>, outside the time attack.
+  void Replay(const QStringList& digits);
+  void KeepRecords(std::filesystem::path file);
+
+  PlayModes& Modes() const { return *modes_; }
+  GameRecords* Records() const { return records_; }
+
+ signals:
+  // A question is waiting: the window should deal it now, as 次> does.
+  void dealRequested();
+
+ private:
+  QWidget& window_;
+  QLabel& label_;
+  PuzzleState& state_;
+  QuestionDealer& dealer_;
+  BestCount& best_;
+  GameRecords* records_ = nullptr;
+  PlayModes* const modes_;
+  FoundAnswers found_;  // the answers the player has found this run
+  HintClimb hints_;     // where the hint ladder stands on the question on screen
+  QStringList replay_;  // the missed questions still to play again
+};
+
+}  // namespace zunoria
