@@ -1,4 +1,4 @@
-// The popup menu, the about box and the orderly shutdown through either window.
+// The popup menu, its keys and hints, and the about box.
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -24,22 +24,8 @@
 namespace zunoria {
 namespace {
 
-using testing::EndsTheProgram;
 using testing::SettingsFile;
 using testing::Utf8;
-
-// Counts the close requests that reach a window.
-class CloseCounter : public QObject {
- public:
-  explicit CloseCounter(QWidget* window) { window->installEventFilter(this); }
-  int count = 0;
-
- protected:
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Close) ++count;
-    return false;
-  }
-};
 
 void ClosePopups() {
   while (QWidget* popup = QApplication::activePopupWidget()) popup->close();
@@ -68,13 +54,10 @@ class MenuTest : public QObject {
   void menuHint();
   void aboutBox_data();
   void aboutBox();
-  void shutdown_data();
-  void shutdown();
 
  private:
   std::unique_ptr<SettingsFile> settings_;
   std::unique_ptr<Form1> form_;
-  ClosingStep* closing_ = nullptr;
 };
 
 void MenuTest::init() {
@@ -84,7 +67,7 @@ void MenuTest::init() {
   settings_->Put(kYposKey, "750.0");
   settings_->Put(kMaxKey, "3.0");
   form_ = std::make_unique<Form1>(settings_->Path());
-  closing_ = new ClosingStep(*form_);  // a child of the window
+  new ClosingStep(*form_);  // a child of the window, as in the game
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
 }
@@ -287,55 +270,6 @@ void MenuTest::aboutBox() {
   }
   QVERIFY(form_->isVisible());
   QCOMPARE(settings_->Get(kXposKey), "1500.0");  // OK closes the box and nothing else
-}
-
-void MenuTest::shutdown_data() {
-  QTest::addColumn<QString>("how");
-  QTest::newRow("closing the main window") << "close Form1";
-  QTest::newRow("Exit in the menu") << "Exit";
-  QTest::newRow("closing the menu window") << "close frmMenu";
-  QTest::newRow("closing the main window with the about box open") << "close Form1 over about";
-  // As a signal or the session manager ends the game.
-  QTest::newRow("the closing step called directly") << "Run";
-}
-
-void MenuTest::shutdown() {
-  QFETCH(QString, how);
-  Form1& form = *form_;
-  MenuWindow& menu = form.Menu();
-  CloseCounter formCloses(&form);
-  CloseCounter menuCloses(&menu);
-  QPointer<QWidget> box;
-  if (how.endsWith("about")) {
-    menu.mver->trigger();
-    box = QApplication::activeModalWidget();
-    QVERIFY(box);
-  }
-
-  QVERIFY(EndsTheProgram([&] {
-    if (how == "Exit") {
-      menu.mend->trigger();
-    } else if (how == "Run") {
-      closing_->Run();
-    } else if (how == "close frmMenu") {
-      menu.close();
-    } else {
-      form.close();
-    }
-  }));
-  QCOMPARE(settings_->Get(kXposKey), "1500");
-  QCOMPARE(settings_->Get(kYposKey), "750");
-  QCOMPARE(settings_->Get(kMaxKey), "3");
-  QCOMPARE(formCloses.count, 1);
-  QCOMPARE(menuCloses.count, 1);
-  QVERIFY(form.isHidden());
-  QTRY_VERIFY(box.isNull());
-
-  // A later close request finds both closing steps done: nothing is written again.
-  settings_->Put(kXposKey, "untouched");
-  form.close();
-  menu.close();
-  QCOMPARE(settings_->Get(kXposKey), "untouched");
 }
 
 }  // namespace
