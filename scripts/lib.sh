@@ -170,13 +170,13 @@ menu_keys() {
   echo "${keys[*]}"
 }
 
-# copy_helpers DIR HELPER...: Python helpers copied to DIR/scripts for another user to run, with
-# the facts they read in DIR/info.
+# copy_helpers DIR HELPER...: Python helpers copied to DIR/tests/system for another user to run,
+# with the facts they read in DIR/info.
 copy_helpers() {
   local dir=$1
   shift
-  install -d -m 755 "$dir/scripts" "$dir/info"
-  install -m 644 "$@" scripts/game_facts.py "$dir/scripts/"
+  install -d -m 755 "$dir/tests" "$dir/tests/system" "$dir/info"
+  install -m 644 "$@" tests/system/game_facts.py "$dir/tests/system/"
   install -m 644 info/facts.txt "$dir/info/"
 }
 

@@ -14,8 +14,8 @@
 # the installed binary with hardening-check (Debian's hardening flags and -fcf-protection) and
 # lintian's output for hardening tags, and configures with BUILD_TESTING=OFF without GoogleTest.
 # Needs root (it installs a package and creates a user); says SKIPPED and exits 77 otherwise.
-# Usage: scripts/package-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
-source "$(dirname "$0")/lib.sh"
+# Usage: tests/system/package-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
+source "$(dirname "$0")/../../scripts/lib.sh"
 
 readonly package=zunoria
 readonly executable=/usr/games/zunoria

@@ -2,12 +2,12 @@
 
 fact(key) gives one value; menu_keys(item) the arrow keys that select a menu item in the freshly
 opened popup menu, as scripts/lib.sh's menu_keys does. A copy of a helper elsewhere keeps the
-layout: this module in a folder beside info/facts.txt.
+layout: this module in tests/system, two folders below info/facts.txt.
 """
 
 from pathlib import Path
 
-FACTS_FILE = Path(__file__).resolve().parent.parent / "info" / "facts.txt"
+FACTS_FILE = Path(__file__).resolve().parents[2] / "info" / "facts.txt"
 
 
 def _facts():

@@ -6,8 +6,8 @@
 # about box, closing from the compositor and the stored position, and it reads the game's
 # standard error for the warnings Qt gives when a popup cannot be placed.
 # Needs root (it creates a user); without root it says so and exits with status 77 (skipped).
-# Usage: scripts/wayland-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
-source "$(dirname "$0")/lib.sh"
+# Usage: tests/system/wayland-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
+source "$(dirname "$0")/../../scripts/lib.sh"
 
 readonly player=zunoria-wayland
 client_width=$(twips_to_pixels "$(fact window.twips | cut -d' ' -f1)")
@@ -56,7 +56,7 @@ runtime=$work/runtime
 install -d -m 700 -o "$player" -g "$player_group" "$runtime" "$work/home" "$work/shots" "$work/game"
 cp "$build_dir/app/zunoria" "$work/game/zunoria"
 chown "$player:$player_group" "$work/game/zunoria"
-copy_helpers "$work" scripts/wayland_probe.py scripts/make_ten.py
+copy_helpers "$work" tests/system/wayland_probe.py tests/system/make_ten.py
 cat >"$work/sway.conf" <<'EOF'
 xwayland disable
 output * resolution 1280x1024 position 0 0 scale 1
@@ -73,7 +73,7 @@ as_player=(
   DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
 )
 sway_msg() { timeout 10 "${as_player[@]}" swaymsg "$@"; }
-probe() { timeout 20 "${as_player[@]}" "$python" "$work/scripts/wayland_probe.py" "$@"; }
+probe() { timeout 20 "${as_player[@]}" "$python" "$work/tests/system/wayland_probe.py" "$@"; }
 # keys WTYPE_ARGS...: the virtual keyboard types them; it is new to the game each time, so it
 # waits a moment for the game to take its key map before the first key.
 keys() { timeout 20 "${as_player[@]}" wtype -s 300 "$@"; }
@@ -111,7 +111,7 @@ start_game() {
 }
 
 # views: the game's views in sway's tree, a line each (wayland_probe.py views).
-views() { sway_msg -t get_tree | "$python" "$work/scripts/wayland_probe.py" views "$game_pid"; }
+views() { sway_msg -t get_tree | "$python" "$work/tests/system/wayland_probe.py" views "$game_pid"; }
 
 # view_field LINE NAME: one NAME=value of a views line.
 view_field() { sed -E "s/.*(^| )$2=(\"[^\"]*\"|[^ ]*).*/\2/" <<<"$1"; }
@@ -195,7 +195,7 @@ pass "typed: $digits → $answer gives 正解; Enter deals the next question $ne
 popup_shown() {
   screenshot "$1" || return 1
   placement_status=0
-  placement=$("$python" "$work/scripts/wayland_probe.py" popup "$work/shots/before-$1.ppm" \
+  placement=$("$python" "$work/tests/system/wayland_probe.py" popup "$work/shots/before-$1.ppm" \
     "$work/shots/$1.ppm" "$win_x" "$win_y" "$win_w" "$win_h") || placement_status=$?
   ((placement_status != 2))
 }

@@ -4,8 +4,8 @@
 # test, and in there, as root with a clean environment, ./run.sh until the window opens and is
 # closed as a window manager's close button closes it, then ./test.sh.
 # Needs root and the Debian archive; without either it says so and exits with status 77, a skip.
-# Usage: scripts/fresh-machine-test.sh [COMMIT]   (default HEAD; uncommitted changes take no part)
-source "$(dirname "$0")/lib.sh"
+# Usage: tests/system/fresh-machine-test.sh [COMMIT]   (default HEAD; uncommitted changes take no part)
+source "$(dirname "$0")/../../scripts/lib.sh"
 
 # The Debian archive this machine's own apt installs from, so the fresh system is made from the
 # same place: the first deb822 stanza, or one-line entry, that serves bookworm itself.

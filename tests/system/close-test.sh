@@ -7,8 +7,8 @@
 # something. Each game must be gone 1 s after its close, with status 0 and its settings written.
 # Needs root (it creates a user, as sway refuses root) and the test tools; without them it says
 # so and exits with status 77 (skipped).
-# Usage: scripts/close-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
-source "$(dirname "$0")/lib.sh"
+# Usage: tests/system/close-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
+source "$(dirname "$0")/../../scripts/lib.sh"
 
 readonly player=zunoria-close
 readonly closes=100 destroys=20 unmaps=20 parallel=5
@@ -36,7 +36,7 @@ on_exit stop_desktop
 runtime=$work/runtime
 install -d -m 700 -o "$player" -g "$(id -g "$player")" "$runtime" "$work/games" "$work/home"
 install -m 755 "$build_dir/app/zunoria" "$work/zunoria"
-copy_helpers "$work" scripts/close_probe.py
+copy_helpers "$work" tests/system/close_probe.py
 as_player=(
   setpriv --reuid="$player" --regid="$player" --init-groups --reset-env
   env HOME="$work/home" PATH=/usr/bin:/bin LANG=C.UTF-8 XDG_RUNTIME_DIR="$runtime"
@@ -57,7 +57,7 @@ probe() {
   local mode=$1 count=$2 output status=0
   shift 2
   rm -rf "$work/games/$mode"
-  output=$(timeout 600 "${as_player[@]}" "$@" "$python" "$work/scripts/close_probe.py" "$mode" \
+  output=$(timeout 600 "${as_player[@]}" "$@" "$python" "$work/tests/system/close_probe.py" "$mode" \
     "$work/zunoria" "$work/games/$mode" "$count" "$parallel" 2>&1) || status=$?
   echo "$output"
   # "X11 WM_DELETE_WINDOW: 100 closes, 99 ended … 98 wrote the settings …" becomes

@@ -1,5 +1,5 @@
 #!/usr/bin/python3
-"""What scripts/wayland-test.sh needs to see of the game under sway, one subcommand each.
+"""What tests/system/wayland-test.sh needs to see of the game under sway, one subcommand each.
 
   a11y-bus              starts the accessibility bus, so the game finds it when it starts
   fields                the game's controls as read through AT-SPI, one NAME=VALUE a line

@@ -19,8 +19,7 @@ import tempfile
 import time
 
 # The answers come from the one solver the tests that play the game from outside share.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "scripts"))
-from make_ten import solve  # noqa: E402
+from make_ten import solve
 
 SKIP = 77
 NOTIFICATION_TIMEOUT = 10

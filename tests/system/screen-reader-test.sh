@@ -10,8 +10,8 @@
 # Needs root (it builds a locale of its own and runs system daemons) and the packages orca,
 # speech-dispatcher, espeak-ng (scripts/install-deps.sh --test); without them it says so and exits
 # with status 77 (skipped).
-# Usage: scripts/screen-reader-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
-source "$(dirname "$0")/lib.sh"
+# Usage: tests/system/screen-reader-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
+source "$(dirname "$0")/../../scripts/lib.sh"
 
 instruction=$(fact instruction) game_name=$(fact name)
 readonly instruction game_name
@@ -155,7 +155,7 @@ instruction_pattern=$(sed 's/[][\.*^$+?(){}|/]/\\&/g' <<<"$instruction")
 key() { xdotool key --clearmodifiers "$@"; }
 type_text() { xdotool type --delay 60 -- "$1"; }
 solve() { "$python" -c 'import sys; from make_ten import solve; print(solve(sys.argv[1]) or "")' "$1"; }
-export PYTHONPATH=$PWD/scripts
+export PYTHONPATH=$PWD/tests/system
 
 # --- The desktop ----------------------------------------------------------------------------
 mkdir -p "$work/run" "$work/home" "$work/data/orca" "$work/config/speech-dispatcher" "$work/locale"
