@@ -83,7 +83,8 @@ stop() {
 }
 
 # The processes that still run as the player (ended ones wait only to be reaped).
-player_processes() { ps -o pid=,stat= -u "$player" 2>/dev/null | awk '$2 !~ /^Z/ { print $1 }'; }
+# ps fails when the user has no process at all, which is the usual case, not an error.
+player_processes() { { ps -o pid=,stat= -u "$player" 2>/dev/null || true; } | awk '$2 !~ /^Z/ { print $1 }'; }
 
 cleanup() {
   set +e
