@@ -4,7 +4,7 @@
 # It sets strict mode, moves to the top of the repository and names the script for its messages.
 # A system test's statuses: 0 passed, 1 failed, 77 skipped (ctest's and .ci/run's "skipped").
 # shellcheck shell=bash
-set -euo pipefail
+set -Eeuo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 lib_name=$(basename "$0" .sh)
@@ -19,6 +19,7 @@ say() { echo "$lib_name: $*" >&"${say_fd:-1}"; }
 pass() { say "ok: $*"; }
 fail() {
   echo "$lib_name: FAILED: $*" >&2
+  lib_reported=1
   exit 1
 }
 skip() {
@@ -83,10 +84,15 @@ lib_exit() {
   if ((lib_status == 130 || lib_status == 143)); then
     say "stopped by a signal after $((SECONDS - lib_started)) s" >&2
   elif ((lib_status != 0 && lib_status != skipped)); then
+    # A command that strict mode ended the script on says nothing of its own.
+    ((lib_reported)) || [[ -z $lib_failed_at ]] || say "FAILED: a command failed at $lib_failed_at" >&2
     say "failed after $((SECONDS - lib_started)) s" >&2
   fi
   exit "$lib_status"
 }
+lib_reported=0
+lib_failed_at=""
+trap 'lib_failed_at="${BASH_SOURCE[0]}:$LINENO: $BASH_COMMAND"' ERR
 trap lib_exit EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
@@ -124,7 +130,8 @@ test_user() {
 }
 
 # The user's processes that still run (ended ones wait only to be reaped).
-user_processes() { ps -o pid=,stat= -u "$1" 2>/dev/null | awk '$2 !~ /^Z/ { print $1 }'; }
+# ps fails when the user has no process at all, which is the usual case, not an error.
+user_processes() { { ps -o pid=,stat= -u "$1" 2>/dev/null || true; } | awk '$2 !~ /^Z/ { print $1 }'; }
 
 stop_user_processes() {
   local pid

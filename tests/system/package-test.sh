@@ -83,8 +83,7 @@ stop() {
 }
 
 # The processes that still run as the player (ended ones wait only to be reaped).
-# ps fails when the user has no process at all, which is the usual case, not an error.
-player_processes() { { ps -o pid=,stat= -u "$player" 2>/dev/null || true; } | awk '$2 !~ /^Z/ { print $1 }'; }
+player_processes() { user_processes "$player"; }
 
 cleanup() {
   set +e
