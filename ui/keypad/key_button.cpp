@@ -1,7 +1,9 @@
 #include "ui/keypad/key_button.h"
 
 #include <QEvent>
+#include <QFocusEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -22,6 +24,12 @@ QMouseEvent AsLeftButton(const QMouseEvent& event) {
 
 bool IsEnter(const QKeyEvent& event) {
   return event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter;
+}
+
+// The keys with which the toolkit's button goes down, goes up, or gives up a press.
+bool MovesTheKey(const QKeyEvent& event) {
+  return IsEnter(event) || event.key() == Qt::Key_Space || event.key() == Qt::Key_Select ||
+         event.matches(QKeySequence::Cancel);
 }
 
 // Enter handed on as the Space key the toolkit's button knows, so both press and let go alike.
@@ -66,17 +74,25 @@ void KeyButton::mousePressEvent(QMouseEvent* event) {
   if (!isDown()) {
     QMouseEvent press = AsLeftButton(*event);
     QAbstractButton::mousePressEvent(&press);
+    heldByMouse_ = isDown();
   }
   event->accept();
 }
 
 void KeyButton::mouseReleaseEvent(QMouseEvent* event) {
+  heldByMouse_ = false;
   QMouseEvent release = AsLeftButton(*event);
   QAbstractButton::mouseReleaseEvent(&release);
   event->accept();
 }
 
 void KeyButton::keyPressEvent(QKeyEvent* event) {
+  if (HeldByMouse() && MovesTheKey(*event)) {
+    event->accept();
+    return;
+  }
+  // A press the keyboard starts is the keyboard's, whatever a lost mouse press left behind.
+  if (!isDown()) heldByMouse_ = false;
   if (!IsEnter(*event)) {
     QAbstractButton::keyPressEvent(event);
     return;
@@ -87,6 +103,10 @@ void KeyButton::keyPressEvent(QKeyEvent* event) {
 }
 
 void KeyButton::keyReleaseEvent(QKeyEvent* event) {
+  if (HeldByMouse() && MovesTheKey(*event)) {
+    event->accept();
+    return;
+  }
   if (!IsEnter(*event)) {
     QAbstractButton::keyReleaseEvent(event);
     return;
@@ -94,6 +114,16 @@ void KeyButton::keyReleaseEvent(QKeyEvent* event) {
   QKeyEvent space = AsSpace(*event);
   QAbstractButton::keyReleaseEvent(&space);
   event->setAccepted(space.isAccepted());
+}
+
+void KeyButton::focusOutEvent(QFocusEvent* event) {
+  // The toolkit's button lets itself up when the focus leaves; the mouse's press stays.
+  if (HeldByMouse()) {
+    QWidget::focusOutEvent(event);
+    update();
+    return;
+  }
+  QAbstractButton::focusOutEvent(event);
 }
 
 void KeyButton::changeEvent(QEvent* event) {

@@ -7,6 +7,7 @@
 #include <QSize>
 
 class QEvent;
+class QFocusEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
@@ -35,9 +36,12 @@ class KeyButton : public QAbstractButton {
   // Any mouse button presses the key, and the release belongs to it wherever the pointer has
   // gone meanwhile; a second button while the key is down does nothing.
   bool hitButton(const QPoint& pos) const override;
-  // Enter presses a focused key as Space does, as it presses the window's focused buttons.
+  // Enter presses a focused key as Space does, as it presses the window's focused buttons. A key
+  // the mouse holds down is the mouse's until it lets go: neither a key of the keyboard nor the
+  // focus moving away lets it up.
   void keyPressEvent(QKeyEvent* event) override;
   void keyReleaseEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
@@ -46,8 +50,12 @@ class KeyButton : public QAbstractButton {
 
  private:
   const QPixmap& Face(bool pressed);
+  // Down from a mouse press not yet let go; the flag alone may outlast a press that ended
+  // without its release (the key disabled, say).
+  bool HeldByMouse() const { return heldByMouse_ && isDown(); }
 
   const int key_;
+  bool heldByMouse_ = false;
   qreal ratio_;
   QPixmap raised_;
   QPixmap pressed_;  // drawn when the key first goes down: most keys of a game never do

@@ -40,6 +40,9 @@ class KeypadTest : public QObject {
   void pressedFaceShowsWhileHeld();
   void releaseBelongsToThePressedKey();
   void otherButtonsDuringAPressAreIgnored();
+  void keyboardCannotLetGoOfAMousePress_data();
+  void keyboardCannotLetGoOfAMousePress();
+  void keyboardPressesAKeyAgainAfterALostMousePress();
   void doubleClickTypesTwice();
   void checkKeyLeavesTheCaret();
 
@@ -351,6 +354,49 @@ void KeypadTest::otherButtonsDuringAPressAreIgnored() {
   QTest::mouseRelease(form_->Picture1(1), Qt::RightButton);
   QCOMPARE(form_->Text2->text(), QStringLiteral("7"));
   QVERIFY(!QApplication::activePopupWidget());
+}
+
+void KeypadTest::keyboardCannotLetGoOfAMousePress_data() {
+  QTest::addColumn<int>("keyboardKey");
+  QTest::newRow("Space") << int(Qt::Key_Space);
+  QTest::newRow("Return") << int(Qt::Key_Return);
+  QTest::newRow("Enter of the number pad") << int(Qt::Key_Enter);
+  QTest::newRow("Escape") << int(Qt::Key_Escape);
+  QTest::newRow("Tab takes the focus away") << int(Qt::Key_Tab);
+  QTest::newRow("an arrow takes the focus to a neighbour") << int(Qt::Key_Right);
+}
+
+// The key the mouse holds and the keyboard's focus is on: the keyboard neither types it nor lets
+// it up; the mouse's release types it once.
+void KeypadTest::keyboardCannotLetGoOfAMousePress() {
+  QFETCH(int, keyboardKey);
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  KeyButton* key = form_->Picture1(1);
+  key->setFocus(Qt::TabFocusReason);
+  QTest::mousePress(key, Qt::LeftButton);
+  QTest::keyClick(key, Qt::Key(keyboardKey));
+  QVERIFY(key->isDown());
+  QVERIFY(form_->Text2->text().isEmpty());
+  QTest::mouseRelease(key, Qt::LeftButton);
+  QVERIFY(!key->isDown());
+  QCOMPARE(form_->Text2->text(), QStringLiteral("8"));
+}
+
+void KeypadTest::keyboardPressesAKeyAgainAfterALostMousePress() {
+  form_->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(form_.get()));
+  KeyButton* key = form_->Picture1(1);
+  key->setFocus(Qt::TabFocusReason);
+  QTest::mousePress(key, Qt::LeftButton);
+  // The press ends without its release, as when the key is disabled under the pointer.
+  key->setEnabled(false);
+  key->setEnabled(true);
+  QVERIFY(!key->isDown());
+  key->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(key, Qt::Key_Space);
+  QVERIFY(!key->isDown());
+  QCOMPARE(form_->Text2->text(), QStringLiteral("8"));
 }
 
 void KeypadTest::doubleClickTypesTwice() {
