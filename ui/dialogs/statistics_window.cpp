@@ -122,7 +122,16 @@ void AddBars(QChart& chart, const QStringList& categories, const QList<QBarSet*>
   series->attachAxis(y);
 }
 
+// A chart with nothing to show says so under its title, rather than drawing empty axes.
+void SayEmpty(QChart& chart, const QString& why) {
+  chart.legend()->hide();
+  chart.setTitle(QStringLiteral("<p align=\"center\">%1<br><br>%2</p>")
+                     .arg(chart.title().toHtmlEscaped(), why.toHtmlEscaped()));
+}
+
 void FillAttacksChart(QChartView& view, const std::vector<records::AttackDay>& days) {
+  view.setAccessibleDescription(AttacksByDateSummary(days));
+  if (days.empty()) return SayEmpty(*view.chart(), view.accessibleDescription());
   const std::size_t first = days.size() > kChartedDays ? days.size() - kChartedDays : 0;
   QStringList dates;
   auto* best = new QBarSet(QStringLiteral(u"最高"));
@@ -133,10 +142,11 @@ void FillAttacksChart(QChartView& view, const std::vector<records::AttackDay>& d
     mean->append(days[k].mean);
   }
   AddBars(*view.chart(), dates, {best, mean}, QStringLiteral(u"正解数"));
-  view.setAccessibleDescription(AttacksByDateSummary(days));
 }
 
 void FillSolveTimeChart(QChartView& view, const std::vector<records::SolveTimeByAnswers>& groups) {
+  view.setAccessibleDescription(SolveTimeSummary(groups));
+  if (groups.empty()) return SayEmpty(*view.chart(), view.accessibleDescription());
   QStringList counts;
   auto* mean = new QBarSet(QStringLiteral(u"平均"));
   auto* median = new QBarSet(QStringLiteral(u"中央値"));
@@ -146,7 +156,6 @@ void FillSolveTimeChart(QChartView& view, const std::vector<records::SolveTimeBy
     median->append(group.median_seconds);
   }
   AddBars(*view.chart(), counts, {mean, median}, QStringLiteral(u"秒"));
-  view.setAccessibleDescription(SolveTimeSummary(groups));
 }
 
 QTableWidget* AttackTable(QWidget* parent, const char* name, const QString& accessibleName,

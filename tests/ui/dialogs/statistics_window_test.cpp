@@ -11,6 +11,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileDialog>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -291,6 +292,25 @@ void StatisticsWindowTest::aStoreThatCannotKeepRecordsSaysWhy() {
   QCOMPARE(window.topAttacks()->rowCount(), 0);
   QCOMPARE(window.attacksChart()->accessibleDescription(),
            QStringLiteral(u"まだタイムアタックの記録はありません。"));
+  // Empty charts say so in the palette's text colour, dark included, and draw no axes.
+  QPalette dark = window.palette();
+  dark.setColor(QPalette::Base, QColor(30, 30, 30));
+  dark.setColor(QPalette::Text, QColor(230, 230, 230));
+  dark.setColor(QPalette::Window, QColor(30, 30, 30));
+  window.setPalette(dark);
+  for (QChartView* view : {window.attacksChart(), window.solveTimeChart()}) {
+    QVERIFY(view->chart()->series().isEmpty());
+    QVERIFY(view->chart()->axes().isEmpty());
+    QVERIFY2(view->chart()->title().contains(view->accessibleDescription()),
+             qPrintable(view->chart()->title()));
+    view->resize(400, 240);
+    const QImage shown = view->grab().toImage();
+    int light = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+      for (int x = 0; x < shown.width(); ++x) light += qGray(shown.pixel(x, y)) > 200;
+    }
+    QVERIFY2(light > 100, qPrintable(QStringLiteral("%1 light pixels").arg(light)));
+  }
 }
 
 // Today's five completed yesterday and today: two days in a row.
