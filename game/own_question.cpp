@@ -68,17 +68,17 @@ OwnQuestion ReadOwnQuestion(std::string_view typed) {
   for (std::size_t k = 0; k < digits.size(); ++k) {
     if (digits.find(digits[k], k + 1) != std::string::npos) {
       return Refused("同じ数字「" + std::string(1, digits[k]) +
-                     "」が２回以上あります。ちがう数字を４個入力してください");
+                     "」が２回以上あります。違う数字を４個入力してください");
     }
   }
   if (digits.empty()) return Refused("1～9の数字を４個入力してください");
   if (digits.size() < kDigitCount) {
     return Refused("数字が足りません（" + std::to_string(digits.size()) +
-                   "個）。ちがう数字を４個入力してください");
+                   "個）。違う数字を４個入力してください");
   }
   if (digits.size() > kDigitCount) {
     return Refused("数字が多すぎます（" + std::to_string(digits.size()) +
-                   "個）。ちがう数字を４個入力してください");
+                   "個）。違う数字を４個入力してください");
   }
   return {digits, {}};
 }

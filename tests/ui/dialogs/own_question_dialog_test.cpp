@@ -35,7 +35,7 @@ class OwnQuestionDialogTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("digits");   // taken, in the order typed; empty when refused
     QTest::addColumn<QString>("message");  // the refusal shown; empty when taken
-    const QString again = QStringLiteral(u"ちがう数字を４個入力してください");
+    const QString again = QStringLiteral(u"違う数字を４個入力してください");
     const QString four = QStringLiteral(u"1～9の数字を４個入力してください");
     QTest::newRow("a ticket's number") << "3719"
                                        << "3719"
