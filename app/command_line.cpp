@@ -93,15 +93,38 @@ std::optional<CommandLineReply> ReplyToLeftOverArguments(std::span<const char* c
   return CommandLineReply{2, text};
 }
 
-CommandLineReply ReplyWithoutDisplay(std::span<const char* const> arguments,
-                                     std::string_view named) {
+namespace {
+
+// What Qt had not taken yet when its platform failed to start, less the options it would have
+// taken later: anything there is refused as with a display.
+std::optional<CommandLineReply> RefuseBeforeThePlatform(std::span<const char* const> arguments) {
   std::vector<const char*> left;
   while (!arguments.empty()) {
     const std::size_t taken = LaterQtOption(arguments);
     if (taken == 0) left.push_back(arguments.front());
     arguments = arguments.subspan(taken == 0 ? 1 : taken);
   }
-  if (auto refusal = ReplyToLeftOverArguments(left)) return *std::move(refusal);
+  return ReplyToLeftOverArguments(left);
+}
+
+}  // namespace
+
+CommandLineReply ReplyWithoutPlatform(std::span<const char* const> arguments,
+                                      std::string_view platform, std::string_view available) {
+  if (auto refusal = RefuseBeforeThePlatform(arguments)) return *std::move(refusal);
+  const std::string name(platform);
+  const std::string list(available);
+  std::string text = "zunoria: 表示のプラグイン「" + name + "」がありません。";
+  if (!list.empty()) text += "使えるのは " + list + " です";
+  text += " / no display platform plugin \"" + name + "\"";
+  if (!list.empty()) text += "; the available ones are " + list;
+  text += "\n";
+  return CommandLineReply{1, text};
+}
+
+CommandLineReply ReplyWithoutDisplay(std::span<const char* const> arguments,
+                                     std::string_view named) {
+  if (auto refusal = RefuseBeforeThePlatform(arguments)) return *std::move(refusal);
   const std::string display(named);
   std::string text = "zunoria: ";
   text += named.empty() ? "ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY もありません)。"

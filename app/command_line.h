@@ -31,6 +31,12 @@ std::optional<CommandLineReply> ReplyToLeftOverArguments(std::span<const char* c
 CommandLineReply ReplyWithoutDisplay(std::span<const char* const> arguments,
                                      std::string_view named);
 
+// When Qt has no platform plugin of the name asked for (-platform or QT_QPA_PLATFORM): as above,
+// an unknown argument is refused first; otherwise the reply names the plugin and the ones Qt
+// has, as Qt lists them ("xcb, wayland"; empty when it gave no list), with exit code 1.
+CommandLineReply ReplyWithoutPlatform(std::span<const char* const> arguments,
+                                      std::string_view platform, std::string_view available);
+
 // For main(), with its argc and argv: print the reply, if there is one, and give its exit code.
 std::optional<int> AnswerOwnOptions(int argc, const char* const* argv);
 std::optional<int> RefuseLeftOverArguments(int argc, const char* const* argv);

@@ -5,11 +5,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <mutex>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <QMessageLogContext>
+#include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
 
@@ -47,6 +50,29 @@ std::string NamedDisplay(int argc, char** argv) {
   return named;
 }
 
+// The plugin Qt said it could not find, if it said so: the player asked for a platform this Qt
+// does not have, and no display is to blame.
+std::optional<std::string> MissingPlatform() {
+  static const QRegularExpression missing(
+      QStringLiteral("^Could not find the Qt platform plugin \"([^\"]*)\""));
+  const std::lock_guard lock(g_mutex);
+  for (const Held& message : g_held) {
+    const QRegularExpressionMatch match = missing.match(message.text);
+    if (match.hasMatch()) return match.captured(1).toStdString();
+  }
+  return std::nullopt;
+}
+
+// The list at the end of Qt's fatal message, "wayland, xcb", without its full stop.
+std::string AvailablePlatforms(const QString& fatal) {
+  static const QString lead = QStringLiteral("Available platform plugins are: ");
+  const qsizetype at = fatal.lastIndexOf(lead);
+  if (at < 0) return {};
+  QString list = fatal.mid(at + lead.size()).trimmed();
+  if (list.endsWith(u'.')) list.chop(1);
+  return list.toStdString();
+}
+
 void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text) {
   if (type != QtFatalMsg) {
     const std::lock_guard lock(g_mutex);
@@ -57,10 +83,13 @@ void Hold(QtMsgType type, const QMessageLogContext& context, const QString& text
   // made; what Qt said on the way there is about the same failure, and the line below says it
   // for the player. The application object has taken its options up to the platform's by now.
   const int argc = *g_argc;
+  const std::span<const char* const> left{
+      const_cast<const char* const*>(g_argv) + (argc > 0 ? 1 : 0),
+      static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)};
+  const std::optional<std::string> platform = MissingPlatform();
   const CommandLineReply reply =
-      ReplyWithoutDisplay({const_cast<const char* const*>(g_argv) + (argc > 0 ? 1 : 0),
-                           static_cast<std::size_t>(argc > 0 ? argc - 1 : 0)},
-                          g_named);
+      platform ? ReplyWithoutPlatform(left, *platform, AvailablePlatforms(text))
+               : ReplyWithoutDisplay(left, g_named);
   std::fwrite(reply.text.data(), 1, reply.text.size(), stderr);
   std::fflush(stderr);
   // Nothing else to undo: no window was made, no file opened.

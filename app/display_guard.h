@@ -1,6 +1,7 @@
 // The game's start on a display: while the application object connects to it, Qt's messages
-// are held back, and a display that is missing or refuses the connection ends the game with one
-// line that says so, where Qt would abort with a core.
+// are held back, and a display that is missing or refuses the connection, or a platform plugin
+// this Qt does not have, ends the game with one line that says so, where Qt would abort with a
+// core.
 #pragma once
 
 namespace zunoria {

@@ -285,6 +285,78 @@ class CommandLineTest : public QObject {
     }
   }
 
+  // A platform plugin this Qt does not have is named as such, not blamed on the display.
+  void withoutPlatform_data() {
+    QTest::addColumn<QList<QByteArray>>("arguments");
+    QTest::addColumn<QString>("available");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("with Qt's list")
+        << QList<QByteArray>{} << QStringLiteral("xcb, wayland") << 1
+        << QStringLiteral(
+               "zunoria: 表示のプラグイン「bogus」がありません。使えるのは xcb, wayland "
+               "です / no display platform plugin \"bogus\"; the available ones are "
+               "xcb, wayland\n");
+    QTest::newRow("without a list")
+        << QList<QByteArray>{} << QString() << 1
+        << QStringLiteral(
+               "zunoria: 表示のプラグイン「bogus」がありません。 / no display platform plugin "
+               "\"bogus\"\n");
+    QTest::newRow("unknown option first")
+        << QList<QByteArray>{"-reverse", "--zz"} << QStringLiteral("xcb") << 2
+        << QStringLiteral("zunoria: 不明なオプションです / unknown option: --zz\n");
+  }
+  void withoutPlatform() {
+    QFETCH(QList<QByteArray>, arguments);
+    QFETCH(QString, available);
+    QFETCH(int, exitCode);
+    QFETCH(QString, said);
+    const auto reply =
+        zunoria::ReplyWithoutPlatform(Pointers(arguments), "bogus", available.toStdString());
+    QCOMPARE(reply.exit_code, exitCode);
+    const QString text = QString::fromStdString(reply.text);
+    QVERIFY2(text.startsWith(said), qPrintable(text));
+  }
+
+  // The real executable asked for a platform plugin that does not exist, by option or by the
+  // environment, with a display that would have answered.
+  void executableWithAMissingPlatform_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("settings");
+    QTest::addColumn<int>("exitCode");
+    const QStringList display{QStringLiteral("DISPLAY=") + FreeDisplay()};
+    QTest::newRow("-platform") << QStringList{QStringLiteral("-platform"), QStringLiteral("bogus")}
+                               << display << 1;
+    QTest::newRow("QT_QPA_PLATFORM")
+        << QStringList{} << QStringList{QStringLiteral("QT_QPA_PLATFORM=bogus")} << 1;
+    QTest::newRow("-platform, unknown option")
+        << QStringList{QStringLiteral("-platform"), QStringLiteral("bogus"), QStringLiteral("-x")}
+        << display << 2;
+  }
+  void executableWithAMissingPlatform() {
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, settings);
+    QFETCH(int, exitCode);
+    Game game(arguments, false, settings);
+    QVERIFY(game.process.waitForFinished(10000));
+    QCOMPARE(game.process.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game.process.exitCode(), exitCode);
+    const QStringList lines =
+        QString::fromUtf8(game.process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts);
+    if (exitCode == 2) {
+      QVERIFY2(lines.value(0).contains(QStringLiteral("unknown option: -x")),
+               qPrintable(lines.join(u'\n')));
+      return;
+    }
+    QCOMPARE(lines.size(), 1);
+    QVERIFY2(lines[0].contains(QStringLiteral("no display platform plugin \"bogus\"; the "
+                                              "available ones are ")),
+             qPrintable(lines[0]));
+    // Qt's own list, as this Qt has it.
+    QVERIFY2(lines[0].contains(QStringLiteral("offscreen")), qPrintable(lines[0]));
+    QVERIFY2(!lines[0].contains(QStringLiteral("connect")), qPrintable(lines[0]));
+  }
+
   // Qt takes its own options, so the game starts and keeps running.
   void executableStartsWithQtOptions() {
     Game game({QStringLiteral("-style"), QStringLiteral("fusion"), QStringLiteral("-reverse"),
