@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include "app/clipboard_handover.h"
 #include "ui/dialogs/menu_window.h"
 #include "ui/form1.h"
 
@@ -29,10 +31,17 @@ QList<QPointer<QWidget>> OwnedWindows(std::initializer_list<QWidget*> owners) {
   return windows;
 }
 
+// Long enough for a clipboard manager to take a line of text, short enough that a close still
+// ends the game within a second when the manager does not answer.
+constexpr std::chrono::milliseconds kClipboardHandOverLimit{500};
+
 // Leaves every running event loop, so main() returns; once EndProcessWhenClosed has been
-// called, ends the process there and then instead.
+// called, ends the process there and then instead, once the clipboard is handed over.
 void EndProgram() {
-  if (g_endProcess) EndProcess(0);
+  if (g_endProcess) {
+    HandClipboardOver(kClipboardHandOverLimit);
+    EndProcess(0);
+  }
   // exit() rather than quit(): quit() first asks every window to close and gives up while one
   // is still visible.
   QCoreApplication::exit(0);
