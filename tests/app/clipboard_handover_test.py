@@ -42,27 +42,9 @@ for tool in ("Xvfb", "openbox", "xdotool"):
         skip(f"{tool} is not installed")
 try:
     from Xlib import X, display, protocol
-    from close_probe import X11  # noqa: E402
+    from x_desktop import Desktop, check, failures, wait_for  # noqa: E402
 except ImportError as error:
     skip(f"python3-xlib is not installed ({error})")
-
-failures = []
-
-
-def check(ok, what):
-    print(("ok: " if ok else "FAIL: ") + what)
-    if not ok:
-        failures.append(what)
-
-
-def wait_for(predicate, seconds):
-    deadline = time.monotonic() + seconds
-    while time.monotonic() < deadline:
-        result = predicate()
-        if result:
-            return result
-        time.sleep(0.02)
-    return None
 
 
 class Manager(threading.Thread):
@@ -140,40 +122,6 @@ class Manager(threading.Thread):
         self.d.close()
 
 
-def start_desktop(work):
-    read, write = os.pipe()
-    processes = [
-        subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-            pass_fds=(write,),
-            stderr=subprocess.DEVNULL,
-        )
-    ]
-    os.close(write)
-    with os.fdopen(read) as f:
-        number = f.readline().strip()
-    if not number:
-        raise SystemExit("FAIL: Xvfb did not start")
-    os.environ["DISPLAY"] = f":{number}"
-
-    def connect():
-        try:
-            return X11()
-        except Exception:  # python-xlib raises its own errors and OSError alike
-            return None
-
-    x11 = wait_for(connect, 10)
-    if x11 is None:
-        raise SystemExit(f"FAIL: no connection to Xvfb :{number}")
-    processes.append(
-        subprocess.Popen(["openbox"], stderr=subprocess.DEVNULL, env=dict(os.environ, HOME=work))
-    )
-    check_atom = x11.display.intern_atom("_NET_SUPPORTING_WM_CHECK")
-    if not wait_for(lambda: x11.root.get_full_property(check_atom, X.AnyPropertyType), 20):
-        raise SystemExit("FAIL: openbox did not start")
-    return x11, processes
-
-
 def play(x11, work, case, answers):
     """Copies TYPED in a game, closes it with a manager of the kind asked for running, and
     returns what that manager saved."""
@@ -223,15 +171,13 @@ def play(x11, work, case, answers):
 
 def main():
     with tempfile.TemporaryDirectory() as work:
-        x11, processes = start_desktop(work)
+        desktop = Desktop(work, with_wm=True)
         try:
-            saved = play(x11, work, "a manager that saves", answers=True)
+            saved = play(desktop.x11, work, "a manager that saves", answers=True)
             check(saved == TYPED, f"a manager that saves: it holds {TYPED!r} ({saved!r})")
-            play(x11, work, "a manager that never answers", answers=False)
+            play(desktop.x11, work, "a manager that never answers", answers=False)
         finally:
-            for process in reversed(processes):
-                process.terminate()
-                process.wait()
+            desktop.stop()
     if failures:
         print(f"FAILED: {len(failures)} check(s)")
         sys.exit(1)
