@@ -1,11 +1,5 @@
 #include "app/clipboard_handover.h"
 
-#include <xcb/xcb.h>
-
-#include <cstdint>
-#include <cstdlib>
-#include <string_view>
-
 #include <QAbstractNativeEventFilter>
 #include <QByteArray>
 #include <QClipboard>
@@ -14,25 +8,15 @@
 #include <QGuiApplication>
 #include <QTimer>
 
+#include "app/x11.h"
+
 namespace zunoria {
 namespace {
 
-xcb_atom_t Atom(xcb_connection_t* connection, std::string_view name) {
-  xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(
-      connection,
-      xcb_intern_atom(connection, 0, static_cast<std::uint16_t>(name.size()), name.data()),
-      nullptr);
-  const xcb_atom_t atom = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
-  std::free(reply);
-  return atom;
-}
-
 xcb_window_t SelectionOwner(xcb_connection_t* connection, xcb_atom_t selection) {
-  xcb_get_selection_owner_reply_t* reply = xcb_get_selection_owner_reply(
-      connection, xcb_get_selection_owner(connection, selection), nullptr);
-  const xcb_window_t owner = reply ? reply->owner : xcb_window_t{XCB_WINDOW_NONE};
-  std::free(reply);
-  return owner;
+  const x11::Reply<xcb_get_selection_owner_reply_t> reply(xcb_get_selection_owner_reply(
+      connection, xcb_get_selection_owner(connection, selection), nullptr));
+  return reply ? reply->owner : xcb_window_t{XCB_WINDOW_NONE};
 }
 
 // The manager's answer to the save request: a selection notice to the requestor, for the
@@ -60,15 +44,12 @@ class SavedWatch : public QAbstractNativeEventFilter {
 }  // namespace
 
 void HandClipboardOver(std::chrono::milliseconds limit) {
-  auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  if (x11 == nullptr) return;
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!clipboard->ownsClipboard()) return;
-  xcb_connection_t* connection = x11->connection();
-  const xcb_atom_t manager = Atom(connection, "CLIPBOARD_MANAGER");
+  xcb_connection_t* connection = x11::Connection();
+  if (connection == nullptr || !QGuiApplication::clipboard()->ownsClipboard()) return;
+  const xcb_atom_t manager = x11::Atom(connection, "CLIPBOARD_MANAGER");
   if (manager == XCB_ATOM_NONE || SelectionOwner(connection, manager) == XCB_WINDOW_NONE) return;
-  const xcb_atom_t saveTargets = Atom(connection, "SAVE_TARGETS");
-  const xcb_atom_t property = Atom(connection, "ZUNORIA_SAVE_TARGETS");
+  const xcb_atom_t saveTargets = x11::Atom(connection, "SAVE_TARGETS");
+  const xcb_atom_t property = x11::Atom(connection, "ZUNORIA_SAVE_TARGETS");
   // The answer comes to a window made for it: the main window may already be gone (destroyed by
   // another client). Selections belong to the whole display, so any screen's root will do.
   const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;

@@ -2,14 +2,15 @@
 
 #include <xcb/xcb.h>
 
-#include <cstdlib>
-#include <memory>
+#include <cstdint>
 
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTimer>
 #include <QWidget>
+
+#include "app/x11.h"
 
 namespace zunoria {
 namespace {
@@ -19,16 +20,8 @@ constexpr std::uint32_t kWithdrawn = 0;
 // How long an unmapped window is given for its window manager to record why.
 constexpr int kSettleMs = 250;
 
-xcb_connection_t* Connection() {
-  const auto* x11 = qApp ? qApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-  return x11 ? x11->connection() : nullptr;
-}
-
-struct FreeReply {
-  void operator()(void* reply) const { std::free(reply); }
-};
-template <typename T>
-using Reply = std::unique_ptr<T, FreeReply>;
+using x11::Connection;
+using x11::Reply;
 
 }  // namespace
 
@@ -39,9 +32,7 @@ WindowGoneWatch::WindowGoneWatch(QWidget* window)
   connect(settle_, &QTimer::timeout, this, &WindowGoneWatch::CheckWithdrawn);
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) return;
-  const Reply<xcb_intern_atom_reply_t> atom(
-      xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, 8, "WM_STATE"), nullptr));
-  if (atom) wmState_ = atom->atom;
+  wmState_ = x11::Atom(connection, "WM_STATE");
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
