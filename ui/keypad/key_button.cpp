@@ -87,33 +87,26 @@ void KeyButton::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void KeyButton::keyPressEvent(QKeyEvent* event) {
-  if (HeldByMouse() && MovesTheKey(*event)) {
-    event->accept();
-    return;
-  }
   // A press the keyboard starts is the keyboard's, whatever a lost mouse press left behind.
   if (!isDown()) heldByMouse_ = false;
-  if (!IsEnter(*event)) {
-    QAbstractButton::keyPressEvent(event);
-    return;
-  }
-  QKeyEvent space = AsSpace(*event);
-  QAbstractButton::keyPressEvent(&space);
-  event->setAccepted(space.isAccepted());
+  PassOn(*event);
 }
 
-void KeyButton::keyReleaseEvent(QKeyEvent* event) {
-  if (HeldByMouse() && MovesTheKey(*event)) {
-    event->accept();
+void KeyButton::keyReleaseEvent(QKeyEvent* event) { PassOn(*event); }
+
+void KeyButton::PassOn(QKeyEvent& event) {
+  if (HeldByMouse() && MovesTheKey(event)) {
+    event.accept();
     return;
   }
-  if (!IsEnter(*event)) {
-    QAbstractButton::keyReleaseEvent(event);
-    return;
+  QKeyEvent space = AsSpace(event);
+  QKeyEvent& key = IsEnter(event) ? space : event;
+  if (key.type() == QEvent::KeyPress) {
+    QAbstractButton::keyPressEvent(&key);
+  } else {
+    QAbstractButton::keyReleaseEvent(&key);
   }
-  QKeyEvent space = AsSpace(*event);
-  QAbstractButton::keyReleaseEvent(&space);
-  event->setAccepted(space.isAccepted());
+  event.setAccepted(key.isAccepted());
 }
 
 void KeyButton::focusOutEvent(QFocusEvent* event) {

@@ -50,6 +50,9 @@ class KeyButton : public QAbstractButton {
 
  private:
   const QPixmap& Face(bool pressed);
+  // Hands a key's press or release to the toolkit's button, Enter as the Space key it knows,
+  // unless the key is the mouse's.
+  void PassOn(QKeyEvent& event);
   // Down from a mouse press not yet let go; the flag alone may outlast a press that ended
   // without its release (the key disabled, say).
   bool HeldByMouse() const { return heldByMouse_ && isDown(); }
