@@ -12,7 +12,6 @@
 #include <vector>
 
 #include <QMessageLogContext>
-#include <QRegularExpression>
 #include <QString>
 #include <QtGlobal>
 
@@ -53,12 +52,12 @@ std::string NamedDisplay(int argc, char** argv) {
 // The plugin Qt said it could not find, if it said so: the player asked for a platform this Qt
 // does not have, and no display is to blame.
 std::optional<std::string> MissingPlatform() {
-  static const QRegularExpression missing(
-      QStringLiteral("^Could not find the Qt platform plugin \"([^\"]*)\""));
+  static const QString missing = QStringLiteral("Could not find the Qt platform plugin \"");
   const std::lock_guard lock(g_mutex);
   for (const Held& message : g_held) {
-    const QRegularExpressionMatch match = missing.match(message.text);
-    if (match.hasMatch()) return match.captured(1).toStdString();
+    if (message.text.startsWith(missing)) {
+      return message.text.mid(missing.size()).section(u'"', 0, 0).toStdString();
+    }
   }
   return std::nullopt;
 }
