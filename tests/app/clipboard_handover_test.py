@@ -15,7 +15,6 @@ Exits 77 (skipped) where Xvfb, openbox, xdotool or python3-xlib are missing.
 
 import os
 import select
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -24,27 +23,13 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system"))
 
-SKIP = 77
-GRACE = 1.0
+from x_desktop import GRACE, Desktop, Game, begin, check, failures, wait_for  # noqa: E402
+
+GAME = begin(__doc__, ("Xvfb", "openbox", "xdotool"))
+
+from Xlib import X, display, protocol  # noqa: E402
+
 TYPED = "(8+2)*1"
-
-
-def skip(reason):
-    print(f"SKIP: {reason}")
-    sys.exit(SKIP)
-
-
-if len(sys.argv) != 2:
-    print(__doc__)
-    sys.exit(2)
-for tool in ("Xvfb", "openbox", "xdotool"):
-    if not shutil.which(tool):
-        skip(f"{tool} is not installed")
-try:
-    from Xlib import X, display, protocol
-    from x_desktop import Desktop, check, failures, wait_for  # noqa: E402
-except ImportError as error:
-    skip(f"python3-xlib is not installed ({error})")
 
 
 class Manager(threading.Thread):
@@ -122,26 +107,17 @@ class Manager(threading.Thread):
         self.d.close()
 
 
-def play(x11, work, case, answers):
+def play(desktop, work, case, answers):
     """Copies TYPED in a game, closes it with a manager of the kind asked for running, and
     returns what that manager saved."""
-    folder = os.path.join(work, case.replace(" ", "-"))
-    os.makedirs(folder)
-    executable = os.path.join(folder, "zunoria")
-    shutil.copy(sys.argv[1], executable)
     manager = Manager(answers)
     manager.start()
-    game = subprocess.Popen(
-        [executable],
-        env=dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=work),
-        stdout=subprocess.DEVNULL,
-    )
+    game = Game(GAME, work, case.replace(" ", "-"))
+    x11 = desktop.x11
     try:
-        window = wait_for(lambda: x11.find(game.pid), 30)
+        window = game.shown(desktop, case, settle=0.5)
         if window is None:
-            check(False, f"{case}: no window appeared")
             return None
-        time.sleep(0.5)
         # The answer box has the focus when the game starts.
         subprocess.run(["xdotool", "windowfocus", "--sync", str(window.id)], check=True)
         subprocess.run(["xdotool", "type", "--delay", "20", TYPED], check=True)
@@ -151,10 +127,7 @@ def play(x11, work, case, answers):
         check(bool(owned), f"{case}: the game owns the clipboard after Ctrl+C")
         closed = time.monotonic()
         x11.close(window)
-        try:
-            status = game.wait(5)
-        except subprocess.TimeoutExpired:
-            status = None
+        status = game.ended(5)
         took = time.monotonic() - closed
         check(
             status == 0 and took <= GRACE,
@@ -163,9 +136,7 @@ def play(x11, work, case, answers):
         check(manager.asked.is_set(), f"{case}: the game asked the manager to save the clipboard")
         return manager.saved
     finally:
-        if game.poll() is None:
-            game.kill()
-            game.wait()
+        game.kill()
         manager.stop()
 
 
@@ -173,9 +144,9 @@ def main():
     with tempfile.TemporaryDirectory() as work:
         desktop = Desktop(work, with_wm=True)
         try:
-            saved = play(desktop.x11, work, "a manager that saves", answers=True)
+            saved = play(desktop, work, "a manager that saves", answers=True)
             check(saved == TYPED, f"a manager that saves: it holds {TYPED!r} ({saved!r})")
-            play(desktop.x11, work, "a manager that never answers", answers=False)
+            play(desktop, work, "a manager that never answers", answers=False)
         finally:
             desktop.stop()
     if failures:

@@ -1,18 +1,42 @@
-"""What the tests that run the game on an X display of their own share: the display itself,
-with openbox on it when asked for, and the way they check and wait.
+"""What the tests that run the game on an X display of their own share: their start, the
+display itself (with openbox on it when asked for), the game on it, and the way they check and
+wait.
 
-Needs python3-xlib; a test imports this inside its check for it and skips without it.
+A test calls begin() first, which skips it where its tools or python3-xlib are missing; the
+rest needs python3-xlib.
 """
 
+import importlib.util
 import os
+import shutil
 import subprocess
+import sys
 import time
 
-from Xlib import X, protocol
-
-from close_probe import X11
+SKIP = 77
+# How long a game has to end once it is closed.
+GRACE = 1.0
 
 failures = []
+
+
+def skip(reason):
+    print(f"SKIP: {reason}")
+    sys.exit(SKIP)
+
+
+def begin(usage, tools):
+    """The command line's one argument, the game's executable, or the usage and exit status 2;
+    a skip where one of the tools or python3-xlib is missing."""
+    if len(sys.argv) != 2:
+        print(usage)
+        sys.exit(2)
+    for tool in tools:
+        if not shutil.which(tool):
+            skip(f"{tool} is not installed")
+    if importlib.util.find_spec("Xlib") is None:
+        skip("python3-xlib is not installed")
+    return sys.argv[1]
 
 
 def check(ok, what):
@@ -34,6 +58,8 @@ def wait_for(predicate, seconds):
 def connect():
     """A connection to the display, or None while the server is not yet answering on it (a
     loaded machine may leave it a moment behind its word)."""
+    from close_probe import X11
+
     try:
         return X11()
     except Exception:  # python-xlib raises its own errors and OSError alike
@@ -44,6 +70,8 @@ class Desktop:
     """An X display, with openbox on it when asked for."""
 
     def __init__(self, work, with_wm):
+        from Xlib import X
+
         self.processes = []
         read, write = os.pipe()
         self.processes.append(
@@ -75,6 +103,8 @@ class Desktop:
                 raise SystemExit("FAIL: openbox did not start")
 
     def client_message(self, window, type_name, data):
+        from Xlib import X, protocol
+
         event = protocol.event.ClientMessage(
             window=window,
             client_type=self.x11.display.intern_atom(type_name),
@@ -92,3 +122,40 @@ class Desktop:
         for process in reversed(self.processes):
             process.terminate()
             process.wait()
+
+
+class Game:
+    """A copy of the game in a folder of its own in work, running on the display."""
+
+    def __init__(self, executable, work, name):
+        self.folder = os.path.join(work, name)
+        os.makedirs(self.folder)
+        copy = os.path.join(self.folder, "zunoria")
+        shutil.copy(executable, copy)
+        env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=work)
+        self.process = subprocess.Popen([copy], env=env, stdout=subprocess.DEVNULL)
+
+    def window(self, desktop):
+        return wait_for(lambda: desktop.x11.find(self.process.pid), 30)
+
+    def shown(self, desktop, case, settle=0.3):
+        """Its window once it is up and has had settle seconds to take input; None, checked as
+        a failure of case, when no window appears."""
+        window = self.window(desktop)
+        if window is None:
+            check(False, f"{case}: no window appeared")
+            return None
+        time.sleep(settle)
+        return window
+
+    def ended(self, seconds=GRACE):
+        """Its exit status once it has ended, within seconds; None while it still runs."""
+        try:
+            return self.process.wait(seconds)
+        except subprocess.TimeoutExpired:
+            return None
+
+    def kill(self):
+        if self.process.poll() is None:
+            self.process.kill()
+            self.process.wait()

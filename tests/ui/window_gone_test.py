@@ -13,68 +13,24 @@ Exits 77 (skipped) where Xvfb, openbox or python3-xlib are missing.
 """
 
 import os
-import shutil
-import subprocess
 import sys
 import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system"))
 
-SKIP = 77
-GRACE = 1.0
+from close_probe import settings_written  # noqa: E402
+from x_desktop import GRACE, Desktop, Game, begin, check, failures, wait_for  # noqa: E402
 
-
-def skip(reason):
-    print(f"SKIP: {reason}")
-    sys.exit(SKIP)
-
-
-if len(sys.argv) != 2:
-    print(__doc__)
-    sys.exit(2)
-for tool in ("Xvfb", "openbox"):
-    if not shutil.which(tool):
-        skip(f"{tool} is not installed")
-try:
-    from x_desktop import Desktop, check, failures, wait_for  # noqa: E402
-    from close_probe import settings_written  # noqa: E402
-except ImportError as error:
-    skip(f"python3-xlib is not installed ({error})")
-
-
-class Game:
-    def __init__(self, work, name):
-        self.folder = os.path.join(work, name)
-        os.makedirs(self.folder)
-        executable = os.path.join(self.folder, "zunoria")
-        shutil.copy(sys.argv[1], executable)
-        env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=work)
-        self.process = subprocess.Popen([executable], env=env, stdout=subprocess.DEVNULL)
-
-    def window(self, desktop):
-        return wait_for(lambda: desktop.x11.find(self.process.pid), 30)
-
-    def ended(self):
-        try:
-            return self.process.wait(GRACE)
-        except subprocess.TimeoutExpired:
-            return None
-
-    def kill(self):
-        if self.process.poll() is None:
-            self.process.kill()
-            self.process.wait()
+GAME = begin(__doc__, ("Xvfb", "openbox"))
 
 
 def ends(desktop, work, case, act):
-    game = Game(work, case)
+    game = Game(GAME, work, case)
     try:
-        window = game.window(desktop)
+        window = game.shown(desktop, case)
         if window is None:
-            check(False, f"{case}: no window appeared")
             return
-        time.sleep(0.3)
         act(window)
         status = game.ended()
         check(status == 0, f"{case}: the game ended with status 0 within {GRACE:.0f} s ({status})")
@@ -84,13 +40,11 @@ def ends(desktop, work, case, act):
 
 
 def goes_on(desktop, work, case, act, undo):
-    game = Game(work, case)
+    game = Game(GAME, work, case)
     try:
-        window = game.window(desktop)
+        window = game.shown(desktop, case)
         if window is None:
-            check(False, f"{case}: no window appeared")
             return
-        time.sleep(0.3)
         act(window)
         check(
             wait_for(lambda: desktop.x11.find(game.process.pid) is None, 5),
