@@ -118,22 +118,17 @@ std::string LocalDate(TimePoint at) {
 Statistics QueryStatistics(Database& database, TimePoint now) {
   Statistics statistics;
   // One snapshot: a copy recording meanwhile cannot make the figures disagree.
-  database.Execute("BEGIN");
-  try {
-    statistics.questions_dealt =
-        static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM questions"));
-    statistics.hint_steps =
-        static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM hint_steps"));
-    statistics.example_openings =
-        static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM example_openings"));
-    ReadSolveTimes(database, statistics);
-    ReadAttacks(database, now, statistics);
-    ReadCompletedQuestions(database, statistics);
-  } catch (...) {
-    sqlite3_exec(database.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
-  database.Execute("COMMIT");
+  ReadSnapshot snapshot(database);
+  statistics.questions_dealt =
+      static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM questions"));
+  statistics.hint_steps =
+      static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM hint_steps"));
+  statistics.example_openings =
+      static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM example_openings"));
+  ReadSolveTimes(database, statistics);
+  ReadAttacks(database, now, statistics);
+  ReadCompletedQuestions(database, statistics);
+  snapshot.Commit();
   return statistics;
 }
 

@@ -323,14 +323,9 @@ bool RecordsStore::ExportChecksCsv(std::ostream& out, std::string* error) try {
   std::string reason = "the records are unavailable";
   const bool written = impl_ && impl_->Query(false, [&](Database& database, const RecordWriter&) {
     // One snapshot, whatever another copy records meanwhile.
-    database.Execute("BEGIN");
-    try {
-      WriteChecksCsv(database, out);
-    } catch (...) {
-      sqlite3_exec(database.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
-      throw;
-    }
-    database.Execute("COMMIT");
+    ReadSnapshot snapshot(database);
+    WriteChecksCsv(database, out);
+    snapshot.Commit();
     return true;
   });
   if (!written) {

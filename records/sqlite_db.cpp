@@ -131,15 +131,15 @@ std::optional<double> Statement::OptionalReal(int column) const {
   return Real(column);
 }
 
-WriteTransaction::WriteTransaction(Database& database) : database_(database) {
-  database_.Execute("BEGIN IMMEDIATE");
+Transaction::Transaction(Database& database, const char* begin) : database_(database) {
+  database_.Execute(begin);
 }
 
-WriteTransaction::~WriteTransaction() {
+Transaction::~Transaction() {
   if (open_) sqlite3_exec(database_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
-void WriteTransaction::Commit() {
+void Transaction::Commit() {
   database_.Execute("COMMIT");
   open_ = false;
 }

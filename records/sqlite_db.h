@@ -81,19 +81,33 @@ class Statement {
   sqlite3_stmt* statement_ = nullptr;
 };
 
-// BEGIN IMMEDIATE takes the write lock at once (waiting up to the busy timeout), so two copies
-// never both read and then both try to upgrade. Rolled back unless committed.
-class WriteTransaction {
+// Rolled back unless committed.
+class Transaction {
  public:
-  explicit WriteTransaction(Database& database);
-  WriteTransaction(const WriteTransaction&) = delete;
-  WriteTransaction& operator=(const WriteTransaction&) = delete;
-  ~WriteTransaction();
+  Transaction(const Transaction&) = delete;
+  Transaction& operator=(const Transaction&) = delete;
+  ~Transaction();
   void Commit();
+
+ protected:
+  Transaction(Database& database, const char* begin);
 
  private:
   Database& database_;
   bool open_ = true;
+};
+
+// BEGIN IMMEDIATE takes the write lock at once (waiting up to the busy timeout), so two copies
+// never both read and then both try to upgrade.
+class WriteTransaction : public Transaction {
+ public:
+  explicit WriteTransaction(Database& database) : Transaction(database, "BEGIN IMMEDIATE") {}
+};
+
+// A plain BEGIN: every read in it sees one snapshot, whatever another copy records meanwhile.
+class ReadSnapshot : public Transaction {
+ public:
+  explicit ReadSnapshot(Database& database) : Transaction(database, "BEGIN") {}
 };
 
 }  // namespace zunoria::records
