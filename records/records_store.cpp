@@ -55,6 +55,13 @@ class RecordsStore::Impl {
     written_.wait(lock, [&] { return !availability_.opening && written_upto_ >= target; });
   }
 
+  bool FlushFor(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t target = queued_;
+    return written_.wait_for(lock, limit,
+                             [&] { return !availability_.opening && written_upto_ >= target; });
+  }
+
   Availability availability() const {
     std::lock_guard lock(mutex_);
     return availability_;
@@ -240,6 +247,12 @@ void RecordsStore::RecordExampleOpened(QuestionHandle question, TimePoint at) tr
 void RecordsStore::Flush() try {
   if (impl_) impl_->Flush();
 } catch (...) {
+}
+
+bool RecordsStore::FlushFor(std::chrono::milliseconds limit) try {
+  return !impl_ || impl_->FlushFor(limit);
+} catch (...) {
+  return false;
 }
 
 Availability RecordsStore::availability() const try {
