@@ -115,6 +115,7 @@ class RecordsStore::Impl {
     {
       std::lock_guard lock(database_mutex_);
       database_ = std::move(opened.database);
+      lock_ = std::move(opened.lock);
       if (database_) {
         try {
           writer_ = std::make_unique<RecordWriter>(*database_);
@@ -186,7 +187,8 @@ class RecordsStore::Impl {
 
   std::atomic<std::uint64_t> next_handle_{1};
 
-  std::mutex database_mutex_;  // one user of the connection at a time: the writer or a query
+  std::mutex database_mutex_;        // one user of the connection at a time: the writer or a query
+  std::unique_ptr<StoreLock> lock_;  // let go of after the connection is closed
   std::unique_ptr<Database> database_;
   std::unique_ptr<RecordWriter> writer_;
 
