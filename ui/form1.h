@@ -93,6 +93,8 @@ class Form1 : public QWidget {
   // The position and the best count stored now; false when another copy kept the save out.
   bool SaveNow(std::chrono::milliseconds patience);
   void Apply(const TimeAttackStep& step);
+  // 次>'s tooltip: whether it would leave today's five's question unsolved.
+  void ShowNextNote();
 
   Keypad* const keypad_;
   SaveLater* const saveLater_;
