@@ -105,10 +105,16 @@ void DailyFivePlay::Finish() {
   tick_->stop();
   if (records::RecordsStore* store = store_()) streak_ = DailyFiveStreak(*store, round_->Date());
   const QString text = ResultText();
+  lastResult_ = text;
+  lastDay_ = round_->Date();
   round_.reset();
   label_.clear();
   label_.setAccessibleDescription(QString());
   emit finished(text);
+}
+
+QString DailyFivePlay::TodaysResult() const {
+  return lastDay_ == LocalDay(wall_()) ? lastResult_ : QString();
 }
 
 QString DailyFivePlay::ResultText() const {

@@ -63,6 +63,7 @@ MenuWindow::MenuWindow(QWidget* owner)
       sep003(Separator(mpop, "sep003")),
       mNext(Item(mpop, "mNext", QKeySequence(Qt::CTRL | Qt::Key_N))),
       mDaily(Item(mpop, "mDaily")),
+      mDailyResult(Item(mpop, "mDailyResult")),
       mDeal(new DealMenu(Utf8Text(facts::Caption("mDeal")), mpop)),
       mOwn(Item(mpop, "mOwn")),
       sep002(Separator(mpop, "sep002")),
@@ -84,6 +85,7 @@ MenuWindow::MenuWindow(QWidget* owner)
                             sep003,
                             mNext,
                             mDaily,
+                            mDailyResult,
                             mDeal->menuAction(),
                             mOwn,
                             sep002,
@@ -104,6 +106,7 @@ MenuWindow::MenuWindow(QWidget* owner)
   connect(mAnswer, &QAction::triggered, this, &MenuWindow::answerRequested);
   connect(mNext, &QAction::triggered, this, &MenuWindow::nextRequested);
   connect(mDaily, &QAction::triggered, this, &MenuWindow::dailyRequested);
+  connect(mDailyResult, &QAction::triggered, this, &MenuWindow::dailyResultRequested);
   connect(mOwn, &QAction::triggered, this, &MenuWindow::ownQuestionRequested);
   connect(mHelp, &QAction::triggered, this, &MenuWindow::helpRequested);
   // A hidden menu's keys reach nothing: the keys are the game window's, whichever of its
