@@ -12,6 +12,7 @@
 #include "game/question.h"
 #include "game/time_attack.h"
 #include "settings/settings_record.h"
+#include "ui/look/twips_layout.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,6 +23,7 @@ class QTimer;
 namespace zunoria {
 
 class BestCount;
+class DisplaySizer;
 class GameRecords;
 class KeyButton;
 class Keypad;
@@ -95,6 +97,8 @@ class Form1 : public QWidget {
   void Apply(const TimeAttackStep& step);
   // 次>'s tooltip: whether it would leave today's five's question unsolved.
   void ShowNextNote();
+  // The window, its controls, fonts, keys and menu at scale.
+  void ApplyScale(TwipScale scale);
 
   Keypad* const keypad_;
   SaveLater* const saveLater_;
@@ -107,6 +111,8 @@ class Form1 : public QWidget {
   TimeAttackView* const view_;
   GameSpeech* const speech_;    // what a screen reader is told besides the controls' own
   PlaySession* const session_;  // where the questions come from, the hints, the records
+  TwipsLayout layout_;          // the controls' places in twips and their fonts
+  DisplaySizer* const sizer_;   // 表示の大きさ
 };
 
 }  // namespace zunoria
