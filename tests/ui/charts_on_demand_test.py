@@ -49,7 +49,7 @@ def main():
             copy = os.path.join(app, "zunoria")
             shutil.copy(GAME, copy)
             modules = os.path.normpath(os.path.join(app, relative))
-            os.makedirs(modules)
+            os.makedirs(modules, exist_ok=True)
             shutil.copy(MODULE, modules)
             env = dict(os.environ, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=work)
             env.pop("QT_PLUGIN_PATH", None)
