@@ -160,30 +160,10 @@ kill "$floor_pid"
 wait "$floor_pid" 2>/dev/null || true
 floor_pid=""
 
-# --- 成績 opened once ----------------------------------------------------------------------
-# Before the time attack, while the menu is as at start-up (an attack disables items, which the
-# arrow keys then pass over); closed again before the attack.
-say "opening 成績 from the popup menu"
-visible_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l; }
-popup_open() { (($(visible_windows) > 1)); }
-not_statistics_open() { ! statistics_open; }
-statistics_open() { xdotool search --onlyvisible --pid "$game_pid" --name '成績' >/dev/null 2>&1; }
-xdotool mousemove --window "$game_window" "$background_x" "$background_y" click 3
-wait_until 5 "the popup menu to open" popup_open
-# shellcheck disable=SC2046 # one word a key
-xdotool key $(menu_keys mStats) Return
-wait_until 10 "成績 to open" statistics_open
-sleep 2 # drawn, its charts module loaded
-statistics_rss_kib=$(awk '/VmRSS/ { print $2 }' "/proc/$game_pid/status")
-statistics_peak_kib=$(peak_kib "$game_pid")
-grep -q libQt6Charts "/proc/$game_pid/maps" || fail "成績 opened without loading Qt Charts"
-statistics_window=$(xdotool search --onlyvisible --pid "$game_pid" --name '成績' | head -n1)
-xdotool windowfocus --sync "$statistics_window" key Escape
-wait_until 5 "成績 to close" not_statistics_open
-xdotool windowfocus --sync "$game_window"
-
 # --- Time attack -------------------------------------------------------------------------
 say "time attack: starting it from the popup menu"
+visible_windows() { xdotool search --onlyvisible --pid "$game_pid" 2>/dev/null | wc -l; }
+popup_open() { (($(visible_windows) > 1)); }
 xdotool mousemove --window "$game_window" "$background_x" "$background_y" click 3
 wait_until 5 "the popup menu to open" popup_open
 # shellcheck disable=SC2046 # one word a key
@@ -212,6 +192,23 @@ read -r attack_timers attack_woken < <(perl -ne '
   $waits{$tid} = 0;
   END { printf "%d %d\n", $timers, $woken }' "$work/attack.strace")
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the time attack: $(cat "$work/game.log")"
+
+# --- 成績 opened once ----------------------------------------------------------------------
+# Last, in the attack's last seconds, so that no figure above counts its window; the attack greys
+# out ﾀｲﾑｱﾀｯｸ開始 above 成績, which the arrow keys pass over: one Down fewer.
+say "opening 成績 from the popup menu"
+statistics_open() { xdotool search --onlyvisible --pid "$game_pid" --name '成績' >/dev/null 2>&1; }
+statistics_keys=$(menu_keys mStats)
+[[ $statistics_keys == Down* ]] || fail "成績 is not reached from the top of the menu"
+xdotool mousemove --window "$game_window" "$background_x" "$background_y" click 3
+wait_until 5 "the popup menu to open" popup_open
+# shellcheck disable=SC2086 # one word a key
+xdotool key ${statistics_keys#Down } Return
+wait_until 10 "成績 to open" statistics_open
+sleep 2 # drawn, its charts module loaded
+statistics_rss_kib=$(awk '/VmRSS/ { print $2 }' "/proc/$game_pid/status")
+statistics_peak_kib=$(peak_kib "$game_pid")
+grep -q libQt6Charts "/proc/$game_pid/maps" || fail "成績 opened without loading Qt Charts"
 
 
 # --- The table ---------------------------------------------------------------------------
