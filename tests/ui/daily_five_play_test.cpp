@@ -199,7 +199,7 @@ class DailyFivePlayTest : public QObject {
     }
     QCOMPARE(finished.count(), 1);
     const QString result = finished.at(0).at(0).toString();
-    QVERIFY2(result.contains(QStringLiteral(u"連続 4 日")), qPrintable(result));
+    QVERIFY2(result.contains(QStringLiteral(u"4日連続")), qPrintable(result));
     QVERIFY(DailyFiveCompleted(*store_, kDay));
     const year_month_day next = sys_days(kDay) + days(1);
     QCOMPARE(DailyFiveStreak(*store_, next), 4);  // 成績 the next morning
