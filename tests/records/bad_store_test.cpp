@@ -96,6 +96,25 @@ TEST_P(DamagedFileTest, IsKeptAsideAndAFreshOneMade) {
                                       "records.sqlite3.lock"}));
 }
 
+// Without the lock every copy shares (its name taken by something that is no file of the
+// game's), a damaged file stays where it is: another copy may be using it.
+TEST_P(DamagedFileTest, StaysWhereItIsWithoutTheLock) {
+  GetParam().damage(file_);
+  const std::string damaged = settings_test::ReadBytes(file_);
+  std::filesystem::remove(dir_ / "records.sqlite3.lock");  // left by the store that made it
+  ASSERT_EQ(::mkfifo((dir_ / "records.sqlite3.lock").c_str(), 0600), 0);
+  {
+    WatchedStore watched(file_);
+    PlayOn(watched.store, 5);
+    watched.store.Flush();
+    EXPECT_EQ(watched.store.availability().problem, records::Problem::kCorrupt);
+    EXPECT_EQ(watched.told, 1);
+  }
+  EXPECT_EQ(settings_test::ReadBytes(file_), damaged);
+  EXPECT_EQ(settings_test::EntryNames(dir_.path()),
+            (std::vector<std::string>{"records.sqlite3", "records.sqlite3.lock"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest,
                          ::testing::Values(DamageCase{"not_a_database",
                                                       [](const auto& file) {
