@@ -12,6 +12,7 @@
 #include "game/question.h"
 #include "game/time_attack.h"
 #include "settings/settings_record.h"
+#include "ui/save_waits.h"
 
 class QLabel;
 class QLineEdit;
@@ -84,6 +85,8 @@ class Form1 : public QWidget {
   // the best count stored with a longer wait for another copy of the game, or one line on
   // standard error that they were not.
   void WriteClosingSettings();
+  // The waits of every save from now on; the game keeps the defaults.
+  void SetSaveWaits(const SaveWaits& waits);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -92,6 +95,8 @@ class Form1 : public QWidget {
   void Open();
   // The position and the best count stored now; false when another copy kept the save out.
   bool SaveNow(std::chrono::milliseconds patience);
+
+  SaveWaits waits_;
   void Apply(const TimeAttackStep& step);
 
   Keypad* const keypad_;
