@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "records/availability.h"
+#include "records/export_types.h"
 #include "records/record_types.h"
 
 namespace zunoria::records {
@@ -59,6 +60,8 @@ class RecordsStore {
   ~RecordsStore();
 
   // --- Recording: cheap, never waits for the disk. ----------------------------------------
+  // A handle stays good for the 64 latest questions and the 16 latest attacks of the run; the
+  // records that name an older one are dropped, so a long run costs no memory per question.
   AttackHandle StartAttack(TimePoint at);
   void FinishAttack(AttackHandle attack, int count, TimePoint at);
   QuestionHandle DealQuestion(const DealtQuestion& question);
@@ -96,7 +99,7 @@ class RecordsStore {
   // quoting and line ends). False, with the reason in *error, when the store or the output
   // failed.
   bool ExportChecksCsv(std::ostream& out, std::string* error = nullptr);
-  bool ExportChecksCsv(const std::filesystem::path& file, std::string* error = nullptr);
+  ExportResult ExportChecksCsv(const std::filesystem::path& file, ExportControl* control = nullptr);
 
  private:
   class Impl;

@@ -49,6 +49,7 @@ std::string DailyFivePlay::Begin() {
   const bool practice = store && DailyFiveCompleted(*store, today);
   round_.emplace(today, practice, steady_());
   streak_.reset();
+  emit started();
   ShowTime();
   tick_->start();
   return round_->Digits();
@@ -87,6 +88,7 @@ void DailyFivePlay::Abandon() {
   tick_->stop();
   label_.clear();
   label_.setAccessibleDescription(QString());
+  emit stopped();
 }
 
 void DailyFivePlay::ShowTime() {
@@ -110,6 +112,7 @@ void DailyFivePlay::Finish() {
   round_.reset();
   label_.clear();
   label_.setAccessibleDescription(QString());
+  emit stopped();
   emit finished(text);
 }
 

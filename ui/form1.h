@@ -12,6 +12,7 @@
 #include "game/question.h"
 #include "game/time_attack.h"
 #include "settings/settings_record.h"
+#include "ui/look/twips_layout.h"
 #include "ui/save_waits.h"
 
 class QLabel;
@@ -23,6 +24,7 @@ class QTimer;
 namespace zunoria {
 
 class BestCount;
+class DisplaySizer;
 class GameRecords;
 class KeyButton;
 class Keypad;
@@ -95,12 +97,13 @@ class Form1 : public QWidget {
   void Open();
   // The position and the best count stored now; false when another copy kept the save out.
   bool SaveNow(std::chrono::milliseconds patience);
-
-  SaveWaits waits_;
   void Apply(const TimeAttackStep& step);
+  // The window, its controls, fonts, keys and menu at scale.
+  void ApplyScale(TwipScale scale);
 
   Keypad* const keypad_;
   SaveLater* const saveLater_;
+  SaveWaits waits_;
   std::filesystem::path settingsFile_;
   PuzzleState state_;
   QuestionDealer dealer_;
@@ -110,6 +113,8 @@ class Form1 : public QWidget {
   TimeAttackView* const view_;
   GameSpeech* const speech_;    // what a screen reader is told besides the controls' own
   PlaySession* const session_;  // where the questions come from, the hints, the records
+  TwipsLayout layout_;          // the controls' places in twips and their fonts
+  DisplaySizer* const sizer_;   // 表示の大きさ
 };
 
 }  // namespace zunoria
