@@ -1,15 +1,13 @@
 #include "records/records_store.h"
 
 #include <atomic>
-#include <cerrno>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
-#include <fstream>
 #include <mutex>
+#include <ostream>
 #include <thread>
 
-#include "records/csv_export.h"
+#include "records/export_file.h"
 #include "records/queries.h"
 #include "records/record_writer.h"
 #include "records/store_opening.h"
@@ -211,7 +209,8 @@ RecordsStore::~RecordsStore() = default;
 AttackHandle RecordsStore::StartAttack(TimePoint at) try {
   if (!impl_) return {};
   const AttackHandle attack{impl_->NewHandle()};
-  impl_->Enqueue(AttackStarted{attack, at});
+  // The day the player's clock shows now, whatever the zone by the time it is written.
+  impl_->Enqueue(AttackStarted{attack, at, LocalDate(at)});
   return attack;
 } catch (...) {
   return {};
@@ -222,10 +221,12 @@ void RecordsStore::FinishAttack(AttackHandle attack, int count, TimePoint at) tr
 } catch (...) {
 }
 
-QuestionHandle RecordsStore::DealQuestion(const DealtQuestion& question) try {
+QuestionHandle RecordsStore::DealQuestion(const DealtQuestion& question,
+                                          std::string_view local_date) try {
   if (!impl_) return {};
   const QuestionHandle handle{impl_->NewHandle()};
-  impl_->Enqueue(QuestionDealt{handle, question});
+  impl_->Enqueue(QuestionDealt{
+      handle, question, local_date.empty() ? LocalDate(question.at) : std::string(local_date)});
   return handle;
 } catch (...) {
   return {};
@@ -335,42 +336,25 @@ std::vector<DaySolved> RecordsStore::SolvedByDay(std::string_view mode) try {
 }
 
 bool RecordsStore::ExportChecksCsv(std::ostream& out, std::string* error) try {
-  std::string reason = "the records are unavailable";
-  const bool written = impl_ && impl_->Query(false, [&](Database& database, const RecordWriter&) {
-    // One snapshot, whatever another copy records meanwhile.
-    ReadSnapshot snapshot(database);
-    WriteChecksCsv(database, out);
-    snapshot.Commit();
-    return true;
-  });
-  if (!written) {
-    if (impl_) reason = DescribeForLog(impl_->availability());
-  } else if (!out.flush()) {
-    reason = "cannot write the export";
-  } else {
-    return true;
-  }
-  if (error) *error = reason;
+  const ExportResult result = ReadChecksCsv(
+      *this,
+      [&](std::string_view piece) {
+        return bool(out.write(piece.data(), static_cast<std::streamsize>(piece.size())));
+      },
+      nullptr);
+  if (result.ok() && out.flush()) return true;
+  if (error)
+    *error = result.ok() || result.detail.empty() ? "cannot write the export" : result.detail;
   return false;
 } catch (...) {
   return false;
 }
 
-bool RecordsStore::ExportChecksCsv(const std::filesystem::path& file, std::string* error) try {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    if (error) *error = file.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  if (!ExportChecksCsv(static_cast<std::ostream&>(out), error)) return false;
-  out.close();
-  if (!out) {
-    if (error) *error = file.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+ExportResult RecordsStore::ExportChecksCsv(const std::filesystem::path& file,
+                                           ExportControl* control) try {
+  return ExportChecksCsvFile(*this, file, control);
 } catch (...) {
-  return false;
+  return {ExportFailure::kWriteFailed, file, "out of memory"};
 }
 
 }  // namespace zunoria::records

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "records/availability.h"
+#include "records/export_types.h"
 #include "records/record_types.h"
 
 namespace zunoria::records {
@@ -63,7 +64,10 @@ class RecordsStore {
   // records that name an older one are dropped, so a long run costs no memory per question.
   AttackHandle StartAttack(TimePoint at);
   void FinishAttack(AttackHandle attack, int count, TimePoint at);
-  QuestionHandle DealQuestion(const DealtQuestion& question);
+  // local_date: the local day it counts for, "2026-12-20", kept as it is given, so that no
+  // later change of time zone moves it; for today's five the day its round started. Empty: the
+  // local day of question.at, now.
+  QuestionHandle DealQuestion(const DealtQuestion& question, std::string_view local_date = {});
   // A correct check with an answer class also keeps that answer found for the question's
   // digits, for good.
   void RecordCheck(const Check& check);
@@ -98,7 +102,7 @@ class RecordsStore {
   // quoting and line ends). False, with the reason in *error, when the store or the output
   // failed.
   bool ExportChecksCsv(std::ostream& out, std::string* error = nullptr);
-  bool ExportChecksCsv(const std::filesystem::path& file, std::string* error = nullptr);
+  ExportResult ExportChecksCsv(const std::filesystem::path& file, ExportControl* control = nullptr);
 
  private:
   class Impl;

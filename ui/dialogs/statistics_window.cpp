@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -21,8 +20,10 @@
 #include "game/question.h"
 #include "records/availability.h"
 #include "records/records_store.h"
+#include "ui/charts/charts_loader.h"
 #include "ui/charts/statistics_charts.h"
 #include "ui/daily_five_record.h"
+#include "ui/dialogs/csv_export_job.h"
 #include "ui/dialogs/review_window.h"
 #include "ui/look/fonts.h"
 #include "ui/look/screen_fit.h"
@@ -115,6 +116,17 @@ QWidget* Page(QWidget* content, QWidget* below = nullptr) {
   return page;
 }
 
+// In place of a chart, its text summary (set later as its description), named as the chart.
+QLabel* ChartText(const char* name, const QString& title) {
+  auto* text = new QLabel();
+  text->setObjectName(QLatin1StringView(name));
+  text->setAccessibleName(title);
+  text->setWordWrap(true);
+  text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  text->setFocusPolicy(Qt::StrongFocus);
+  return text;
+}
+
 // A page with nothing in it yet says so in words, in place of an empty grid or list.
 QWidget* PageOrNothingYet(QWidget* content, QWidget* below, bool empty, const QString& nothing) {
   if (!empty) return Page(content, below);
@@ -192,12 +204,30 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
   figures_->setSelectionMode(QAbstractItemView::NoSelection);
   figures_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
-  attacksChart_ = AttacksByDateChart(statistics.attacks_by_date, nullptr);
-  attacksChart_->setAccessibleDescription(AttacksByDateSummary(statistics.attacks_by_date));
-  solveTimeChart_ = SolveTimeChart(statistics.solve_time_by_answers, nullptr);
-  solveTimeChart_->setAccessibleDescription(SolveTimeSummary(statistics.solve_time_by_answers));
   auto* charts = new QWidget();
   auto* chartsLayout = new QVBoxLayout(charts);
+  QString missing;
+  if (StatisticsCharts* module = StatisticsChartsModule(&missing)) {
+    attacksChart_ = module->AttacksByDateChart(statistics.attacks_by_date, nullptr);
+    solveTimeChart_ = module->SolveTimeChart(statistics.solve_time_by_answers, nullptr);
+  } else {
+    // The game plays on without its charts module; the page says why and gives the figures.
+    auto* why = new QLabel(
+        QStringLiteral(u"グラフを表示できません（グラフの部品を読み込めませんでした: %1）。")
+            .arg(missing));
+    why->setObjectName(QStringLiteral("chartsMissing"));
+    why->setWordWrap(true);
+    chartsLayout->addWidget(why);
+    attacksChart_ = ChartText("attacksChart", QStringLiteral(u"日付ごとのタイムアタック"));
+    solveTimeChart_ = ChartText("solveTimeChart", QStringLiteral(u"解答の数ごとの解く時間"));
+  }
+  attacksChart_->setAccessibleDescription(AttacksByDateSummary(statistics.attacks_by_date));
+  solveTimeChart_->setAccessibleDescription(SolveTimeSummary(statistics.solve_time_by_answers));
+  if (auto* text = qobject_cast<QLabel*>(attacksChart_))
+    text->setText(text->accessibleDescription());
+  if (auto* text = qobject_cast<QLabel*>(solveTimeChart_)) {
+    text->setText(text->accessibleDescription());
+  }
   chartsLayout->addWidget(attacksChart_);
   chartsLayout->addWidget(solveTimeChart_);
 
@@ -278,13 +308,20 @@ void StatisticsWindow::Export() {
   dialog->open();
 }
 
-bool StatisticsWindow::ExportTo(const QString& file) {
-  std::string error;
-  const bool written = store_.ExportChecksCsv(std::filesystem::path(file.toStdString()), &error);
-  status_->setText(written ? QStringLiteral(u"%1 に書き出しました。").arg(file)
-                           : QStringLiteral(u"書き出せませんでした（%1）。").arg(Utf8(error)));
+void StatisticsWindow::ExportTo(const QString& file) {
+  if (job_) return;
+  export_->setEnabled(false);
+  status_->setText(QStringLiteral(u"%1 に書き出しています...").arg(file));
   status_->setAccessibleDescription(status_->text());
-  return written;
+  job_ = new CsvExportJob(store_, file, this);
+  connect(job_, &CsvExportJob::finished, this, [this](const QString& message, bool written) {
+    status_->setText(message);
+    status_->setAccessibleDescription(message);
+    export_->setEnabled(true);
+    job_->deleteLater();
+    job_ = nullptr;
+    emit exportFinished(written);
+  });
 }
 
 StatisticsWindow* OpenStatistics(records::RecordsStore& store, QWidget* owner) {
