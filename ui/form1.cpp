@@ -191,6 +191,13 @@ void Form1::Check() {
   speech_->Say(Label1->text());
   // Last: the fifth of today's five solved opens its result over the verdict.
   session_->CheckShown(correct);
+  ShowNextNote();
+}
+
+void Form1::ShowNextNote() {
+  const QString note = session_->NextNote();
+  Command2->setToolTip(note);
+  Command2->setAccessibleDescription(note);
 }
 
 void Form1::Next() {
@@ -200,6 +207,7 @@ void Form1::Next() {
   Text2->setFocus();
   // Heard after the answer box the focus lands in.
   speech_->QuestionDealt(session_->Lead());
+  ShowNextNote();
 }
 
 void Form1::KeypadAction(int key) {
@@ -215,6 +223,7 @@ void Form1::StartTimeAttack() {
   view_->Begin();
   session_->AttackStarting();
   Apply(BeginTimeAttack(state_));
+  ShowNextNote();
 }
 
 void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }

@@ -101,6 +101,8 @@ class Form1 : public QWidget {
   // The position and the best count stored now; false when another copy kept the save out.
   bool SaveNow(std::chrono::milliseconds patience);
   void Apply(const TimeAttackStep& step);
+  // 次>'s tooltip: whether it would leave today's five's question unsolved.
+  void ShowNextNote();
   // The window, its controls, fonts, keys and menu at scale.
   void ApplyScale(TwipScale scale);
 
