@@ -285,6 +285,13 @@ class PlayModesWindowTest : public QObject {
   QString PlayTodaysFive() {
     const auto five = DailyFive(LocalDay(records::Clock::now()));
     form_->Menu().mDaily->trigger();
+    // With records kept, the day's five starts once the store says whether the day is done.
+    if (!QTest::qWaitFor([&] { return form_->Text1->text() == QString::fromStdString(five[0]); }))
+      return "not started";
+    // The offscreen platform has no window manager to give the window back its activation
+    // after the last result box.
+    form_->activateWindow();
+    if (!QTest::qWaitForWindowActive(form_.get())) return "window not active";
     for (std::size_t k = 0; k < kDailyCount; ++k) {
       if (form_->Text1->text() != QString::fromStdString(five[k])) return "wrong question";
       if (!form_->Label3->text().startsWith(QStringLiteral(u"%1/5 ★%1 ").arg(k + 1))) {
@@ -299,6 +306,9 @@ class PlayModesWindowTest : public QObject {
         QTest::keyClick(form_->Command2, Qt::Key_Return);
       }
     }
+    // The streak in the result comes from the store too.
+    if (!QTest::qWaitFor([] { return QApplication::activeModalWidget() != nullptr; }))
+      return "no result box";
     auto* result = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     if (!result || result->objectName() != Utf8(facts::kDailyResultName)) return "no result box";
     if (!form_->Label3->text().isEmpty()) return "label left " + form_->Label3->text();

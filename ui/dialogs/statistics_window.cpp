@@ -32,9 +32,12 @@
 #include "ui/daily_five_record.h"
 #include "ui/dialogs/review_window.h"
 #include "ui/look/fonts.h"
+#include "ui/store_answer.h"
 
 namespace zunoria {
 namespace {
+
+const QString kLoading = QStringLiteral(u"読み込み中");
 
 // The chart of days shows the latest ones; its text summary has them all.
 constexpr std::size_t kChartedDays = 14;
@@ -159,8 +162,8 @@ void FillSolveTimeChart(QChartView& view, const std::vector<records::SolveTimeBy
 }
 
 QTableWidget* AttackTable(QWidget* parent, const char* name, const QString& accessibleName,
-                          const std::vector<records::AttackSummary>& attacks, bool ranked) {
-  auto* table = new QTableWidget(static_cast<int>(attacks.size()), ranked ? 3 : 2, parent);
+                          bool ranked) {
+  auto* table = new QTableWidget(0, ranked ? 3 : 2, parent);
   table->setObjectName(QLatin1StringView(name));
   table->setAccessibleName(accessibleName);
   QStringList headers;
@@ -172,6 +175,13 @@ QTableWidget* AttackTable(QWidget* parent, const char* name, const QString& acce
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setTabKeyNavigation(false);
   table->verticalHeader()->setVisible(false);
+  table->horizontalHeader()->setStretchLastSection(true);
+  return table;
+}
+
+void FillAttackTable(QTableWidget& table, const std::vector<records::AttackSummary>& attacks) {
+  const bool ranked = table.columnCount() == 3;
+  table.setRowCount(static_cast<int>(attacks.size()));
   for (int r = 0; r < static_cast<int>(attacks.size()); ++r) {
     const records::AttackSummary& attack = attacks[static_cast<std::size_t>(r)];
     QStringList cells;
@@ -181,13 +191,12 @@ QTableWidget* AttackTable(QWidget* parent, const char* name, const QString& acce
       auto* cell = new QTableWidgetItem(cells[c]);
       cell->setData(kAttackIdRole, QVariant::fromValue<qlonglong>(attack.id.value));
       cell->setData(Qt::AccessibleTextRole, c == 0 ? cells.join(u' ') : cells[c]);
-      table->setItem(r, c, cell);
+      table.setItem(r, c, cell);
     }
   }
-  table->resizeColumnsToContents();
-  table->horizontalHeader()->setStretchLastSection(true);
-  if (!attacks.empty()) table->setCurrentCell(0, 0);
-  return table;
+  table.resizeColumnsToContents();
+  table.horizontalHeader()->setStretchLastSection(true);
+  if (!attacks.empty()) table.setCurrentCell(0, 0);
 }
 
 QWidget* Page(QWidget* content, QWidget* below = nullptr) {
@@ -280,28 +289,22 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
   setWindowTitle(QStringLiteral(u"成績"));
   setFont(ControlFont());
 
-  const records::Statistics statistics = store.ReadStatistics(now);
-  const std::vector<records::AttackSummary> attacks = store.Attacks();
-
   figures_->setObjectName(QStringLiteral("figures"));
   figures_->setAccessibleName(QStringLiteral(u"成績の数字"));
-  figures_->addItems(
-      Figures(statistics, store.availability(), DailyFiveStreak(store, LocalDay(now))));
+  figures_->addItem(kLoading);
   figures_->setCurrentRow(0);
 
-  FillAttacksChart(*attacksChart_, statistics.attacks_by_date);
-  FillSolveTimeChart(*solveTimeChart_, statistics.solve_time_by_answers);
   auto* charts = new QWidget();
   auto* chartsLayout = new QVBoxLayout(charts);
   chartsLayout->addWidget(attacksChart_);
   chartsLayout->addWidget(solveTimeChart_);
 
-  top_ =
-      AttackTable(nullptr, "topAttacks", QStringLiteral(u"上位10回"), statistics.top_attacks, true);
-  every_ = AttackTable(nullptr, "everyAttack", QStringLiteral(u"すべての回"), attacks, false);
+  top_ = AttackTable(nullptr, "topAttacks", QStringLiteral(u"上位10回"), true);
+  every_ = AttackTable(nullptr, "everyAttack", QStringLiteral(u"すべての回"), false);
   auto reviewButton = [this](QTableWidget* table) {
     auto* button = new QPushButton(QStringLiteral(u"振り返り"));
-    button->setEnabled(table->rowCount() > 0);
+    button->setEnabled(false);  // until the attacks are read
+    reviewButtons_.append(button);
     connect(button, &QPushButton::clicked, this, [this, table] { ReviewAttack(table); });
     connect(table, &QTableWidget::itemActivated, this, [this, table] { ReviewAttack(table); });
     return button;
@@ -309,14 +312,7 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
 
   completed_->setObjectName(QStringLiteral("completed"));
   completed_->setAccessibleName(QStringLiteral(u"解答をすべて見つけた問題"));
-  for (const records::CompletedQuestion& question : statistics.completed_questions) {
-    completed_->addItem(QStringLiteral(u"%1 %2 %3通り")
-                            .arg(Utf8(question.digit_set), DigitSetLevel(question.digit_set))
-                            .arg(question.answer_count));
-  }
-  if (statistics.completed_questions.empty()) {
-    completed_->addItem(QStringLiteral(u"まだありません"));
-  }
+  completed_->addItem(kLoading);
   completed_->setCurrentRow(0);
 
   tabs_->setObjectName(QStringLiteral("statisticsTabs"));
@@ -341,19 +337,75 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
   FollowPalette(*attacksChart_->chart(), palette());
   FollowPalette(*solveTimeChart_->chart(), palette());
   resize(560, 600);
+
+  // Read on the store's thread: a long history, or another copy holding the file, keeps the
+  // window saying 読み込み中 a little longer, never frozen.
+  AskStore(
+      store, *this,
+      [now](records::StoreReader& reader) {
+        Answer read;
+        read.statistics = reader.ReadStatistics(now);
+        read.attacks = reader.Attacks();
+        read.daily = reader.SolvedByDay(records::mode::kDailyFive);
+        read.availability = reader.availability();
+        read.today = LocalDay(now);
+        return read;
+      },
+      [this](Answer read) { Show(read); });
 }
 
-ReviewWindow* StatisticsWindow::ReviewAttack(QTableWidget* table) {
+void StatisticsWindow::Show(const Answer& read) {
+  const records::Statistics& statistics = read.statistics;
+  figures_->clear();
+  figures_->addItems(
+      Figures(statistics, read.availability, DailyFiveStreak(read.daily, read.today)));
+  figures_->setCurrentRow(0);
+
+  FillAttacksChart(*attacksChart_, statistics.attacks_by_date);
+  FillSolveTimeChart(*solveTimeChart_, statistics.solve_time_by_answers);
+  FollowPalette(*attacksChart_->chart(), palette());
+  FollowPalette(*solveTimeChart_->chart(), palette());
+
+  FillAttackTable(*top_, statistics.top_attacks);
+  FillAttackTable(*every_, read.attacks);
+  reviewButtons_.value(0)->setEnabled(top_->rowCount() > 0);
+  reviewButtons_.value(1)->setEnabled(every_->rowCount() > 0);
+
+  completed_->clear();
+  for (const records::CompletedQuestion& question : statistics.completed_questions) {
+    completed_->addItem(QStringLiteral(u"%1 %2 %3通り")
+                            .arg(Utf8(question.digit_set), DigitSetLevel(question.digit_set))
+                            .arg(question.answer_count));
+  }
+  if (statistics.completed_questions.empty()) {
+    completed_->addItem(QStringLiteral(u"まだありません"));
+  }
+  completed_->setCurrentRow(0);
+  loading_ = false;
+  emit loaded();
+}
+
+void StatisticsWindow::ReviewAttack(QTableWidget* table) {
   const QTableWidgetItem* cell = table->currentItem();
-  if (!cell) return nullptr;
+  if (!cell) return;
   const records::AttackId id{cell->data(kAttackIdRole).toLongLong()};
   const int row = cell->row();
   const QString heading = QStringLiteral(u"%1 のタイムアタック 正解 %2")
                               .arg(table->item(row, table->columnCount() - 1)->text(),
                                    table->item(row, table->columnCount() - 2)->text());
-  ReviewWindow* review = OpenReview(heading, store_.Review(id), this);
-  connect(review, &ReviewWindow::replayRequested, this, &StatisticsWindow::replayRequested);
-  return review;
+  status_->setText(kLoading);
+  status_->setAccessibleDescription(status_->text());
+  AskStore(
+      store_, *this, [id](records::StoreReader& reader) { return reader.Review(id); },
+      [this, heading](const std::vector<records::ReviewItem>& items) {
+        if (status_->text() == kLoading) {
+          status_->clear();
+          status_->setAccessibleDescription(QString());
+        }
+        ReviewWindow* review = OpenReview(heading, items, this);
+        connect(review, &ReviewWindow::replayRequested, this, &StatisticsWindow::replayRequested);
+        emit reviewOpened(review);
+      });
 }
 
 void StatisticsWindow::Export() {

@@ -3,10 +3,15 @@
 // of the whole history as CSV.
 #pragma once
 
+#include <chrono>
+#include <vector>
+
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QStringList>
 
+#include "records/availability.h"
 #include "records/record_types.h"
 
 class QChart;
@@ -40,8 +45,11 @@ class StatisticsWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // Reads the store once, now: now picks "today".
+  // Asks the store once, now, for what it shows (now picks "today"), and says 読み込み中 until
+  // the answer comes: then loaded().
   StatisticsWindow(records::RecordsStore& store, records::TimePoint now, QWidget* owner);
+
+  bool loading() const { return loading_; }
 
   QTabWidget* tabs() const { return tabs_; }
   QListWidget* figures() const { return figures_; }
@@ -53,14 +61,17 @@ class StatisticsWindow : public QDialog {
   QLabel* status() const { return status_; }
   QPushButton* exportButton() const { return export_; }
 
-  // Opens the review of the attack on table's current row (topAttacks() or everyAttack()).
-  ReviewWindow* ReviewAttack(QTableWidget* table);
+  // Asks for the review of the attack on table's current row (topAttacks() or everyAttack());
+  // status() says 読み込み中 until it opens, with reviewOpened.
+  void ReviewAttack(QTableWidget* table);
   // Asks for a file name, then exports.
   void Export();
   // Writes the history as CSV to file and says how it went in status(); false when it failed.
   bool ExportTo(const QString& file);
 
  signals:
+  void loaded();
+  void reviewOpened(ReviewWindow* review);
   // 「もう一度」 in a review opened from here.
   void replayRequested(const QStringList& digits);
 
@@ -68,7 +79,19 @@ class StatisticsWindow : public QDialog {
   void changeEvent(QEvent* event) override;
 
  private:
+  // What the window shows, read on the store's thread.
+  struct Answer {
+    records::Statistics statistics;
+    std::vector<records::AttackSummary> attacks;
+    std::vector<records::DaySolved> daily;  // today's five solved, by day
+    records::Availability availability;
+    std::chrono::year_month_day today;
+  };
+  void Show(const Answer& read);
+
   records::RecordsStore& store_;
+  bool loading_ = true;
+  QList<QPushButton*> reviewButtons_;  // under topAttacks() and everyAttack()
   QTabWidget* const tabs_;
   QListWidget* const figures_;
   QChartView* const attacksChart_;

@@ -99,6 +99,7 @@ void StatisticsWindowTest::init() {
   store_ = std::make_unique<records::RecordsStore>(file_->Path());
   Play(*store_);
   window_ = std::make_unique<StatisticsWindow>(*store_, At(kDay + 200), nullptr);
+  QVERIFY(testing::Loaded(window_.get()));
 }
 
 void StatisticsWindowTest::figures() {
@@ -131,7 +132,7 @@ void StatisticsWindowTest::attacksRankedAndEveryOneReviewed() {
   QCOMPARE(every->rowCount(), 2);
   QCOMPARE(every->item(0, 1)->text(), LocalTimeText(At(kDay)));  // the latest first
   every->setCurrentCell(1, 0);
-  ReviewWindow* review = window_->ReviewAttack(every);
+  ReviewWindow* review = testing::OpenedReview(*window_, every);
   QVERIFY(review);
   QVERIFY(review->isVisible());
   QCOMPARE(review->table()->rowCount(), 2);
@@ -152,8 +153,8 @@ void StatisticsWindowTest::attacksRankedAndEveryOneReviewed() {
   top->setFocus();
   top->setCurrentCell(0, 1);
   QTest::keyClick(top, Qt::Key_Return);
+  QTRY_VERIFY(testing::OpenWindow<ReviewWindow>(QStringLiteral("frmReview")));
   auto* second = testing::OpenWindow<ReviewWindow>(QStringLiteral("frmReview"));
-  QVERIFY(second);
   QCOMPARE(second->table()->item(1, 0)->text(), QStringLiteral("1358"));
   second->close();
 }
@@ -285,6 +286,7 @@ void StatisticsWindowTest::aStoreThatCannotKeepRecordsSaysWhy() {
   std::filesystem::create_directories(blocked.Path());
   records::RecordsStore store(blocked.Path());
   StatisticsWindow window(store, At(0), nullptr);
+  QVERIFY(testing::Loaded(&window));
   const QStringList figures = Items(window.figures());
   QVERIFY2(figures.value(0).startsWith(QStringLiteral(u"記録を保存できません")),
            qPrintable(figures.join(u'\n')));
@@ -325,6 +327,7 @@ void StatisticsWindowTest::todaysFiveStreak() {
     }
   }
   StatisticsWindow window(store, At(kDay + 200), nullptr);
+  QVERIFY(testing::Loaded(&window));
   QCOMPARE(window.figures()->item(6)->text(), QStringLiteral(u"今日の5問: 2日連続"));
 }
 
