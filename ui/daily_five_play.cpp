@@ -136,6 +136,8 @@ void DailyFivePlay::Finish() {
   tick_->stop();
   const QString text = ResultText();
   const std::chrono::year_month_day day = round_->Date();
+  lastResult_ = text;
+  lastDay_ = day;
   round_.reset();
   label_.clear();
   label_.setAccessibleDescription(QString());
@@ -153,9 +155,15 @@ void DailyFivePlay::Finish() {
         if (!reader.availability().available()) return std::nullopt;
         return DailyFiveStreak(solved, day);
       },
-      [this, text](std::optional<int> streak) {
-        emit finished(streak ? text + QStringLiteral(u"\n連続 %1 日").arg(*streak) : text);
+      [this, text, day](std::optional<int> streak) {
+        const QString shown = streak ? text + QStringLiteral(u"\n連続 %1 日").arg(*streak) : text;
+        if (lastDay_ == day && lastResult_ == text) lastResult_ = shown;
+        emit finished(shown);
       });
+}
+
+QString DailyFivePlay::TodaysResult() const {
+  return lastDay_ == LocalDay(wall_()) ? lastResult_ : QString();
 }
 
 QString DailyFivePlay::ResultText() const {

@@ -65,6 +65,8 @@ class DailyFivePlay : public QObject {
 
   // The result of the play as it stands, without the streak, which Finish asks the store for.
   QString ResultText() const;
+  // The result of the last play finished today, for the rest of the day; empty when none.
+  QString TodaysResult() const;
 
  signals:
   // The five are over; text is the result to show.
@@ -83,6 +85,8 @@ class DailyFivePlay : public QObject {
   bool practice_ = false;        // what the last Prepare found
   std::uint64_t preparing_ = 0;  // the Prepare whose answer is awaited; earlier ones are dropped
   std::uint64_t answered_ = 0;   // equal to preparing_ once nothing is awaited
+  QString lastResult_;
+  std::chrono::year_month_day lastDay_{};
 };
 
 }  // namespace zunoria

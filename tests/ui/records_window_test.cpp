@@ -29,6 +29,7 @@
 #include "ui/dialogs/menu_window.h"
 #include "ui/dialogs/review_window.h"
 #include "ui/dialogs/statistics_window.h"
+#include "ui/dialogs/stray_key_guard.h"
 #include "ui/game_records.h"
 
 namespace zunoria {
@@ -86,6 +87,7 @@ class RecordsWindowTest : public QObject {
 
  private slots:
   void reviewAndStatisticsAfterARealAttack();
+  void enterMeantForTheGameLeavesTheReviewOpen();
   void bestCountFromTheRecordsWhenTheSettingsFileIsGone();
   void foundAnswersAreMarkedInALaterRun();
   void aStoreThatCannotBeKeptLetsTheGamePlay_data();
@@ -141,9 +143,12 @@ void RecordsWindowTest::reviewAndStatisticsAfterARealAttack() {
   QVERIFY(again);
   QCOMPARE(Column(again->table(), 0), played.dealt);
 
-  // 「もう一度」 plays the missed questions one after another, outside the attack.
+  // 「もう一度」 plays the missed questions one after another, outside the attack, in the game's
+  // window: 成績 makes way for it.
   const int counted = form.State().OK_CNT;
+  QPointer<StatisticsWindow> first(statistics);
   again->againButton()->click();
+  QTRY_VERIFY(!first);
   QCOMPARE(form.Text1->text(), missed[0]);
   for (int k = 1; k < missed.size(); ++k) {
     QTest::mouseClick(form.Command2, Qt::LeftButton);
@@ -158,7 +163,10 @@ void RecordsWindowTest::reviewAndStatisticsAfterARealAttack() {
   QTest::mouseClick(form.Command2, Qt::LeftButton);
   QVERIFY(IsQuestion(form.Text1->text()));  // a dealt one again
   // Opened again, 成績 shows its figures afresh in one window.
-  QPointer<StatisticsWindow> first(statistics);
+  form.Menu().mStats->trigger();
+  statistics = form.findChild<StatisticsWindow*>();
+  QVERIFY(statistics);
+  first = statistics;
   form.Menu().mStats->trigger();
   QTRY_VERIFY(!first);
   QCOMPARE(form.findChildren<StatisticsWindow*>().size(), 1);
@@ -170,6 +178,52 @@ void RecordsWindowTest::reviewAndStatisticsAfterARealAttack() {
   QCOMPARE(figures.attacks_finished, 1);
   QCOMPARE(store.Review(figures.top_attacks[0].id).size(),
            static_cast<std::size_t>(played.dealt.size()));
+}
+
+// The review opens by itself as the attack ends, while the player is still hammering Enter: the
+// repeats of the held key and an Enter typed at once after leave it open and replay nothing;
+// Enter pressed afresh later closes it, for もう一度 is a choice the player makes.
+void RecordsWindowTest::enterMeantForTheGameLeavesTheReviewOpen() {
+  SettingsFile settings;
+  RecordsFile records;
+  Form1 form(settings.Path(), QuestionDealer(2718));
+  form.KeepRecords(records.Path());
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QSignalSpy reviewed(form.Records(), &GameRecords::attackReviewed);
+
+  form.Menu().mTimeA->trigger();
+  while (form.State().TA > 60) form.TimeAttackTick();
+  SolveNextQuestion(form);  // the first question dealt is missed, so there is one to replay
+  form.Text2->setFocus();
+  while (form.Timer1->isActive()) {
+    form.TimeAttackTick();
+    testing::EnterRepeats(1);
+  }
+  QVERIFY(reviewed.count() == 1 || reviewed.wait());
+  QPointer<ReviewWindow> review = reviewed.at(0).at(0).value<ReviewWindow*>();
+  QVERIFY(review);
+  QVERIFY(review->againButton()->isEnabled());
+  QTRY_COMPARE(QGuiApplication::focusWindow(), review->windowHandle());
+  const QString question = form.Text1->text();
+
+  testing::EnterRepeats(20);
+  QVERIFY(review);
+  QVERIFY(review->isVisible());
+  auto* guard = review->findChild<StrayKeyGuard*>();
+  QVERIFY(guard);
+  std::int64_t now = 0;
+  guard->UseClock([&now] { return now; });
+  now = StrayKeyGuard::kQuietMs - 1;
+  testing::EnterOnce();
+  QVERIFY(review);
+  QVERIFY(review->isVisible());
+  QCOMPARE(form.Text1->text(), question);  // no replay has taken the window
+
+  now = StrayKeyGuard::kQuietMs;
+  testing::EnterOnce();
+  QTRY_VERIFY(!review);
+  QCOMPARE(form.Text1->text(), question);
 }
 
 void RecordsWindowTest::bestCountFromTheRecordsWhenTheSettingsFileIsGone() {
