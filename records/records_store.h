@@ -33,9 +33,12 @@ inline constexpr std::string_view kRecordsFileName = "records.sqlite3";
 // ~/.local/share), any other beside its executable. Empty when there is nowhere to keep them.
 std::filesystem::path RecordsFilePath();
 
+// How long a write waits for another copy of the game to release the file, unless told otherwise.
+inline constexpr std::chrono::milliseconds kDefaultBusyTimeout{5000};
+
 struct StoreOptions {
   // How long a write waits for another copy of the game to release the file.
-  std::chrono::milliseconds busy_timeout{5000};
+  std::chrono::milliseconds busy_timeout = kDefaultBusyTimeout;
   // Called once when the store becomes unavailable, on the thread that met the failure:
   // usually the store's own, so a window hands it on to its own thread. It must not call the
   // store's queries or Flush, which wait for that thread.
@@ -93,6 +96,8 @@ class RecordsStore {
   // Waits until everything recorded before is written, or dropped because the store is
   // unavailable.
   void Flush();
+  // The same for at most `limit`; true when nothing recorded before is left waiting.
+  bool FlushFor(std::chrono::milliseconds limit);
   Availability availability() const;
   const std::filesystem::path& file() const;
 

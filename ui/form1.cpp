@@ -23,6 +23,7 @@
 #include "ui/dialogs/menu_keys.h"
 #include "ui/dialogs/menu_window.h"
 #include "ui/keypad/answer_edit.h"
+#include "ui/keypad/half_width_answer.h"
 #include "ui/keypad/key_button.h"
 #include "ui/keypad/key_face.h"
 #include "ui/keypad/keypad.h"
@@ -83,9 +84,11 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   Label3->setFont(GothicFont(12, true));
 
   Text2->setMaxLength(std::numeric_limits<int>::max());
-  // A Japanese input method left switched on would type full-width digits and operators,
-  // which no answer may contain.
+  // An answer is digits and signs: a Japanese input method left switched on types them
+  // straight in, with no composing to confirm, and what still comes in full width (a paste,
+  // a drop, an input method's commit) is turned into the ASCII an answer is written in.
   Text2->setAttribute(Qt::WA_InputMethodEnabled, false);
+  KeepAnswerHalfWidth(*Text2);
 
   keypad_->move(TwipsPoint(3120, 480));
 

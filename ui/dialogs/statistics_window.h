@@ -7,15 +7,12 @@
 #include <vector>
 
 #include <QDialog>
-#include <QList>
 #include <QString>
 #include <QStringList>
 
 #include "records/availability.h"
 #include "records/record_types.h"
 
-class QChart;
-class QChartView;
 class QFileDialog;
 class QLabel;
 class QListWidget;
@@ -38,23 +35,21 @@ QString SolveTimeSummary(const std::vector<records::SolveTimeByAnswers>& groups)
 // A time as 成績 shows it, local: "2026-12-20 18:00".
 QString LocalTimeText(records::TimePoint at);
 
-// Gives a chart the palette's colours: its background, texts, grid and bars.
-void FollowPalette(QChart& chart, const QPalette& palette);
-
 class StatisticsWindow : public QDialog {
   Q_OBJECT
 
  public:
   // Asks the store once, now, for what it shows (now picks "today"), and says 読み込み中 until
-  // the answer comes: then loaded().
+  // the answer comes: then loaded(). Until then only figures() is there.
   StatisticsWindow(records::RecordsStore& store, records::TimePoint now, QWidget* owner);
 
   bool loading() const { return loading_; }
 
   QTabWidget* tabs() const { return tabs_; }
   QListWidget* figures() const { return figures_; }
-  QChartView* attacksChart() const { return attacksChart_; }
-  QChartView* solveTimeChart() const { return solveTimeChart_; }
+  // The charts (Qt Charts views).
+  QWidget* attacksChart() const { return attacksChart_; }
+  QWidget* solveTimeChart() const { return solveTimeChart_; }
   QTableWidget* topAttacks() const { return top_; }
   QTableWidget* everyAttack() const { return every_; }
   QListWidget* completed() const { return completed_; }
@@ -75,9 +70,6 @@ class StatisticsWindow : public QDialog {
   // 「もう一度」 in a review opened from here.
   void replayRequested(const QStringList& digits);
 
- protected:
-  void changeEvent(QEvent* event) override;
-
  private:
   // What the window shows, read on the store's thread.
   struct Answer {
@@ -91,11 +83,10 @@ class StatisticsWindow : public QDialog {
 
   records::RecordsStore& store_;
   bool loading_ = true;
-  QList<QPushButton*> reviewButtons_;  // under topAttacks() and everyAttack()
   QTabWidget* const tabs_;
   QListWidget* const figures_;
-  QChartView* const attacksChart_;
-  QChartView* const solveTimeChart_;
+  QWidget* attacksChart_ = nullptr;
+  QWidget* solveTimeChart_ = nullptr;
   QTableWidget* top_ = nullptr;
   QTableWidget* every_ = nullptr;
   QListWidget* const completed_;
