@@ -84,6 +84,8 @@ class RecordsStore {
   ~RecordsStore();
 
   // --- Recording: cheap, never waits for the disk. ----------------------------------------
+  // A handle stays good for the 64 latest questions and the 16 latest attacks of the run; the
+  // records that name an older one are dropped, so a long run costs no memory per question.
   AttackHandle StartAttack(TimePoint at);
   void FinishAttack(AttackHandle attack, int count, TimePoint at);
   QuestionHandle DealQuestion(const DealtQuestion& question);

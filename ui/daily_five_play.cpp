@@ -74,6 +74,7 @@ std::string DailyFivePlay::Begin() {
   const std::chrono::year_month_day today = LocalDay(wall_());
   answered_ = ++preparing_;
   round_.emplace(today, practice_, steady_());
+  emit started();
   ShowTime();
   tick_->start();
   return round_->Digits();
@@ -118,6 +119,7 @@ void DailyFivePlay::Abandon() {
   tick_->stop();
   label_.clear();
   label_.setAccessibleDescription(QString());
+  emit stopped();
 }
 
 void DailyFivePlay::ShowTime() {
@@ -141,6 +143,7 @@ void DailyFivePlay::Finish() {
   round_.reset();
   label_.clear();
   label_.setAccessibleDescription(QString());
+  emit stopped();
   records::RecordsStore* store = store_();
   if (!store) {
     emit finished(text);

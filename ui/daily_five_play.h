@@ -71,6 +71,9 @@ class DailyFivePlay : public QObject {
  signals:
   // The five are over; text is the result to show.
   void finished(const QString& text);
+  // A play began, or ended (finished or abandoned) and left the label empty.
+  void started();
+  void stopped();
 
  private:
   void ShowTime();

@@ -60,7 +60,8 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       best_(new BestCount(state_, settingsFile_, this)),
       view_(new TimeAttackView(*Label3, *Timer1, *menu_)),
       speech_(new GameSpeech(*this, *Text1, *Label1, *menu_)),
-      session_(new PlaySession(*this, *Label3, *menu_, settingsFile_, state_, dealer_, *best_)) {
+      session_(
+          new PlaySession(*this, *Label3, *view_, *menu_, settingsFile_, state_, dealer_, *best_)) {
   setObjectName(QStringLiteral("Form1"));
   SetAccessibleRole(*this, QAccessible::Window);
   setWindowTitle(Utf8Text(facts::kGameName));
@@ -186,7 +187,7 @@ void Form1::Next() {
   Label1->setText(Utf8Text(kInstruction));
   Text2->setFocus();
   // Heard after the answer box the focus lands in.
-  speech_->QuestionDealt(session_->DailyLead());
+  speech_->QuestionDealt(session_->Lead());
 }
 
 void Form1::KeypadAction(int key) {

@@ -88,6 +88,7 @@ class RecordsWindowTest : public QObject {
  private slots:
   void reviewAndStatisticsAfterARealAttack();
   void enterMeantForTheGameLeavesTheReviewOpen();
+  void eachWayOfPlayingShowsItsOwnState();
   void bestCountFromTheRecordsWhenTheSettingsFileIsGone();
   void foundAnswersAreMarkedInALaterRun();
   void aStoreThatCannotBeKeptLetsTheGamePlay_data();
@@ -224,6 +225,80 @@ void RecordsWindowTest::enterMeantForTheGameLeavesTheReviewOpen() {
   testing::EnterOnce();
   QTRY_VERIFY(!review);
   QCOMPARE(form.Text1->text(), question);
+}
+
+// After an attack its result stays beside 解答, in its red, while nothing else is played; today's
+// five and もう一度 show their own progress there in the window's plain colour, and give the
+// label back to the result when they end.
+void RecordsWindowTest::eachWayOfPlayingShowsItsOwnState() {
+  SettingsFile settings;
+  RecordsFile records;
+  Form1 form(settings.Path(), QuestionDealer(2718));
+  form.KeepRecords(records.Path());
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QSignalSpy reviewed(form.Records(), &GameRecords::attackReviewed);
+  const auto colour = [&form] { return form.Label3->palette().color(QPalette::WindowText); };
+  const QColor plain = form.palette().color(QPalette::WindowText);
+  const QColor red = QColor(255, 0, 0);
+
+  // Two questions passed over, and the last one left: three to play again.
+  form.Menu().mTimeA->trigger();
+  while (form.State().TA > 60) form.TimeAttackTick();
+  for (int k = 0; k < 2; ++k) QTest::mouseClick(form.Command2, Qt::LeftButton);
+  while (form.Timer1->isActive()) form.TimeAttackTick();
+  QVERIFY(reviewed.count() == 1 || reviewed.wait());
+  QPointer<ReviewWindow> review = reviewed.at(0).at(0).value<ReviewWindow*>();
+  QVERIFY(review);
+  const QString result = form.Label3->text();
+  QVERIFY(result.endsWith(testing::Utf8(kTimeAttackResultSuffix)));
+  QCOMPARE(colour(), red);
+
+  form.Menu().mDaily->trigger();
+  QTRY_VERIFY2(form.Label3->text().startsWith(QStringLiteral(u"1/5 ★1 ")),
+               qPrintable(form.Label3->text()));
+  QCOMPARE(colour(), plain);
+
+  // もう一度 takes the window from today's five and counts its questions off.
+  const QStringList missed = review->missed();
+  QCOMPARE(missed.size(), 3);
+  review->againButton()->click();
+  for (int k = 0; k < missed.size(); ++k) {
+    if (k > 0) QTest::mouseClick(form.Command2, Qt::LeftButton);
+    QCOMPARE(form.Text1->text(), missed[k]);
+    QCOMPARE(form.Label3->text(), QStringLiteral(u"もう一度 %1/%2").arg(k + 1).arg(missed.size()));
+    QCOMPARE(colour(), plain);
+  }
+  const std::string answer = SimplestAnswer(form.State());
+  const int solved = answer.empty() ? 0 : 1;
+  if (solved) {
+    form.Text2->setText(QString::fromStdString(answer));
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    QTest::mouseClick(form.Command1, Qt::LeftButton);  // a question counts once
+  }
+  QCOMPARE(colour(), plain);
+  // The end says so, with the count solved, until the next question.
+  QTest::mouseClick(form.Command2, Qt::LeftButton);
+  QVERIFY(IsQuestion(form.Text1->text()));
+  QCOMPARE(form.Label3->text(), QStringLiteral(u"おわり %1/3問正解").arg(solved));
+  QCOMPARE(colour(), plain);
+  QTest::mouseClick(form.Command2, Qt::LeftButton);
+  QCOMPARE(form.Label3->text(), result);
+  QCOMPARE(colour(), red);
+
+  // Today's five played to its end gives the label back too.
+  form.Menu().mDaily->trigger();
+  QTRY_VERIFY(form.Label3->text().startsWith(QStringLiteral(u"1/5 ")));
+  for (int k = 0; k < 5; ++k) {
+    if (k > 0) QTest::mouseClick(form.Command2, Qt::LeftButton);
+    form.Text2->setText(QString::fromStdString(SimplestAnswer(form.State())));
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+  }
+  QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  QCOMPARE(form.Label3->text(), result);
+  QCOMPARE(colour(), red);
+  box->close();
 }
 
 void RecordsWindowTest::bestCountFromTheRecordsWhenTheSettingsFileIsGone() {
