@@ -1,17 +1,15 @@
 #include "records/records_store.h"
 
 #include <atomic>
-#include <cerrno>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
-#include <fstream>
 #include <mutex>
+#include <ostream>
 #include <thread>
 #include <variant>
 #include <vector>
 
-#include "records/csv_export.h"
+#include "records/export_file.h"
 #include "records/queries.h"
 #include "records/record_writer.h"
 #include "records/store_opening.h"
@@ -85,8 +83,11 @@ class StoreImpl {
   bool FlushFor(std::chrono::milliseconds limit) {
     std::unique_lock lock(mutex_);
     const std::uint64_t target = queued_;
-    return written_.wait_for(lock, limit,
-                             [&] { return !availability_.opening && written_upto_ >= target; });
+    // Records another copy's lock held back are still waiting: the store tries them again
+    // meanwhile.
+    return written_.wait_for(lock, limit, [&] {
+      return !availability_.opening && written_upto_ >= target && !availability_.retrying;
+    });
   }
 
   Availability availability() const {
@@ -264,6 +265,7 @@ class StoreImpl {
       availability_.problem = Problem::kNone;
       availability_.detail.clear();
       availability_.retrying = false;
+      written_.notify_all();
     }
   }
 
@@ -541,42 +543,25 @@ void RecordsStore::Ask(Question ask) try {
 }
 
 bool RecordsStore::ExportChecksCsv(std::ostream& out, std::string* error) try {
-  std::string reason = "the records are unavailable";
-  const bool written = impl_ && impl_->Query(false, [&](Database& database, const RecordWriter&) {
-    // One snapshot, whatever another copy records meanwhile.
-    ReadSnapshot snapshot(database);
-    WriteChecksCsv(database, out);
-    snapshot.Commit();
-    return true;
-  });
-  if (!written) {
-    if (impl_) reason = DescribeForLog(impl_->availability());
-  } else if (!out.flush()) {
-    reason = "cannot write the export";
-  } else {
-    return true;
-  }
-  if (error) *error = reason;
+  const ExportResult result = ReadChecksCsv(
+      *this,
+      [&](std::string_view piece) {
+        return bool(out.write(piece.data(), static_cast<std::streamsize>(piece.size())));
+      },
+      nullptr);
+  if (result.ok() && out.flush()) return true;
+  if (error)
+    *error = result.ok() || result.detail.empty() ? "cannot write the export" : result.detail;
   return false;
 } catch (...) {
   return false;
 }
 
-bool RecordsStore::ExportChecksCsv(const std::filesystem::path& file, std::string* error) try {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    if (error) *error = file.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  if (!ExportChecksCsv(static_cast<std::ostream&>(out), error)) return false;
-  out.close();
-  if (!out) {
-    if (error) *error = file.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+ExportResult RecordsStore::ExportChecksCsv(const std::filesystem::path& file,
+                                           ExportControl* control) try {
+  return ExportChecksCsvFile(*this, file, control);
 } catch (...) {
-  return false;
+  return {ExportFailure::kWriteFailed, file, "out of memory"};
 }
 
 }  // namespace zunoria::records

@@ -26,11 +26,16 @@ class DatabaseError : public std::runtime_error {
 
 class Statement;
 
+enum class Access {
+  kReadWrite,  // creating the file when missing
+  kReadOnly,   // a reader beside the store's own connection; the file must be there
+};
+
 class Database {
  public:
-  // Opens (creating when missing) the file for reading and writing. Read-only files open too;
+  // Opens the file for reading and writing, creating it when missing. Read-only files open too;
   // IsReadOnly tells.
-  explicit Database(const std::filesystem::path& file);
+  explicit Database(const std::filesystem::path& file, Access access = Access::kReadWrite);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
   ~Database();

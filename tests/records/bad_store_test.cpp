@@ -168,6 +168,31 @@ TEST_P(LockedFileTest, WaitsForTheLockAndThenWritesEverything) {
   EXPECT_EQ(records_test::IntegrityCheck(file_), "ok");
 }
 
+// The close waits for records another copy's lock held back past the store's own wait, for as
+// long as the close allows.
+TEST(HeldBackTest, ABoundedFlushWaitsForTheRetryAfterALock) {
+  settings_test::TempDir dir;
+  const auto file = dir / "records.sqlite3";
+  MakeStore(file);
+  WatchedStore watched(file);
+  watched.store.Flush();
+  auto other = std::make_unique<RawFile>(file);
+  other->Execute("BEGIN IMMEDIATE");
+  PlayOn(watched.store, 3);
+  // Past the store's 300 ms wait: the records are held back, and tried again later.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_FALSE(watched.store.FlushFor(std::chrono::milliseconds(0)));
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other->Execute("ROLLBACK");
+  });
+  EXPECT_TRUE(watched.store.FlushFor(std::chrono::seconds(20)));
+  release.join();
+  other.reset();
+  EXPECT_EQ(RawFile(file).Integer("SELECT COUNT(*) FROM checks"), 20 + 3);
+  EXPECT_EQ(watched.told, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, LockedFileTest,
                          ::testing::Values(LockCase{"store_held_while_writing", MakeStore, 20},
                                            LockCase{"new_file_held_before_the_store_opens",
