@@ -186,7 +186,7 @@ class DailyFivePlayTest : public QObject {
       Check(true);
       if (k + 1 < kDailyCount) Advance();
     }
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     const QString result = finished.at(0).at(0).toString();
     QVERIFY2(result.contains(QStringLiteral(u"連続 4 日")), qPrintable(result));
     QVERIFY(DailyFiveCompleted(*store_, kDay));
@@ -196,7 +196,8 @@ class DailyFivePlayTest : public QObject {
     qputenv("TZ", "HST10");
     tzset();
     const int west = DailyFiveStreak(*store_, next);
-    const std::size_t westDays = CompletedDailyDays(*store_).size();
+    const std::size_t westDays =
+        CompletedDailyDays(store_->SolvedByDay(records::mode::kDailyFive)).size();
     qputenv("TZ", "UTC");
     tzset();
     QCOMPARE(west, 4);
