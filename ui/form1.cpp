@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "info/game_facts.h"
+#include "records/records_store.h"
 #include "settings/settings_record.h"
 #include "ui/a11y/accessible_roles.h"
 #include "ui/a11y/game_speech.h"
@@ -190,6 +191,13 @@ void Form1::Check() {
   speech_->Say(Label1->text());
   // Last: the fifth of today's five solved opens its result over the verdict.
   session_->CheckShown(correct);
+  ShowNextNote();
+}
+
+void Form1::ShowNextNote() {
+  const QString note = session_->NextNote();
+  Command2->setToolTip(note);
+  Command2->setAccessibleDescription(note);
 }
 
 void Form1::Next() {
@@ -199,6 +207,7 @@ void Form1::Next() {
   Text2->setFocus();
   // Heard after the answer box the focus lands in.
   speech_->QuestionDealt(session_->Lead());
+  ShowNextNote();
 }
 
 void Form1::KeypadAction(int key) {
@@ -214,13 +223,20 @@ void Form1::StartTimeAttack() {
   view_->Begin();
   session_->AttackStarting();
   Apply(BeginTimeAttack(state_));
+  ShowNextNote();
 }
 
 void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
 
 void Form1::ShowExampleAnswer() { session_->ShowExampleAnswer(); }
 
-void Form1::KeepRecords(std::filesystem::path file) { session_->KeepRecords(std::move(file)); }
+void Form1::KeepRecords(std::filesystem::path file) {
+  KeepRecords(std::move(file), records::kDefaultBusyTimeout);
+}
+
+void Form1::KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait) {
+  session_->KeepRecords(std::move(file), busyWait);
+}
 
 void Form1::Apply(const TimeAttackStep& step) {
   if (step.clearQuestionAndAnswer) {

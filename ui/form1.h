@@ -76,6 +76,9 @@ class Form1 : public QWidget {
   // From now on keeps the game's records in file (made when missing; an empty path keeps
   // nothing), the question on screen first. The store opens on a thread of its own.
   void KeepRecords(std::filesystem::path file);
+  // The same with a write's wait for another copy of the game other than the game's own, for a
+  // test that would otherwise sit it out.
+  void KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait);
   // Null until KeepRecords.
   GameRecords* Records() const;
   // Stores the window's position and the best count, as the closing step does first; a best
@@ -98,6 +101,8 @@ class Form1 : public QWidget {
   // The position and the best count stored now; false when another copy kept the save out.
   bool SaveNow(std::chrono::milliseconds patience);
   void Apply(const TimeAttackStep& step);
+  // 次>'s tooltip: whether it would leave today's five's question unsolved.
+  void ShowNextNote();
   // The window, its controls, fonts, keys and menu at scale.
   void ApplyScale(TwipScale scale);
 

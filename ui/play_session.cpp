@@ -99,9 +99,18 @@ void PlaySession::CheckShown(bool correct) {
 
 QString PlaySession::Lead() const {
   if (replayCount_ > 0 || replayNotice_) return label_.accessibleDescription();
-  if (!modes_->Daily().Active()) return {};
+  const DailyFivePlay& daily = modes_->Daily();
+  if (!daily.Active()) return {};
+  QString lead = Utf8Text(facts::Caption("mDaily"));
+  if (daily.Round()->Practice()) lead += QStringLiteral(u" 練習");
+  if (daily.Skipped()) lead += QStringLiteral(u" %1問目は未解答").arg(*daily.Skipped());
   // Which of the five it is and its level: "1/5 ★1".
-  return Utf8Text(facts::Caption("mDaily")) + u' ' + label_.text().section(u' ', 0, 1);
+  return lead + u' ' + label_.text().section(u' ', 0, 1);
+}
+
+QString PlaySession::NextNote() const {
+  if (!modes_->Daily().NextSkips()) return {};
+  return QStringLiteral(u"正解の前に押すと、この問題は未解答のまま次の問題に進みます");
 }
 
 void PlaySession::AttackStarting() {
@@ -130,11 +139,13 @@ void PlaySession::ShowExampleAnswer() {
     records_->LoadFound(state_, found_);
     records_->recorder().ExampleOpened();
   }
+  modes_->Daily().HelpShown(true);
   OpenExampleAnswer(&window_, state_, found_);
 }
 
 void PlaySession::ShowNextHint() {
   if (records_) records_->recorder().HintShown();
+  modes_->Daily().HelpShown(false);
   ShowHint(&window_, state_, hints_);
 }
 
@@ -153,9 +164,11 @@ void PlaySession::Replay(const QStringList& digits) {
   emit dealRequested();
 }
 
-void PlaySession::KeepRecords(std::filesystem::path file) {
+void PlaySession::KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait) {
   if (records_) return;
-  records_ = new GameRecords(window_, std::move(file), LoggingOptions());
+  records::RecordsStore::Options options = LoggingOptions();
+  options.busy_timeout = busyWait;
+  records_ = new GameRecords(window_, std::move(file), std::move(options));
   records_->recorder().QuestionDealt(state_);
   connect(records_, &GameRecords::replayRequested, this, &PlaySession::Replay);
   // The best count shown is also never below the best attack recorded, should the settings

@@ -1,6 +1,7 @@
 #include "ui/dialogs/about_box.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPaintEvent>
@@ -36,6 +37,9 @@ constexpr int kRuleDarkThickness = 2;
 
 // A line's pixels at scale, never none.
 int LinePixels(int pixels, TwipScale scale) { return qMax(1, qRound(pixels * scale.Factor())); }
+
+// Pixels between the notice's line and the box's bottom edge, at 100 %.
+constexpr int kNoticeMargin = 2;
 
 class EtchedRule : public QWidget {
  public:
@@ -89,8 +93,16 @@ AboutBox::AboutBox(QWidget* parent, TwipScale scale)
   AddLabel(this, "Label2", QStringLiteral("Version ") + QString::fromLatin1(kVersion),
            scale.Rect({1515, 525, 1515, 285}))
       ->setFont(ScaledFont(RomanFont(9.75, true), scale));
-  AddLabel(this, "Label1", QStringLiteral("© 2026 The Zunoria Authors"),
-           scale.Rect({780, 930, 2775, 225}));
+  QLabel* notice = AddLabel(this, "Label1", QStringLiteral("© 2026 The Zunoria Authors"),
+                            scale.Rect({780, 930, 2775, 225}));
+  // The label reaches past the box's bottom edge: the line is set in the game's face, as
+  // large as still ends clear of the edge.
+  QFont face = ScaledFont(ControlFont(), scale);
+  const int room = height() - notice->y() - LinePixels(kNoticeMargin, scale);
+  while (face.pointSizeF() > 6 * scale.Factor() && QFontMetrics(face).height() > room) {
+    face.setPointSizeF(face.pointSizeF() - 0.5);
+  }
+  notice->setFont(face);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));
