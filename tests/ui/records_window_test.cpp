@@ -331,7 +331,7 @@ void RecordsWindowTest::foundAnswersAreMarkedInALaterRun() {
   Form1 form(settings.Path(), QuestionDealer(5));
   form.KeepRecords(records.Path());
   while (form.Text1->text() != question) form.Next();  // the same seed deals the same again
-  form.ShowExampleAnswer();
+  form.Menu().mAnswer->trigger();
   auto* box = form.findChild<QMessageBox*>(QStringLiteral("frmAnswer"));
   QVERIFY(box);
   QVERIFY2(box->text().contains(u"✓"), qPrintable(box->text()));
