@@ -55,13 +55,17 @@ const char* LogReason(Problem problem) {
 
 std::string DescribeForPlayer(const Availability& availability) {
   if (availability.available()) return {};
+  if (availability.retrying) {
+    return "ほかの Zunoria が記録ファイルを使っています。空きしだい記録します。";
+  }
   return std::string("記録を保存できません（") + Reason(availability.problem) + "）。";
 }
 
 std::string DescribeForLog(const Availability& availability) {
   if (availability.available()) return {};
-  std::string line =
-      std::string("zunoria: records unavailable: ") + LogReason(availability.problem);
+  std::string line = std::string(availability.retrying ? "zunoria: records waiting: "
+                                                       : "zunoria: records unavailable: ") +
+                     LogReason(availability.problem);
   if (!availability.detail.empty()) line += " (" + availability.detail + ")";
   return line;
 }

@@ -24,6 +24,9 @@ struct Availability {
   std::string detail;  // the system's own words, with the file's name (English)
   // A damaged file found at opening and kept aside under this name; a fresh one replaced it.
   std::filesystem::path set_aside;
+  // Another copy held the file locked past the wait as it opened: the store keeps what is
+  // recorded meanwhile and tries again a little later, as long as the game runs.
+  bool retrying = false;
 
   bool available() const { return problem == Problem::kNone; }
 };

@@ -2,12 +2,12 @@
 // attack, 成績, the found answers kept from earlier runs and the best recorded attack.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <vector>
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -17,7 +17,6 @@
 #include "records/records_store.h"
 #include "ui/recorder.h"
 
-class QThread;
 class QWidget;
 
 namespace zunoria {
@@ -37,13 +36,17 @@ class GameRecords : public QObject {
 
   Recorder& recorder() { return recorder_; }
   records::RecordsStore& store() const { return *store_; }
+  // How long a write waits for another copy of the game to let go of the file.
+  std::chrono::milliseconds busyWait() const { return busyWait_; }
 
   // Asks the store for its best finished attack without holding up this thread; then reports
   // it, on this thread, to bestRecorded.
   void LookUpBest();
 
-  // The answers found for the question's digits in any run, into found.
-  void LoadFound(const PuzzleState& state, FoundAnswers& found);
+  // Asks for the answers found for the question's digits in any run; then hands them, on this
+  // thread, to done, unless receiver is gone by then.
+  void LoadFound(const PuzzleState& state, QObject& receiver,
+                 std::function<void(const std::vector<records::FoundAnswer>&)> done);
 
   // The attack just ended, after its result is shown: records its end and, once the store has
   // answered, opens its review, unless the store cannot keep it; then attackReviewed.
@@ -61,12 +64,9 @@ class GameRecords : public QObject {
 
  private:
   QWidget& window_;
+  const std::chrono::milliseconds busyWait_;
   std::unique_ptr<records::RecordsStore> store_;
   Recorder recorder_;
-  // Runs work on a thread of its own; this object waits for it before it goes.
-  void OffThread(std::function<void()> work);
-
-  QList<QThread*> asking_;
   QPointer<StatisticsWindow> statistics_;
 };
 

@@ -1,6 +1,7 @@
 #include "ui/play_session.h"
 
 #include <QLabel>
+#include <QMessageBox>
 
 #include "game/time_attack.h"
 #include "info/game_facts.h"
@@ -134,13 +135,21 @@ void PlaySession::AttackRecorded() {
 }
 
 void PlaySession::ShowExampleAnswer() {
-  if (records_) {
-    // The answers found in earlier runs are marked too.
-    records_->LoadFound(state_, found_);
-    records_->recorder().ExampleOpened();
-  }
   modes_->Daily().HelpShown(true);
-  OpenExampleAnswer(&window_, state_, found_);
+  QMessageBox* box = OpenExampleAnswer(&window_, state_, found_);
+  if (!records_) return;
+  records_->recorder().ExampleOpened();
+  // The answers found in earlier runs are marked too, as soon as the store has them.
+  box->setText(ExampleAnswerText(state_, found_) + QStringLiteral(u"\n読み込み中…"));
+  records_->LoadFound(state_, *box,
+                      [this, box, asked = state_](const std::vector<records::FoundAnswer>& found) {
+                        // Each kept answer is read as the game reads a correct one, so it counts
+                        // as that class.
+                        for (const records::FoundAnswer& answer : found) {
+                          found_.Record(answer.answer);
+                        }
+                        box->setText(ExampleAnswerText(asked, found_));
+                      });
 }
 
 void PlaySession::ShowNextHint() {
@@ -164,9 +173,11 @@ void PlaySession::Replay(const QStringList& digits) {
   emit dealRequested();
 }
 
-void PlaySession::KeepRecords(std::filesystem::path file) {
+void PlaySession::KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait) {
   if (records_) return;
-  records_ = new GameRecords(window_, std::move(file), LoggingOptions());
+  records::RecordsStore::Options options = LoggingOptions();
+  options.busy_timeout = busyWait;
+  records_ = new GameRecords(window_, std::move(file), std::move(options));
   records_->recorder().QuestionDealt(state_);
   connect(records_, &GameRecords::replayRequested, this, &PlaySession::Replay);
   // The best count shown is also never below the best attack recorded, should the settings

@@ -72,7 +72,7 @@ class DailyFivePlayTest : public QObject {
       }
     }
     // The fifth solved is the end, without waiting for 次>.
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     QVERIFY(!play_->Active());
     QCOMPARE(label_->text(), QString());
     const QString result = finished.at(0).at(0).toString();
@@ -118,7 +118,7 @@ class DailyFivePlayTest : public QObject {
       if (k + 1 < kDailyCount) Advance();
       QCOMPARE(play_->Skipped(), std::nullopt);
     }
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     const QString result = finished.at(0).at(0).toString();
     QVERIFY(result.contains(QStringLiteral(u"練習です")));
     const QString first = QString::fromStdString(DailyFive(kDay)[0]);
@@ -147,7 +147,7 @@ class DailyFivePlayTest : public QObject {
       if (k != 2) Check(true);
       if (k + 1 < kDailyCount) Advance();
     }
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     QVERIFY(finished.at(0).at(0).toString().contains(QStringLiteral(u"5問中 4問正解")));
     QVERIFY(finished.at(0).at(0).toString().contains(QStringLiteral(u"0日連続")));
     QVERIFY(!DailyFiveCompleted(*store_, kDay));
@@ -156,9 +156,9 @@ class DailyFivePlayTest : public QObject {
     QVERIFY(!play_->Round()->Practice());
     Check(true);
     for (std::size_t k = 0; k + 1 < kDailyCount; ++k) Advance();
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(Advance(), std::optional<std::string>());  // the fifth passed over
-    QCOMPARE(finished.count(), 2);
+    QTRY_COMPARE(finished.count(), 2);
     QVERIFY(!play_->Active());
     QVERIFY(!DailyFiveCompleted(*store_, kDay));
 
@@ -197,7 +197,7 @@ class DailyFivePlayTest : public QObject {
       Check(true);
       if (k + 1 < kDailyCount) Advance();
     }
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     const QString result = finished.at(0).at(0).toString();
     QVERIFY2(result.contains(QStringLiteral(u"4日連続")), qPrintable(result));
     QVERIFY(DailyFiveCompleted(*store_, kDay));
@@ -207,7 +207,8 @@ class DailyFivePlayTest : public QObject {
     qputenv("TZ", "HST10");
     tzset();
     const int west = DailyFiveStreak(*store_, next);
-    const std::size_t westDays = CompletedDailyDays(*store_).size();
+    const std::size_t westDays =
+        CompletedDailyDays(store_->SolvedByDay(records::mode::kDailyFive)).size();
     qputenv("TZ", "UTC");
     tzset();
     QCOMPARE(west, 4);
@@ -235,6 +236,7 @@ class DailyFivePlayTest : public QObject {
         label, {}, nullptr, [this] { return steady_; }, [this] { return wall_; });
     QSignalSpy finished(&play, &DailyFivePlay::finished);
     for (int round = 0; round < 2; ++round) {
+      Prepare(play);
       play.Begin();
       QVERIFY(!play.Round()->Practice());
       QCOMPARE(play.Mode(), records::mode::kDailyFive);
@@ -243,7 +245,7 @@ class DailyFivePlayTest : public QObject {
         if (k + 1 < kDailyCount) play.Advance();
       }
     }
-    QCOMPARE(finished.count(), 2);
+    QTRY_COMPARE(finished.count(), 2);
     QVERIFY(!finished.at(1).at(0).toString().contains(QStringLiteral(u"連続")));
     QVERIFY(finished.at(1).at(0).toString().contains(QStringLiteral(u"全問正解")));
   }
@@ -266,9 +268,17 @@ class DailyFivePlayTest : public QObject {
   }
 
  private:
+  // The store's answer comes through the event loop.
+  static void Prepare(DailyFivePlay& play) {
+    bool ready = false;
+    play.Prepare([&ready] { ready = true; });
+    QTRY_VERIFY(ready);
+  }
+
   // What the main window does with the play: each question it deals recorded under the
   // play's mode, each check recorded before the play hears of it.
   std::string Begin() {
+    Prepare(*play_);
     const std::string digits = play_->Begin();
     Deal(digits);
     return digits;
@@ -290,11 +300,14 @@ class DailyFivePlayTest : public QObject {
   }
 
   void PlayAll(bool solveEach) {
+    QSignalSpy finished(play_.get(), &DailyFivePlay::finished);
     Begin();
     for (std::size_t k = 0; k < kDailyCount; ++k) {
       if (solveEach) Check(true);
       if (k + 1 < kDailyCount) Advance();
     }
+    // The last one solved ends the play; its result comes once the store has the streak.
+    if (solveEach) QTRY_COMPARE(finished.count(), 1);
   }
 
   std::unique_ptr<QTemporaryDir> dir_;
