@@ -9,6 +9,7 @@
 #include <variant>
 #include <vector>
 
+#include "records/clean_close.h"
 #include "records/export_file.h"
 #include "records/queries.h"
 #include "records/record_writer.h"
@@ -44,6 +45,18 @@ class StoreImpl {
     }
     wake_.notify_one();
     if (thread_.joinable()) thread_.join();
+    // Closed first, so that the note sees the file as the connection leaves it.
+    const bool clean = availability().available() && database_;
+    writer_.reset();
+    database_.reset();
+    if (clean) NoteCleanClose(file_);
+  }
+
+  bool Close(std::chrono::milliseconds limit) {
+    if (!FlushFor(limit)) return false;
+    std::lock_guard lock(database_mutex_);
+    if (database_ && availability().available()) NoteCleanClose(file_);
+    return true;
   }
 
   std::uint64_t NewHandle() { return next_handle_.fetch_add(1, std::memory_order_relaxed); }
@@ -185,9 +198,13 @@ class StoreImpl {
   bool RetryDue() const { return !retry_at_ || std::chrono::steady_clock::now() >= *retry_at_; }
 
   void Open() {
+    // A file left as the last clean close noted it needs no reading of every page: SQLite
+    // checks each page it reads.
+    const bool clean = LeftByACleanClose(file_);
     OpenedStore opened =
         OpenStore(file_, {options_.busy_timeout, options_.max_page_count,
-                          options_.now ? options_.now : [] { return Clock::now(); }});
+                          options_.now ? options_.now : [] { return Clock::now(); }, !clean});
+    if (opened.database) ForgetCleanClose(file_);
     {
       std::lock_guard lock(database_mutex_);
       database_ = std::move(opened.database);
@@ -378,6 +395,12 @@ void RecordsStore::RecordExampleOpened(QuestionHandle question, TimePoint at) tr
 void RecordsStore::Flush() try {
   if (impl_) impl_->Flush();
 } catch (...) {
+}
+
+bool RecordsStore::Close(std::chrono::milliseconds limit) try {
+  return !impl_ || impl_->Close(limit);
+} catch (...) {
+  return false;
 }
 
 bool RecordsStore::FlushFor(std::chrono::milliseconds limit) try {

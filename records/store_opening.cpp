@@ -53,8 +53,10 @@ std::unique_ptr<Database> OpenPrepared(const std::filesystem::path& file,
         ("PRAGMA max_page_count = " + std::to_string(settings.max_page_count)).c_str());
   }
   Migrate(*database);
-  const std::string check = database->QueryText("PRAGMA quick_check");
-  if (check != "ok") throw DatabaseError(SQLITE_CORRUPT, "quick_check: " + check);
+  if (settings.check_every_page) {
+    const std::string check = database->QueryText("PRAGMA quick_check");
+    if (check != "ok") throw DatabaseError(SQLITE_CORRUPT, "quick_check: " + check);
+  }
   return database;
 }
 

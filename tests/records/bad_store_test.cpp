@@ -1,5 +1,6 @@
 // A records file that is damaged, locked by a stuck copy, read-only or on a full disk: the
 // store says so once, recording never waits for it, and a damaged file is kept aside.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -7,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <functional>
 #include <set>
 #include <thread>
@@ -92,10 +94,11 @@ TEST_P(DamagedFileTest, IsKeptAsideAndAFreshOneMade) {
   // A second damaged file in the same second does not overwrite the first one kept.
   GetParam().damage(file_);
   { WatchedStore(file_).store.Flush(); }
-  EXPECT_EQ(settings_test::EntryNames(dir_.path()),
-            (std::vector<std::string>{"records.sqlite3", "records.sqlite3.corrupt-20261220-090000",
-                                      "records.sqlite3.corrupt-20261220-090000-2",
-                                      "records.sqlite3.lock"}));
+  EXPECT_EQ(
+      settings_test::EntryNames(dir_.path()),
+      (std::vector<std::string>{
+          "records.sqlite3", "records.sqlite3-closed", "records.sqlite3.corrupt-20261220-090000",
+          "records.sqlite3.corrupt-20261220-090000-2", "records.sqlite3.lock"}));
 }
 
 // Without the lock every copy shares (its name taken by something that is no file of the
@@ -113,9 +116,52 @@ TEST_P(DamagedFileTest, StaysWhereItIsWithoutTheLock) {
     EXPECT_EQ(watched.told, 1);
   }
   EXPECT_EQ(settings_test::ReadBytes(file_), damaged);
-  EXPECT_EQ(settings_test::EntryNames(dir_.path()),
-            (std::vector<std::string>{"records.sqlite3", "records.sqlite3.lock"}));
+  std::vector<std::string> names = settings_test::EntryNames(dir_.path());
+  std::erase(names, "records.sqlite3-closed");  // a note the store that made it left
+  EXPECT_EQ(names, (std::vector<std::string>{"records.sqlite3", "records.sqlite3.lock"}));
 }
+
+// A file found as the last clean close left it is not read whole at the opening; one that a run
+// ended without closing (no note) is, and its damage is found there.
+struct CloseCase {
+  const char* name;
+  bool closed_cleanly;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+class OpeningCheckTest : public ::testing::TestWithParam<CloseCase> {
+ protected:
+  records_test::ScopedZone zone_{"UTC0"};
+  settings_test::TempDir dir_;
+  std::filesystem::path file_ = dir_ / "records.sqlite3";
+};
+
+TEST_P(OpeningCheckTest, ReadsEveryPageOnlyAfterARunThatDidNotClose) {
+  for (int k = 0; k < 4; ++k) MakeStore(file_);  // some pages of checks
+  ASSERT_TRUE(std::filesystem::exists(dir_ / "records.sqlite3-closed"));
+  // A page of the checks damaged behind the note's back: same size, same time of change.
+  struct stat before {};
+  ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+  {
+    std::fstream in_place(file_, std::ios::in | std::ios::out | std::ios::binary);
+    in_place.seekp(4096 + 200);  // past the header page: the tables' pages
+    in_place << std::string(2 * 4096 - 200, '\xa5');
+  }
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file_.c_str(), times, 0), 0);
+  if (!GetParam().closed_cleanly) std::filesystem::remove(dir_ / "records.sqlite3-closed");
+
+  WatchedStore watched(file_);
+  watched.store.Flush();
+  EXPECT_EQ(watched.store.availability().set_aside.empty(), GetParam().closed_cleanly)
+      << watched.store.availability().detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, OpeningCheckTest,
+                         ::testing::Values(CloseCase{"closed_cleanly", true},
+                                           CloseCase{"ended_without_closing", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest,
                          ::testing::Values(DamageCase{"not_a_database",
