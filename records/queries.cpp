@@ -5,6 +5,7 @@
 #include <map>
 
 #include "records/record_writer.h"
+#include "records/stored_values.h"
 
 namespace zunoria::records {
 namespace {
@@ -36,8 +37,8 @@ AttackSummary SummaryFrom(const Statement& row) {
 void ReadSolveTimes(Database& database, Statistics& statistics) {
   // A question's solve time is its first correct check's.
   Statement solves(database,
-                   "SELECT q.answer_count, MIN(c.seconds) FROM checks AS c "
-                   "JOIN questions AS q ON q.id = c.question_id "
+                   "SELECT q.answer_count, MIN(c.seconds) FROM usable_checks AS c "
+                   "JOIN usable_questions AS q ON q.id = c.question_id "
                    "WHERE c.correct = 1 GROUP BY c.question_id");
   std::vector<double> all;
   std::map<int, std::vector<double>> by_answers;
@@ -61,9 +62,9 @@ void ReadSolveTimes(Database& database, Statistics& statistics) {
 
 void ReadAttacks(Database& database, TimePoint now, Statistics& statistics) {
   statistics.attacks_finished = static_cast<int>(
-      database.QueryInteger("SELECT COUNT(*) FROM attacks WHERE count IS NOT NULL"));
+      database.QueryInteger("SELECT COUNT(*) FROM usable_attacks WHERE count IS NOT NULL"));
   Statement top(database,
-                "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL "
+                "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL "
                 "ORDER BY count DESC, started_ms, id LIMIT 10");
   while (top.Step()) statistics.top_attacks.push_back(SummaryFrom(top));
   if (!statistics.top_attacks.empty()) statistics.best_attack = statistics.top_attacks.front();
@@ -71,7 +72,7 @@ void ReadAttacks(Database& database, TimePoint now, Statistics& statistics) {
   // A local day spans its own start to the next one; both are found by SQLite's localtime,
   // the rule attacks_by_date groups by.
   Statement today(database,
-                  "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL AND "
+                  "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL AND "
                   "date(started_ms / 1000, 'unixepoch', 'localtime') = ?1 "
                   "ORDER BY count DESC, started_ms, id LIMIT 1");
   today.Bind(1, LocalDate(now));
@@ -79,7 +80,7 @@ void ReadAttacks(Database& database, TimePoint now, Statistics& statistics) {
 
   Statement days(database,
                  "SELECT date(started_ms / 1000, 'unixepoch', 'localtime') AS day, COUNT(*), "
-                 "MAX(count), AVG(count) FROM attacks WHERE count IS NOT NULL "
+                 "MAX(count), AVG(count) FROM usable_attacks WHERE count IS NOT NULL "
                  "GROUP BY day ORDER BY day");
   while (days.Step()) {
     statistics.attacks_by_date.push_back({days.Text(0), static_cast<int>(days.Integer(1)),
@@ -88,13 +89,14 @@ void ReadAttacks(Database& database, TimePoint now, Statistics& statistics) {
 }
 
 void ReadCompletedQuestions(Database& database, Statistics& statistics) {
-  Statement completed(database,
-                      "SELECT f.digit_set, q.answer_count FROM found_answers AS f "
-                      "JOIN (SELECT digit_set, MAX(answer_count) AS answer_count FROM questions "
-                      "      WHERE answer_count > 0 GROUP BY digit_set) AS q "
-                      "  ON q.digit_set = f.digit_set "
-                      "GROUP BY f.digit_set HAVING COUNT(*) >= q.answer_count "
-                      "ORDER BY f.digit_set");
+  Statement completed(
+      database,
+      "SELECT f.digit_set, q.answer_count FROM usable_found_answers AS f "
+      "JOIN (SELECT digit_set, MAX(answer_count) AS answer_count FROM usable_questions "
+      "      WHERE answer_count > 0 GROUP BY digit_set) AS q "
+      "  ON q.digit_set = f.digit_set "
+      "GROUP BY f.digit_set HAVING COUNT(*) >= q.answer_count "
+      "ORDER BY f.digit_set");
   while (completed.Step()) {
     statistics.completed_questions.push_back(
         {completed.Text(0), static_cast<int>(completed.Integer(1))});
@@ -120,7 +122,7 @@ Statistics QueryStatistics(Database& database, TimePoint now) {
   // One snapshot: a copy recording meanwhile cannot make the figures disagree.
   ReadSnapshot snapshot(database);
   statistics.questions_dealt =
-      static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM questions"));
+      static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM usable_questions"));
   statistics.hint_steps =
       static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM hint_steps"));
   statistics.example_openings =
@@ -128,19 +130,20 @@ Statistics QueryStatistics(Database& database, TimePoint now) {
   ReadSolveTimes(database, statistics);
   ReadAttacks(database, now, statistics);
   ReadCompletedQuestions(database, statistics);
+  statistics.skipped_rows = CountUnusableRows(database);
   snapshot.Commit();
   return statistics;
 }
 
 std::optional<int> QueryBestAttackCount(Database& database) {
-  Statement best(database, "SELECT MAX(count) FROM attacks");
+  Statement best(database, "SELECT MAX(count) FROM usable_attacks");
   if (!best.Step() || best.IsNull(0)) return std::nullopt;
   return static_cast<int>(best.Integer(0));
 }
 
 std::vector<AttackSummary> QueryAttacks(Database& database) {
   Statement rows(database,
-                 "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL "
+                 "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL "
                  "ORDER BY started_ms DESC, id DESC");
   std::vector<AttackSummary> attacks;
   while (rows.Step()) attacks.push_back(SummaryFrom(rows));
@@ -153,12 +156,12 @@ std::vector<ReviewItem> QueryReview(Database& database, AttackId attack) {
                   "SELECT q.digits, q.answer_count, s.answer, s.answer_class, s.seconds, "
                   "  (COALESCE(LEAD(q.dealt_ms) OVER (ORDER BY q.dealt_ms, q.id), a.finished_ms)"
                   "   - q.dealt_ms) / 1000.0 "
-                  "FROM questions AS q JOIN attacks AS a ON a.id = q.attack_id "
+                  "FROM usable_questions AS q JOIN usable_attacks AS a ON a.id = q.attack_id "
                   "LEFT JOIN (SELECT question_id, answer, answer_class, seconds, "
                   "             ROW_NUMBER() OVER (PARTITION BY question_id "
                   "                                ORDER BY checked_ms, id) AS n "
-                  "           FROM checks WHERE correct = 1 AND question_id IN "
-                  "             (SELECT id FROM questions WHERE attack_id = ?1)) AS s "
+                  "           FROM usable_checks WHERE correct = 1 AND question_id IN "
+                  "             (SELECT id FROM usable_questions WHERE attack_id = ?1)) AS s "
                   "  ON s.question_id = q.id AND s.n = 1 "
                   "WHERE q.attack_id = ?1 ORDER BY q.dealt_ms, q.id");
   items.Bind(1, attack.value);
@@ -173,7 +176,10 @@ std::vector<ReviewItem> QueryReview(Database& database, AttackId attack) {
       item.answer_class = items.Text(3);
       item.seconds = items.Real(4);
     } else {
-      item.seconds = items.OptionalReal(5);
+      // Derived from two times each in range, yet still negative or huge when another program
+      // wrote them: then the time is not known.
+      const auto seconds = items.OptionalReal(5);
+      if (seconds && *seconds >= 0 && *seconds <= kLongestSolveSeconds) item.seconds = seconds;
     }
     review.push_back(std::move(item));
   }
@@ -182,7 +188,7 @@ std::vector<ReviewItem> QueryReview(Database& database, AttackId attack) {
 
 std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view digits) {
   Statement found(database,
-                  "SELECT answer_class, answer, found_ms FROM found_answers "
+                  "SELECT answer_class, answer, found_ms FROM usable_found_answers "
                   "WHERE digit_set = ?1 ORDER BY found_ms, answer_class");
   found.Bind(1, DigitSet(digits));
   std::vector<FoundAnswer> answers;
@@ -194,12 +200,13 @@ std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view 
 
 std::vector<DaySolved> QuerySolvedByDay(Database& database, std::string_view mode) {
   // The day a question was dealt on, as the player's clock showed it then.
-  Statement solved(database,
-                   "SELECT DISTINCT date(q.dealt_ms / 1000, 'unixepoch', 'localtime') AS day, "
-                   "  q.digit_set FROM questions AS q "
-                   "WHERE q.mode = ?1 AND EXISTS "
-                   "  (SELECT 1 FROM checks AS c WHERE c.question_id = q.id AND c.correct = 1) "
-                   "ORDER BY day, q.digit_set");
+  Statement solved(
+      database,
+      "SELECT DISTINCT date(q.dealt_ms / 1000, 'unixepoch', 'localtime') AS day, "
+      "  q.digit_set FROM usable_questions AS q "
+      "WHERE q.mode = ?1 AND EXISTS "
+      "  (SELECT 1 FROM usable_checks AS c WHERE c.question_id = q.id AND c.correct = 1) "
+      "ORDER BY day, q.digit_set");
   solved.Bind(1, mode);
   std::vector<DaySolved> days;
   while (solved.Step()) {

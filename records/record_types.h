@@ -110,6 +110,9 @@ struct Statistics {
   std::vector<SolveTimeByAnswers> solve_time_by_answers;  // fewest answers first
   std::vector<AttackSummary> top_attacks;                 // at most ten, best first
   std::vector<CompletedQuestion> completed_questions;     // by digits
+  // Rows left out because they hold what the game never records (another program's writing):
+  // none of the figures above counts them.
+  std::int64_t skipped_rows = 0;
 };
 
 // One question of an attack, for the review.

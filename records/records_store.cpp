@@ -117,6 +117,11 @@ class RecordsStore::Impl {
           opened.availability.detail = file_.string() + ": " + error.what();
         }
       }
+      if (database_ && database_->IsReadOnly()) {
+        opened.availability.problem = Problem::kReadOnly;
+        opened.availability.reading_only = true;
+        opened.availability.detail = file_.string() + ": the file is read-only";
+      }
     }
     // Told before anyone waiting sees the store settled, so that a Flush returns after it.
     if (!opened.availability.available()) Tell(opened.availability);
@@ -129,7 +134,8 @@ class RecordsStore::Impl {
 
   void WriteBatch(const std::deque<PendingRecord>& batch) {
     std::lock_guard lock(database_mutex_);
-    if (!database_) return;
+    // What was recorded while a read-only file opened is dropped as what follows is.
+    if (!database_ || database_->IsReadOnly()) return;
     try {
       WriteTransaction transaction(*database_);
       for (const PendingRecord& record : batch) writer_->Write(record);
@@ -148,6 +154,7 @@ class RecordsStore::Impl {
     Availability now;
     {
       std::lock_guard lock(mutex_);
+      availability_.reading_only = false;
       if (!availability_.available()) return;
       availability_.problem = problem;
       availability_.detail = file_.string() + ": " + message;

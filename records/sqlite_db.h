@@ -28,9 +28,12 @@ class Statement;
 
 class Database {
  public:
+  // kImmutable reads a file that nothing may change while it is open, without locks or the
+  // write-ahead log's shared memory: for a file on a disk or in a folder nobody can write.
+  enum class Access { kReadWrite, kReadOnly, kImmutable };
   // Opens (creating when missing) the file for reading and writing. Read-only files open too;
-  // IsReadOnly tells.
-  explicit Database(const std::filesystem::path& file);
+  // IsReadOnly tells. kReadOnly opens an existing file for reading alone.
+  explicit Database(const std::filesystem::path& file, Access access = Access::kReadWrite);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;
   ~Database();

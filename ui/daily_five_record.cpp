@@ -51,8 +51,10 @@ bool DailyFiveCompleted(records::RecordsStore& store, year_month_day day) {
   return std::find(completed.begin(), completed.end(), day) != completed.end();
 }
 
-int DailyFiveStreak(records::RecordsStore& store, year_month_day today) {
-  return DailyStreak(CompletedDailyDays(store), today);
+std::optional<int> DailyFiveStreak(records::RecordsStore& store, year_month_day today) {
+  const auto completed = CompletedDailyDays(store);
+  if (!store.availability().readable()) return std::nullopt;
+  return DailyStreak(completed, today);
 }
 
 }  // namespace zunoria

@@ -27,7 +27,7 @@ std::vector<std::chrono::year_month_day> CompletedDailyDays(records::RecordsStor
 bool DailyFiveCompleted(records::RecordsStore& store, std::chrono::year_month_day day);
 
 // Days in a row up to today (or yesterday while today is not yet done) with today's five
-// completed, for 成績.
-int DailyFiveStreak(records::RecordsStore& store, std::chrono::year_month_day today);
+// completed, for 成績; none when the records cannot be read, which would make any streak 0.
+std::optional<int> DailyFiveStreak(records::RecordsStore& store, std::chrono::year_month_day today);
 
 }  // namespace zunoria

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -93,7 +94,7 @@ class DailyFivePlayTest : public QObject {
     QCOMPARE(days[0].date, std::string("2026-12-20"));
     QCOMPARE(days[0].digit_sets.size(), kDailyCount);
     QVERIFY(DailyFiveCompleted(*store_, kDay));
-    QCOMPARE(DailyFiveStreak(*store_, kDay), 1);
+    QCOMPARE(DailyFiveStreak(*store_, kDay), std::optional<int>(1));
   }
 
   // Once the day is completed, playing again that day is practice: recorded as such, and the
@@ -156,11 +157,11 @@ class DailyFivePlayTest : public QObject {
     PlayAll(true);
     wall_ += days(1);
     PlayAll(true);
-    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), 2);
+    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), std::optional<int>(2));
     wall_ += days(2);  // a day left out
-    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), 0);
+    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), std::optional<int>(0));
     PlayAll(true);
-    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), 1);
+    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), std::optional<int>(1));
   }
 
   // Something else taking the window ends the play with no result and a clear label.
@@ -195,6 +196,29 @@ class DailyFivePlayTest : public QObject {
     QCOMPARE(finished.count(), 2);
     QVERIFY(!finished.at(1).at(0).toString().contains(QStringLiteral(u"連続")));
     QVERIFY(finished.at(1).at(0).toString().contains(QStringLiteral(u"全問正解")));
+  }
+
+  // A records file that cannot be opened knows no streak: the result names none rather than 0.
+  void anUnavailableStoreShowsNoStreak() {
+    const QString blocked = dir_->filePath(QStringLiteral("blocked"));
+    QVERIFY(QDir().mkpath(blocked + QStringLiteral("/records.sqlite3")));
+    records::RecordsStore store((blocked + QStringLiteral("/records.sqlite3")).toStdString());
+    QLabel label;
+    DailyFivePlay play(
+        label, [&store] { return &store; }, nullptr, [this] { return steady_; },
+        [this] { return wall_; });
+    QSignalSpy finished(&play, &DailyFivePlay::finished);
+    play.Begin();
+    for (std::size_t k = 0; k < kDailyCount; ++k) {
+      play.Checked(true);
+      if (k + 1 < kDailyCount) play.Advance();
+    }
+    QVERIFY(!store.availability().readable());
+    QCOMPARE(finished.count(), 1);
+    const QString result = finished.at(0).at(0).toString();
+    QVERIFY2(result.contains(QStringLiteral(u"全問正解")), qPrintable(result));
+    QVERIFY2(!result.contains(QStringLiteral(u"連続")), qPrintable(result));
+    QCOMPARE(DailyFiveStreak(store, kDay), std::nullopt);
   }
 
   void parseDay_data() {

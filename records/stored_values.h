@@ -1,0 +1,45 @@
+// What a value read from the records file must be before the game uses it. The file passes
+// SQLite's own checks and still may hold anything another program wrote into it: a time no
+// clock can hold, a count no attack reaches, digits the game never deals. The queries read the
+// tables through views that leave such rows out, so no reader converts, counts or indexes a
+// value out of range; 成績 says how many rows it left out.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "records/record_types.h"
+#include "records/sqlite_db.h"
+
+namespace zunoria::records {
+
+// The latest time the game's clock can hold, in milliseconds since the epoch; no record is
+// older than the epoch.
+std::int64_t LatestStoredMilliseconds();
+
+// Far above any play (an attack lasts about a minute, a question has a few dozen essentially
+// different answers, nobody leaves a question on screen for a year), far below where any sum,
+// mean or chart of them could overflow.
+inline constexpr std::int64_t kMostAttackCount = 1'000'000;
+inline constexpr std::int64_t kMostAnswerCount = 10'000;
+inline constexpr double kLongestSolveSeconds = 366.0 * 24 * 3600;
+
+// A stored answer is at most this many bytes. A correct answer is made of the four digits and
+// the six operator characters, one token each, so without its blanks it fits the evaluator's
+// token table; anything longer was refused and is kept cut, for the player to recognise.
+std::size_t LongestStoredAnswer();
+
+// The answer as the file keeps it: as typed when short; otherwise without its blanks, and cut
+// (at a character's boundary) when still too long.
+std::string KeptAnswer(std::string_view answer);
+
+// Makes the views usable_attacks, usable_questions, usable_checks and usable_found_answers on
+// this connection (in its temporary schema, so a read-only file gets them too). Every query
+// reads through them; any connection that runs the queries needs them.
+void DefineUsableViews(Database& database);
+
+// The rows the views leave out, over the tables 成績 reads.
+std::int64_t CountUnusableRows(Database& database);
+
+}  // namespace zunoria::records
