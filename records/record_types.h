@@ -54,10 +54,16 @@ struct DealtQuestion {
   std::optional<int> answer_count;  // its number of essentially different answers, when known
 };
 
+// The answer as the file keeps it: as typed when short; otherwise without its blanks, and cut
+// at a character's boundary when still too long. A correct answer is made of four digits and
+// operators, one character a token, so it always fits whole; a longer one was refused and is kept
+// cut, for the player to recognise.
+std::string KeptAnswer(std::string_view answer);
+
 struct Check {
   QuestionHandle question;
   TimePoint at;
-  std::string answer;   // the answer text as checked
+  std::string answer;   // the answer text as checked, as KeptAnswer keeps it
   std::string verdict;  // the verdict shown
   bool correct = false;
   double seconds = 0;  // since the question appeared

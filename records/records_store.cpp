@@ -13,6 +13,7 @@
 #include "records/queries.h"
 #include "records/record_writer.h"
 #include "records/store_opening.h"
+#include "records/stored_values.h"
 
 namespace zunoria::records {
 
@@ -230,7 +231,11 @@ QuestionHandle RecordsStore::DealQuestion(const DealtQuestion& question) try {
 }
 
 void RecordsStore::RecordCheck(const Check& check) try {
-  if (impl_ && check.question) impl_->Enqueue(CheckMade{check});
+  if (!impl_ || !check.question) return;
+  // Field by field, so that a pasted megabyte is never copied whole.
+  Check kept{check.question, check.at,      KeptAnswer(check.answer), check.verdict,
+             check.correct,  check.seconds, check.answer_class};
+  impl_->Enqueue(CheckMade{std::move(kept)});
 } catch (...) {
 }
 

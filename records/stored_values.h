@@ -25,14 +25,9 @@ inline constexpr std::int64_t kMostAttackCount = 1'000'000;
 inline constexpr std::int64_t kMostAnswerCount = 10'000;
 inline constexpr double kLongestSolveSeconds = 366.0 * 24 * 3600;
 
-// A stored answer is at most this many bytes. A correct answer is made of the four digits and
-// the six operator characters, one token each, so without its blanks it fits the evaluator's
-// token table; anything longer was refused and is kept cut, for the player to recognise.
+// A stored answer is at most this many characters, as SQLite's length() counts them: as many
+// as the evaluator's token table has slots (see KeptAnswer).
 std::size_t LongestStoredAnswer();
-
-// The answer as the file keeps it: as typed when short; otherwise without its blanks, and cut
-// (at a character's boundary) when still too long.
-std::string KeptAnswer(std::string_view answer);
 
 // Makes the views usable_attacks, usable_questions, usable_checks and usable_found_answers on
 // this connection (in its temporary schema, so a read-only file gets them too). Every query
