@@ -12,8 +12,10 @@
 #include <QWidget>
 
 #include "app/clipboard_handover.h"
+#include "records/records_store.h"
 #include "ui/dialogs/menu_window.h"
 #include "ui/form1.h"
+#include "ui/game_records.h"
 
 namespace zunoria {
 namespace {
@@ -34,6 +36,13 @@ QList<QPointer<QWidget>> OwnedWindows(std::initializer_list<QWidget*> owners) {
 // Long enough for a clipboard manager to take a line of text, short enough that a close still
 // ends the game within a second when the manager does not answer.
 constexpr std::chrono::milliseconds kClipboardHandOverLimit{500};
+
+// A write waits up to the store's busy timeout (5 s) for another copy of the game to let go of
+// the file, then gives up; one second more lets the write that got the lock at the last moment
+// finish. A free store writes its last records in milliseconds, so the close still ends the game
+// within a second then; the windows are gone before this wait either way.
+constexpr std::chrono::milliseconds kRecordsWriteLimit =
+    records::kDefaultBusyTimeout + std::chrono::seconds(1);
 
 // Leaves every running event loop, so main() returns; once EndProcessWhenClosed has been
 // called, ends the process there and then instead, once the clipboard is handed over.
@@ -67,6 +76,13 @@ void ClosingStep::Run() {
   }
   window_.Menu().close();
   window_.close();
+  // The process ends without the store's destructor: what it has queued is written here, the
+  // checks made just before the close among them.
+  if (GameRecords* records = window_.Records()) {
+    if (!records->store().FlushFor(kRecordsWriteLimit)) {
+      std::fprintf(stderr, "the last records could not be written before the game closed\n");
+    }
+  }
   EndProgram();
 }
 

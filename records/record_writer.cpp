@@ -1,8 +1,17 @@
 #include "records/record_writer.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace zunoria::records {
+namespace {
+
+template <typename Map>
+void ForgetOldest(Map& map, std::size_t keep) {
+  while (map.size() > keep) map.erase(map.begin());
+}
+
+}  // namespace
 
 std::int64_t Milliseconds(TimePoint at) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
@@ -53,15 +62,18 @@ std::optional<std::int64_t> RecordWriter::AttackRow(AttackHandle attack) const {
   return found->second;
 }
 
+std::size_t RecordWriter::Remembered() const { return attack_rows_.size() + question_rows_.size(); }
+
 std::optional<std::int64_t> RecordWriter::QuestionRow(QuestionHandle question) const {
   const auto found = question_rows_.find(question.value);
   if (found == question_rows_.end()) return std::nullopt;
-  return found->second;
+  return found->second.row;
 }
 
 void RecordWriter::operator()(const AttackStarted& record) {
   insert_attack_.Bind(1, Milliseconds(record.at)).Run();
   attack_rows_[record.attack.value] = database_.LastInsertId();
+  ForgetOldest(attack_rows_, kRememberedAttacks);
 }
 
 void RecordWriter::operator()(const AttackFinished& record) {
@@ -85,8 +97,8 @@ void RecordWriter::operator()(const QuestionDealt& record) {
       .Bind(5, dealt.attack ? AttackRow(dealt.attack) : std::nullopt)
       .Bind(6, answer_count)
       .Run();
-  question_rows_[record.question.value] = database_.LastInsertId();
-  question_digit_sets_[record.question.value] = std::move(digit_set);
+  question_rows_[record.question.value] = {database_.LastInsertId(), std::move(digit_set)};
+  ForgetOldest(question_rows_, kRememberedQuestions);
 }
 
 void RecordWriter::operator()(const CheckMade& record) {
@@ -106,7 +118,7 @@ void RecordWriter::operator()(const CheckMade& record) {
   }
   insert_check_.Run();
   if (!check.correct || check.answer_class.empty()) return;
-  insert_found_answer_.Bind(1, question_digit_sets_.at(check.question.value))
+  insert_found_answer_.Bind(1, question_rows_.at(check.question.value).digit_set)
       .Bind(2, check.answer_class)
       .Bind(3, check.answer)
       .Bind(4, Milliseconds(check.at))

@@ -2,8 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <optional>
-#include <unordered_map>
+#include <string>
 #include <variant>
 
 #include "records/record_types.h"
@@ -55,6 +56,9 @@ class RecordWriter {
   // The file's id of an attack written in this run.
   std::optional<std::int64_t> AttackRow(AttackHandle attack) const;
 
+  // How many questions and attacks of this run it remembers the rows of.
+  std::size_t Remembered() const;
+
  private:
   void operator()(const AttackStarted& record);
   void operator()(const AttackFinished& record);
@@ -72,9 +76,19 @@ class RecordWriter {
   Statement insert_found_answer_;
   Statement insert_hint_step_;
   Statement insert_example_opening_;
-  std::unordered_map<std::uint64_t, std::int64_t> attack_rows_;
-  std::unordered_map<std::uint64_t, std::int64_t> question_rows_;
-  std::unordered_map<std::uint64_t, std::string> question_digit_sets_;
+  struct QuestionRowOf {
+    std::int64_t row = 0;
+    std::string digit_set;
+  };
+  // The latest questions and attacks of this run, by handle; handles only grow, so the first
+  // entry is the oldest. The game records a question's checks, hints and 解答例 while it is on
+  // screen, and an attack's end and review right after it is played: a few of each are plenty,
+  // and a long run's maps stay small. A record naming a forgotten handle is dropped as one
+  // naming an unknown handle is.
+  static constexpr std::size_t kRememberedQuestions = 64;
+  static constexpr std::size_t kRememberedAttacks = 16;
+  std::map<std::uint64_t, std::int64_t> attack_rows_;
+  std::map<std::uint64_t, QuestionRowOf> question_rows_;
 };
 
 }  // namespace zunoria::records

@@ -56,6 +56,13 @@ class RecordsStore::Impl {
     written_.wait(lock, [&] { return !availability_.opening && written_upto_ >= target; });
   }
 
+  bool FlushFor(std::chrono::milliseconds limit) {
+    std::unique_lock lock(mutex_);
+    const std::uint64_t target = queued_;
+    return written_.wait_for(lock, limit,
+                             [&] { return !availability_.opening && written_upto_ >= target; });
+  }
+
   Availability availability() const {
     std::lock_guard lock(mutex_);
     return availability_;
@@ -109,6 +116,7 @@ class RecordsStore::Impl {
     {
       std::lock_guard lock(database_mutex_);
       database_ = std::move(opened.database);
+      lock_ = std::move(opened.lock);
       if (database_) {
         try {
           writer_ = std::make_unique<RecordWriter>(*database_);
@@ -187,7 +195,8 @@ class RecordsStore::Impl {
 
   std::atomic<std::uint64_t> next_handle_{1};
 
-  std::mutex database_mutex_;  // one user of the connection at a time: the writer or a query
+  std::mutex database_mutex_;        // one user of the connection at a time: the writer or a query
+  std::unique_ptr<StoreLock> lock_;  // let go of after the connection is closed
   std::unique_ptr<Database> database_;
   std::unique_ptr<RecordWriter> writer_;
 
@@ -252,6 +261,12 @@ void RecordsStore::RecordExampleOpened(QuestionHandle question, TimePoint at) tr
 void RecordsStore::Flush() try {
   if (impl_) impl_->Flush();
 } catch (...) {
+}
+
+bool RecordsStore::FlushFor(std::chrono::milliseconds limit) try {
+  return !impl_ || impl_->FlushFor(limit);
+} catch (...) {
+  return false;
 }
 
 Availability RecordsStore::availability() const try {

@@ -30,9 +30,12 @@ inline constexpr std::string_view kRecordsFileName = "records.sqlite3";
 // ~/.local/share), any other beside its executable. Empty when there is nowhere to keep them.
 std::filesystem::path RecordsFilePath();
 
+// How long a write waits for another copy of the game to release the file, unless told otherwise.
+inline constexpr std::chrono::milliseconds kDefaultBusyTimeout{5000};
+
 struct StoreOptions {
   // How long a write waits for another copy of the game to release the file.
-  std::chrono::milliseconds busy_timeout{5000};
+  std::chrono::milliseconds busy_timeout = kDefaultBusyTimeout;
   // Called once when the store becomes unavailable, on the thread that met the failure:
   // usually the store's own, so a window hands it on to its own thread. It must not call the
   // store's queries or Flush, which wait for that thread.
@@ -56,6 +59,8 @@ class RecordsStore {
   ~RecordsStore();
 
   // --- Recording: cheap, never waits for the disk. ----------------------------------------
+  // A handle stays good for the 64 latest questions and the 16 latest attacks of the run; the
+  // records that name an older one are dropped, so a long run costs no memory per question.
   AttackHandle StartAttack(TimePoint at);
   void FinishAttack(AttackHandle attack, int count, TimePoint at);
   QuestionHandle DealQuestion(const DealtQuestion& question);
@@ -68,6 +73,8 @@ class RecordsStore {
   // Waits until everything recorded before is written, or dropped because the store is
   // unavailable.
   void Flush();
+  // The same for at most `limit`; true when nothing recorded before is left waiting.
+  bool FlushFor(std::chrono::milliseconds limit);
   Availability availability() const;
   const std::filesystem::path& file() const;
 

@@ -1,7 +1,10 @@
 #include "records/store_opening.h"
 
+#include <sys/stat.h>
+
 #include <chrono>
 #include <ctime>
+#include <optional>
 #include <string>
 #include <system_error>
 #include <thread>
@@ -143,6 +146,21 @@ std::filesystem::path SetAside(const std::filesystem::path& file, TimePoint now)
   return aside;
 }
 
+// Which file a name leads to: the same name may come to mean another file.
+struct FileId {
+  dev_t device = 0;
+  ino_t inode = 0;
+  friend bool operator==(const FileId&, const FileId&) = default;
+};
+
+std::optional<FileId> IdOf(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) return std::nullopt;
+  return FileId{status.st_dev, status.st_ino};
+}
+
+using Steady = std::chrono::steady_clock;
+
 bool IsDamage(int code) { return code == SQLITE_CORRUPT || code == SQLITE_NOTADB; }
 
 Availability Unavailable(Problem problem, const std::filesystem::path& file,
@@ -185,6 +203,34 @@ Problem ProblemOf(const DatabaseError& error) {
   }
 }
 
+namespace {
+
+// What an opening came to: the database, or the failure to report; a damaged file, with the
+// file it was.
+struct Attempt {
+  std::unique_ptr<Database> database;
+  std::optional<Availability> failure;
+  std::optional<FileId> damaged;
+};
+
+Attempt TryOpen(const std::filesystem::path& file, const OpenSettings& settings) {
+  Attempt attempt;
+  try {
+    attempt.database = OpenPrepared(file, settings);
+  } catch (const DatabaseError& error) {
+    attempt.failure = Unavailable(ProblemOf(error), file, error.what());
+    // Under the shared lock the name cannot change, so it still leads to the file just opened.
+    if (IsDamage(error.code())) attempt.damaged = IdOf(file);
+  } catch (const SchemaVersionError& error) {
+    attempt.failure = VersionUnavailable(file, error);
+  } catch (const std::exception& error) {
+    attempt.failure = Unavailable(Problem::kFailed, file, error.what());
+  }
+  return attempt;
+}
+
+}  // namespace
+
 OpenedStore OpenStore(const std::filesystem::path& file, const OpenSettings& settings) {
   OpenedStore opened;
   if (file.empty()) {
@@ -192,32 +238,66 @@ OpenedStore OpenStore(const std::filesystem::path& file, const OpenSettings& set
     opened.availability.detail = "no folder to keep records in";
     return opened;
   }
-  settings_path::CreateMissingDirectories(file.parent_path());
-  for (int attempt = 0;; ++attempt) {
-    try {
-      opened.database = OpenPrepared(file, settings);
-      return opened;
-    } catch (const DatabaseError& error) {
-      if (attempt == 0 && IsDamage(error.code())) {
+  const auto fail = [&](Availability availability) {
+    availability.set_aside = opened.availability.set_aside;
+    opened.availability = std::move(availability);
+    opened.database.reset();
+    return std::move(opened);
+  };
+  try {
+    settings_path::CreateMissingDirectories(file.parent_path());
+    auto lock = std::make_unique<StoreLock>(file);
+    auto deadline = Steady::now() + settings.busy_timeout;
+    // Without a lock file (a folder the game may not write to) the file is opened all the same,
+    // but never put aside: nothing would keep another copy from using it meanwhile.
+    if (lock->usable() && !lock->Share(deadline)) {
+      return fail(Unavailable(Problem::kLocked, file,
+                              "another copy of the game is replacing the damaged file"));
+    }
+    // At most one setting aside of this copy's and one fresh file of another's, so that a file
+    // damaged again and again ends the opening.
+    for (int replaced = 0;; ++replaced) {
+      Attempt attempt = TryOpen(file, settings);
+      if (attempt.database) {
+        opened.database = std::move(attempt.database);
+        if (lock->usable()) opened.lock = std::move(lock);
+        return opened;
+      }
+      if (!attempt.damaged || !lock->usable() || replaced >= 2) return fail(*attempt.failure);
+      // The damaged file is put aside by the one copy that holds the lock alone; the others,
+      // having let go of it for that, find the name leading to another file and open that.
+      deadline = Steady::now() + settings.busy_timeout;
+      bool fresh_elsewhere = false;
+      while (!lock->TryAlone()) {
+        if (IdOf(file) != attempt.damaged) {
+          fresh_elsewhere = true;
+          break;
+        }
+        if (Steady::now() >= deadline) {
+          return fail(Unavailable(Problem::kCorrupt, file,
+                                  std::string(attempt.failure->detail) +
+                                      "; another copy of the game still has it open"));
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      }
+      if (!fresh_elsewhere && IdOf(file) == attempt.damaged) {
         try {
           opened.availability.set_aside = SetAside(file, settings.now());
-          continue;
         } catch (const DatabaseError& aside_error) {
-          opened.availability = Unavailable(Problem::kCorrupt, file, aside_error.what());
-          return opened;
+          lock->Release();
+          return fail(Unavailable(Problem::kCorrupt, file, aside_error.what()));
         }
       }
-      const auto set_aside = opened.availability.set_aside;
-      opened.availability = Unavailable(ProblemOf(error), file, error.what());
-      opened.availability.set_aside = set_aside;
-      return opened;
-    } catch (const SchemaVersionError& error) {
-      opened.availability = VersionUnavailable(file, error);
-      return opened;
-    } catch (const std::exception& error) {
-      opened.availability = Unavailable(Problem::kFailed, file, error.what());
-      return opened;
+      // The fresh file is made, by this copy or the first to come, under the shared lock: two
+      // copies making one at once agree on it.
+      lock->Release();
+      if (!lock->Share(Steady::now() + settings.busy_timeout)) {
+        return fail(Unavailable(Problem::kLocked, file,
+                                "another copy of the game is replacing the damaged file"));
+      }
     }
+  } catch (const std::exception& error) {
+    return fail(Unavailable(Problem::kFailed, file, error.what()));
   }
 }
 

@@ -9,6 +9,7 @@
 #include "records/availability.h"
 #include "records/record_types.h"
 #include "records/sqlite_db.h"
+#include "records/store_lock.h"
 
 namespace zunoria::records {
 
@@ -21,8 +22,13 @@ struct OpenSettings {
 struct OpenedStore {
   std::unique_ptr<Database> database;  // null when the store is unavailable
   Availability availability;
+  // Held shared for as long as the database is open, so that no other copy moves the file.
+  std::unique_ptr<StoreLock> lock;
 };
 
+// A damaged file is put aside only by a copy holding the store's lock alone, and only when the
+// name still leads to the very file found damaged; a copy that finds a fresh file made by
+// another copy meanwhile opens that one.
 OpenedStore OpenStore(const std::filesystem::path& file, const OpenSettings& settings);
 
 // What a failure means for the player.

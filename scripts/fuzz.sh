@@ -13,18 +13,36 @@ cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz -j "$(nproc)" --target "${targets[@]}"
 
 mkdir -p fuzz/findings
-for target in "${targets[@]}"; do
-  name=${target#fuzz_}
+# fuzz_one TARGET: one fuzzer for the whole time, its log in the build folder; its exit status.
+fuzz_one() {
+  local target=$1 name=${1#fuzz_} work status=0
   work=$(mktemp -d) # new inputs the run finds stay out of the committed seeds
-  say "$target for ${seconds}s"
-  log="$build/$target.log"
-  status=0
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 "$build/fuzz/$target" \
     -max_total_time="$seconds" -max_len=4096 -timeout=10 -rss_limit_mb=2048 \
     -dict="fuzz/$name.dict" -artifact_prefix="fuzz/findings/$target-" \
-    -print_final_stats=1 "$work" "fuzz/corpus/$name" >"$log" 2>&1 || status=$?
-  grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" || true
-  if ((status != 0)); then tail -n 60 "$log" >&2; fi
+    -print_final_stats=1 "$work" "fuzz/corpus/$name" >"$build/$target.log" 2>&1 || status=$?
   rm -rf "$work"
-  ((status == 0)) || fail "$target: finding (exit $status), see fuzz/findings/"
+  return "$status"
+}
+
+# Each fuzzer is one process on one core, so they run side by side: the step takes SECONDS, not
+# SECONDS times the number of fuzzers.
+pids=()
+for target in "${targets[@]}"; do
+  say "$target for ${seconds}s"
+  fuzz_one "$target" &
+  pids+=($!)
 done
+found=()
+for i in "${!targets[@]}"; do
+  target=${targets[i]}
+  status=0
+  wait "${pids[i]}" || status=$?
+  log="$build/$target.log"
+  grep -E '^#[0-9]+[[:space:]]+(INITED|DONE)|^stat::(number_of_executed_units|average_exec_per_sec|peak_rss_mb)' "$log" | sed "s/^/$target: /" || true
+  if ((status != 0)); then
+    tail -n 60 "$log" >&2
+    found+=("$target (exit $status)")
+  fi
+done
+((${#found[@]} == 0)) || fail "finding in ${found[*]}, see fuzz/findings/"

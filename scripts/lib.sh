@@ -157,7 +157,8 @@ fact() {
 # menu_keys ITEM [keyboard]: the arrow keys that select ITEM in a freshly opened popup menu:
 # Down from the top or Up from the bottom, whichever is fewer. Opened by the mouse, nothing is
 # selected yet; opened from the keyboard (F10, the Menu key), the first item already is. The
-# separators are passed over, and so must be the items on the way (they are enabled).
+# separators are passed over, and so must be the items on the way (they are enabled; 今日の5問の結果
+# is not until today's five has been played, so no way may cross it).
 menu_keys() {
   local items=() name index=-1 i first=1
   [[ ${2:-} == keyboard ]] && first=0

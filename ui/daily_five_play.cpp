@@ -49,6 +49,7 @@ std::string DailyFivePlay::Begin() {
   const bool practice = store && DailyFiveCompleted(*store, today);
   round_.emplace(today, practice, steady_());
   streak_.reset();
+  emit started();
   ShowTime();
   tick_->start();
   return round_->Digits();
@@ -87,6 +88,7 @@ void DailyFivePlay::Abandon() {
   tick_->stop();
   label_.clear();
   label_.setAccessibleDescription(QString());
+  emit stopped();
 }
 
 void DailyFivePlay::ShowTime() {
@@ -105,10 +107,17 @@ void DailyFivePlay::Finish() {
   tick_->stop();
   if (records::RecordsStore* store = store_()) streak_ = DailyFiveStreak(*store, round_->Date());
   const QString text = ResultText();
+  lastResult_ = text;
+  lastDay_ = round_->Date();
   round_.reset();
   label_.clear();
   label_.setAccessibleDescription(QString());
+  emit stopped();
   emit finished(text);
+}
+
+QString DailyFivePlay::TodaysResult() const {
+  return lastDay_ == LocalDay(wall_()) ? lastResult_ : QString();
 }
 
 QString DailyFivePlay::ResultText() const {

@@ -61,10 +61,15 @@ class DailyFivePlay : public QObject {
 
   // The result of the play as it stands.
   QString ResultText() const;
+  // The result of the last play finished today, for the rest of the day; empty when none.
+  QString TodaysResult() const;
 
  signals:
   // The five are over; text is the result to show.
   void finished(const QString& text);
+  // A play began, or ended (finished or abandoned) and left the label empty.
+  void started();
+  void stopped();
 
  private:
   void ShowTime();
@@ -77,6 +82,8 @@ class DailyFivePlay : public QObject {
   WallClock wall_;
   std::optional<DailyRound> round_;
   std::optional<int> streak_;
+  QString lastResult_;
+  std::chrono::year_month_day lastDay_{};
 };
 
 }  // namespace zunoria

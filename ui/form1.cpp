@@ -23,6 +23,7 @@
 #include "ui/dialogs/menu_keys.h"
 #include "ui/dialogs/menu_window.h"
 #include "ui/keypad/answer_edit.h"
+#include "ui/keypad/half_width_answer.h"
 #include "ui/keypad/key_button.h"
 #include "ui/keypad/key_face.h"
 #include "ui/keypad/keypad.h"
@@ -59,7 +60,8 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       best_(new BestCount(state_, settingsFile_, this)),
       view_(new TimeAttackView(*Label3, *Timer1, *menu_)),
       speech_(new GameSpeech(*this, *Text1, *Label1, *menu_)),
-      session_(new PlaySession(*this, *Label3, *menu_, settingsFile_, state_, dealer_, *best_)) {
+      session_(
+          new PlaySession(*this, *Label3, *view_, *menu_, settingsFile_, state_, dealer_, *best_)) {
   setObjectName(QStringLiteral("Form1"));
   SetAccessibleRole(*this, QAccessible::Window);
   setWindowTitle(Utf8Text(facts::kGameName));
@@ -83,9 +85,11 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   Label3->setFont(GothicFont(12, true));
 
   Text2->setMaxLength(std::numeric_limits<int>::max());
-  // A Japanese input method left switched on would type full-width digits and operators,
-  // which no answer may contain.
+  // An answer is digits and signs: a Japanese input method left switched on types them
+  // straight in, with no composing to confirm, and what still comes in full width (a paste,
+  // a drop, an input method's commit) is turned into the ASCII an answer is written in.
   Text2->setAttribute(Qt::WA_InputMethodEnabled, false);
+  KeepAnswerHalfWidth(*Text2);
 
   keypad_->move(TwipsPoint(3120, 480));
 
@@ -184,7 +188,7 @@ void Form1::Next() {
   Label1->setText(Utf8Text(kInstruction));
   Text2->setFocus();
   // Heard after the answer box the focus lands in.
-  speech_->QuestionDealt(session_->DailyLead());
+  speech_->QuestionDealt(session_->Lead());
 }
 
 void Form1::KeypadAction(int key) {

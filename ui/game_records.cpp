@@ -11,6 +11,7 @@
 #include "records/availability.h"
 #include "ui/dialogs/review_window.h"
 #include "ui/dialogs/statistics_window.h"
+#include "ui/dialogs/stray_key_guard.h"
 
 namespace zunoria {
 
@@ -82,6 +83,8 @@ void GameRecords::AttackEnded(int count) {
             review = OpenReview(QStringLiteral(u"タイムアタックの結果 正解 %1問").arg(count), items,
                                 &window_);
             connect(review, &ReviewWindow::replayRequested, this, &GameRecords::replayRequested);
+            // It opens by itself, while the player may still be typing for the attack.
+            GuardAgainstStrayKeys(*review);
           }
           emit attackReviewed(review);
         },
@@ -93,6 +96,8 @@ StatisticsWindow* GameRecords::OpenStatistics() {
   if (statistics_) statistics_->close();
   statistics_ = zunoria::OpenStatistics(*store_, &window_);
   connect(statistics_, &StatisticsWindow::replayRequested, this, &GameRecords::replayRequested);
+  // The replay is played in the game's window, which 成績 would stand in front of.
+  connect(statistics_, &StatisticsWindow::replayRequested, statistics_, &QWidget::close);
   return statistics_;
 }
 

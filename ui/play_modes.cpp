@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
+#include <QMessageBox>
 #include <QTimer>
 
 #include "info/game_facts.h"
@@ -13,6 +15,7 @@
 #include "ui/dialogs/how_to_play.h"
 #include "ui/dialogs/menu_window.h"
 #include "ui/dialogs/own_question_dialog.h"
+#include "ui/dialogs/stray_key_guard.h"
 #include "ui/look/utf8_text.h"
 
 namespace zunoria {
@@ -30,6 +33,14 @@ PlayModes::PlayModes(QWidget& window, QLabel& label, MenuWindow& menu,
   connect(&menu_, &MenuWindow::dailyRequested, this, &PlayModes::StartDailyFive);
   connect(&menu_, &MenuWindow::ownQuestionRequested, this, &PlayModes::OpenOwnQuestion);
   connect(&menu_, &MenuWindow::helpRequested, this, &PlayModes::OpenHelp);
+  connect(&menu_, &MenuWindow::dailyResultRequested, this, &PlayModes::OpenDailyResult);
+  // Offered from the first result of the day to its end.
+  menu_.mDailyResult->setEnabled(false);
+  connect(menu_.mpop, &QMenu::aboutToShow, this, [this] {
+    // Not while an attack runs, which takes today's five's item too: a modal box would
+    // stand in front of the clock.
+    menu_.mDailyResult->setEnabled(menu_.mDaily->isEnabled() && !daily_->TodaysResult().isEmpty());
+  });
   connect(daily_, &DailyFivePlay::finished, this, &PlayModes::ShowResult);
 }
 
@@ -66,6 +77,7 @@ void PlayModes::AttackStarting() {
   dailyStarting_ = false;
   own_.reset();
   menu_.mDaily->setEnabled(false);
+  menu_.mDailyResult->setEnabled(false);
   menu_.mOwn->setEnabled(false);
 }
 
@@ -110,8 +122,19 @@ void PlayModes::ShowResult(const QString& text) {
     QTimer::singleShot(100, this, [this, text] { ShowResult(text); });
     return;
   }
-  ShowAnswerHelp(&window_, Utf8Text(facts::Caption("mDaily")), text,
-                 Utf8Text(facts::kDailyResultName));
+  // It opens on the fifth check, and the player's next Enter is meant for 次>.
+  GuardAgainstStrayKeys(*OpenResult(text));
+  menu_.mDailyResult->setEnabled(true);
+}
+
+void PlayModes::OpenDailyResult() {
+  const QString text = daily_->TodaysResult();
+  if (!text.isEmpty()) OpenResult(text);
+}
+
+QMessageBox* PlayModes::OpenResult(const QString& text) {
+  return ShowAnswerHelp(&window_, Utf8Text(facts::Caption("mDaily")), text,
+                        Utf8Text(facts::kDailyResultName));
 }
 
 }  // namespace zunoria

@@ -17,6 +17,7 @@
 #include "ui/daily_five_play.h"
 
 class QLabel;
+class QMessageBox;
 class QWidget;
 
 namespace zunoria {
@@ -51,6 +52,8 @@ class PlayModes : public QObject {
   void StartDailyFive();
   void OpenOwnQuestion();
   void OpenHelp();
+  // Today's five's last result of the day, opened again; nothing after midnight.
+  void OpenDailyResult();
 
   const DealChoice& Choice() const { return choice_; }
   // Whether the question on screen came from the dealer, not from today's five or the player.
@@ -64,6 +67,7 @@ class PlayModes : public QObject {
  private:
   void ChoiceChanged(const DealChoice& choice);
   void ShowResult(const QString& text);
+  QMessageBox* OpenResult(const QString& text);
 
   QWidget& window_;
   MenuWindow& menu_;

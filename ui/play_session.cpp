@@ -11,10 +11,11 @@
 #include "ui/look/utf8_text.h"
 #include "ui/play_modes.h"
 #include "ui/recorder.h"
+#include "ui/time_attack_view.h"
 
 namespace zunoria {
 
-PlaySession::PlaySession(QWidget& window, QLabel& label, MenuWindow& menu,
+PlaySession::PlaySession(QWidget& window, QLabel& label, TimeAttackView& view, MenuWindow& menu,
                          std::filesystem::path settingsFile, PuzzleState& state,
                          QuestionDealer& dealer, BestCount& best)
     : QObject(&window),
@@ -24,21 +25,32 @@ PlaySession::PlaySession(QWidget& window, QLabel& label, MenuWindow& menu,
       dealer_(dealer),
       best_(best),
       modes_(new PlayModes(window, label, menu, std::move(settingsFile),
-                           [this] { return records_ ? &records_->store() : nullptr; })) {
+                           [this] { return records_ ? &records_->store() : nullptr; })),
+      view_(view) {
   connect(modes_, &PlayModes::dealRequested, this, [this] {
-    replay_.clear();  // today's five or the player's own question comes instead
+    // Today's five or the player's own question comes instead.
+    if (replayCount_ > 0) EndReplay(false);
     emit dealRequested();
   });
+  connect(&modes_->Daily(), &DailyFivePlay::started, &view_, &TimeAttackView::Lend);
+  connect(&modes_->Daily(), &DailyFivePlay::stopped, &view_, &TimeAttackView::GiveBack);
 }
 
 std::string PlaySession::Deal() {
-  const bool replaying = !replay_.isEmpty() && !TimeAttackRunning(state_);
+  const bool attack = TimeAttackRunning(state_);
+  if (replayNotice_) {
+    replayNotice_ = false;
+    view_.GiveBack();
+  }
   std::string digits;
   std::string_view mode = kReplayMode;
-  if (replaying) {
+  if (replayCount_ > 0 && !attack && !replay_.isEmpty()) {
     digits = PoseQuestion(state_, replay_.takeFirst().toStdString());
+    replaySolvedOn_ = false;
+    ShowReplay();
   } else {
-    PlayModes::Dealt dealt = modes_->Deal(state_, dealer_, TimeAttackRunning(state_));
+    if (replayCount_ > 0 && !attack) EndReplay(true);  // past the last one
+    PlayModes::Dealt dealt = modes_->Deal(state_, dealer_, attack);
     digits = std::move(dealt.digits);
     mode = dealt.mode;
   }
@@ -47,20 +59,54 @@ std::string PlaySession::Deal() {
   return digits;
 }
 
+void PlaySession::ShowReplay() {
+  const QString text = QStringLiteral(u"もう一度 %1/%2")
+                           .arg(replayCount_ - static_cast<int>(replay_.size()))
+                           .arg(replayCount_);
+  label_.setText(text);
+  label_.setAccessibleDescription(text);
+}
+
+void PlaySession::EndReplay(bool notice) {
+  replay_.clear();
+  const int count = replayCount_;
+  replayCount_ = 0;
+  if (!notice) {
+    view_.GiveBack();
+    return;
+  }
+  // Short enough for the label, which the attack's result fills.
+  label_.setText(QStringLiteral(u"おわり %1/%2問正解").arg(replaySolved_).arg(count));
+  label_.setAccessibleDescription(
+      QStringLiteral(u"もう一度 おわり %1問中 %2問正解").arg(count).arg(replaySolved_));
+  replayNotice_ = true;
+}
+
 void PlaySession::Checked(const std::string& answer, const std::string& verdict, bool correct) {
   const std::string form = correct ? found_.Record(answer) : std::string();
   if (records_) records_->recorder().Checked(answer, verdict, correct, form);
 }
 
-void PlaySession::CheckShown(bool correct) { modes_->Checked(correct); }
+void PlaySession::CheckShown(bool correct) {
+  if (correct && replayCount_ > 0 && !replaySolvedOn_) {
+    replaySolvedOn_ = true;
+    ++replaySolved_;
+  }
+  modes_->Checked(correct);
+}
 
-QString PlaySession::DailyLead() const {
+QString PlaySession::Lead() const {
+  if (replayCount_ > 0 || replayNotice_) return label_.accessibleDescription();
   if (!modes_->Daily().Active()) return {};
   // Which of the five it is and its level: "1/5 ★1".
   return Utf8Text(facts::Caption("mDaily")) + u' ' + label_.text().section(u' ', 0, 1);
 }
 
 void PlaySession::AttackStarting() {
+  // The attack takes the label and the window; what was played again is left.
+  replay_.clear();
+  replayCount_ = 0;
+  replayNotice_ = false;
   modes_->AttackStarting();
   if (records_) records_->recorder().AttackStarted();
 }
@@ -98,6 +144,10 @@ void PlaySession::Replay(const QStringList& digits) {
   if (TimeAttackRunning(state_) || digits.isEmpty()) return;
   modes_->Daily().Abandon();  // the replayed questions take the window from today's five
   replay_ = digits;
+  replayCount_ = static_cast<int>(digits.size());
+  replaySolved_ = 0;
+  replayNotice_ = false;
+  view_.Lend();
   emit dealRequested();
 }
 

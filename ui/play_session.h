@@ -25,15 +25,18 @@ class BestCount;
 class GameRecords;
 class MenuWindow;
 class PlayModes;
+class TimeAttackView;
 
 class PlaySession : public QObject {
   Q_OBJECT
 
  public:
-  // window: the main window, the parent, that boxes open in front of; label: where today's five
-  // shows its progress; settingsFile: where 出題 is kept; best: raised to the best recorded.
-  PlaySession(QWidget& window, QLabel& label, MenuWindow& menu, std::filesystem::path settingsFile,
-              PuzzleState& state, QuestionDealer& dealer, BestCount& best);
+  // window: the main window, the parent, that boxes open in front of; label: the time attack's,
+  // lent by view to today's five and to the missed questions played again for their progress;
+  // settingsFile: where 出題 is kept; best: raised to the best recorded.
+  PlaySession(QWidget& window, QLabel& label, TimeAttackView& view, MenuWindow& menu,
+              std::filesystem::path settingsFile, PuzzleState& state, QuestionDealer& dealer,
+              BestCount& best);
 
   // The digits of the question 次> deals: the next missed one while they are played again
   // outside an attack, else what the play modes deal.
@@ -42,8 +45,9 @@ class PlaySession : public QObject {
   void Checked(const std::string& answer, const std::string& verdict, bool correct);
   // The verdict is on screen and spoken.
   void CheckShown(bool correct);
-  // Today's five's progress ahead of the question's digits, or empty outside it.
-  QString DailyLead() const;
+  // What a screen reader hears ahead of the question's digits: today's five's progress, or the
+  // replay's, or its end; empty otherwise.
+  QString Lead() const;
 
   void AttackStarting();
   void AttackDealt();
@@ -75,7 +79,17 @@ class PlaySession : public QObject {
   PlayModes* const modes_;
   FoundAnswers found_;  // the answers the player has found this run
   HintClimb hints_;     // where the hint ladder stands on the question on screen
-  QStringList replay_;  // the missed questions still to play again
+  void ShowReplay();
+  // The missed questions are no longer played again; notice: the label says so, with the count
+  // solved, until the next question; otherwise it goes back to the attack at once.
+  void EndReplay(bool notice);
+
+  TimeAttackView& view_;
+  QStringList replay_;           // the missed questions still to play again
+  int replayCount_ = 0;          // how many the replay began with; 0 while none is played
+  int replaySolved_ = 0;         // of them, solved
+  bool replaySolvedOn_ = false;  // the one on screen solved already
+  bool replayNotice_ = false;    // the replay's end on the label
 };
 
 }  // namespace zunoria

@@ -22,15 +22,30 @@ void TimeAttackView::Begin() {
 }
 
 void TimeAttackView::Show(const TimeAttackStep& step) {
+  lent_ = false;
   if (step.colour) {
     colour_ = *step.colour;
     ShowColour();
   }
-  if (step.label) ShowText(Utf8Text(*step.label));
+  if (step.label) {
+    text_ = Utf8Text(*step.label);
+    ShowText(text_);
+  }
   if (step.stopTimer) {
     timer1_.stop();
     menu_.SetAttackRunning(false);
   }
+}
+
+void TimeAttackView::Lend() {
+  lent_ = true;
+  label3_.setPalette(QPalette());  // the window's own, again
+}
+
+void TimeAttackView::GiveBack() {
+  lent_ = false;
+  ShowColour();
+  ShowText(text_);
 }
 
 bool TimeAttackView::eventFilter(QObject* watched, QEvent* event) {
@@ -39,7 +54,7 @@ bool TimeAttackView::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TimeAttackView::ShowColour() {
-  if (!colour_) return;
+  if (!colour_ || lent_) return;
   const QPalette& own = label3_.window()->palette();
   QPalette palette = label3_.palette();
   palette.setColor(QPalette::WindowText, TextColourOn(*colour_, own.color(QPalette::Window),

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include <QObject>
+#include <QString>
 
 #include "game/time_attack.h"
 
@@ -27,6 +28,12 @@ class TimeAttackView : public QObject {
   // step ends the attack.
   void Show(const TimeAttackStep& step);
 
+  // The label is the attack's, and keeps its result to the end of the run; another way of
+  // playing may show its own state there meanwhile, in the window's plain colour, and then give
+  // it back to the result in the attack's colour (or to nothing, before any attack).
+  void Lend();
+  void GiveBack();
+
  protected:
   // The desktop may switch between a light and a dark palette while the game runs.
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -39,6 +46,8 @@ class TimeAttackView : public QObject {
   QTimer& timer1_;
   MenuWindow& menu_;
   std::optional<Rgb> colour_;  // the colour the attack means for the label
+  QString text_;               // what the attack last showed
+  bool lent_ = false;
 };
 
 }  // namespace zunoria

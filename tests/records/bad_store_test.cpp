@@ -92,7 +92,8 @@ TEST_P(DamagedFileTest, IsKeptAsideAndAFreshOneMade) {
   { WatchedStore(file_).store.Flush(); }
   EXPECT_EQ(settings_test::EntryNames(dir_.path()),
             (std::vector<std::string>{"records.sqlite3", "records.sqlite3.corrupt-20261220-090000",
-                                      "records.sqlite3.corrupt-20261220-090000-2"}));
+                                      "records.sqlite3.corrupt-20261220-090000-2",
+                                      "records.sqlite3.lock"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest,

@@ -141,7 +141,9 @@ TEST_P(ForeignVersionTest, IsLeftAsItIs) {
   }
   EXPECT_EQ(told, 1);
   EXPECT_EQ(settings_test::ReadBytes(file), bytes);
-  EXPECT_EQ(settings_test::EntryNames(dir.path()), std::vector<std::string>{"records.sqlite3"});
+  // Beside it only the empty lock file every copy shares, never a log or a set-aside copy.
+  EXPECT_EQ(settings_test::EntryNames(dir.path()),
+            (std::vector<std::string>{"records.sqlite3", "records.sqlite3.lock"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -57,6 +57,70 @@ TEST(TwoCopiesTest, RecordingAtOnceLoseNothing) {
   EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
 }
 
+// A damaged file whose damage the check finds after reading it whole, which takes the first
+// copy well past the second's start: the second opens the damaged file too, and finds it damaged
+// after the first has made a fresh one.
+std::filesystem::path MakeLargeDamagedFile(const std::filesystem::path& dir) {
+  const auto file = dir / "damaged.sqlite3";
+  { RecordsStore(file).Flush(); }
+  std::size_t page = 0;
+  std::size_t page_size = 0;
+  {
+    RawFile raw(file);
+    raw.Execute(
+        "INSERT INTO questions (id, digits, digit_set, dealt_ms, mode) "
+        "VALUES (1, '1234', '1234', 0, 'normal')");
+    raw.Execute(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600000) "
+        "INSERT INTO checks (question_id, checked_ms, answer, verdict, correct, seconds) "
+        "SELECT 1, i, printf('(%d+%d)*%d-%d', i % 9, i % 7, i % 5, i % 3), '不正解:1', 0, 1 "
+        "FROM n");
+    // The first table the check reaches after the checks' pages, when it has read them all.
+    page = static_cast<std::size_t>(
+        raw.Integer("SELECT rootpage FROM sqlite_schema WHERE name = 'hint_steps'"));
+    page_size = static_cast<std::size_t>(raw.Integer("PRAGMA page_size"));
+  }  // closed: the last connection puts the log into the file
+  std::string bytes = settings_test::ReadBytes(file);
+  for (std::size_t i = page_size * (page - 1); i < page_size * page; ++i) bytes[i] = '\xa5';
+  settings_test::WriteBytes(file, bytes);
+  return file;
+}
+
+class DamagedFileTwoCopiesTest : public ::testing::TestWithParam<int> {};
+
+TEST_P(DamagedFileTwoCopiesTest, KeepEveryCheckInTheLiveFile) {
+  const std::chrono::milliseconds apart(GetParam());
+  settings_test::TempDir dir;
+  const auto damaged = MakeLargeDamagedFile(dir.path());
+  const auto file = dir / "records.sqlite3";
+  for (int run = 0; run < 20; ++run) {
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
+      if (entry.path() != damaged) std::filesystem::remove(entry.path());
+    }
+    std::filesystem::copy_file(damaged, file);
+    std::vector<std::unique_ptr<ChildProcess>> copies;
+    for (const char* tag : {"first", "second"}) {
+      if (!copies.empty()) std::this_thread::sleep_for(apart);
+      copies.push_back(std::make_unique<ChildProcess>([&, tag](const auto& ready) {
+        ready();
+        RecordAsACopy(file, tag, 200);
+      }));
+    }
+    for (auto& copy : copies) ASSERT_EQ(copy->Wait(), 0) << "run " << run;
+    RawFile raw(file);
+    ASSERT_EQ(raw.Integer("SELECT COUNT(*) FROM checks WHERE answer = 'first'"), 200)
+        << "run " << run;
+    ASSERT_EQ(raw.Integer("SELECT COUNT(*) FROM checks WHERE answer = 'second'"), 200)
+        << "run " << run;
+    ASSERT_EQ(raw.Text("PRAGMA integrity_check"), "ok") << "run " << run;
+  }
+}
+
+// Started at once, while the first is still checking the file, and after it has made a fresh
+// one.
+INSTANTIATE_TEST_SUITE_P(StartedApart, DamagedFileTwoCopiesTest, ::testing::Values(0, 10, 20, 100),
+                         [](const auto& info) { return std::to_string(info.param) + "ms"; });
+
 TEST(KilledCopyTest, LeavesAWholeFileThatKeepsRecording) {
   settings_test::TempDir dir;
   const auto file = dir / "records.sqlite3";

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 #include <sstream>
 
+#include "records/record_writer.h"
 #include "records/records_store.h"
+#include "records/schema.h"
 #include "tests/records/store_test_support.h"
 #include "tests/settings/temp_dir.h"
 
@@ -272,6 +274,39 @@ TEST_F(RecordTest, SolvedByDayGroupsOneModesSolvedQuestionsByLocalDay) {
   EXPECT_EQ(days[1].digit_sets, (std::vector<std::string>{"1234"}));
   ASSERT_EQ(store.SolvedByDay("daily_practice").size(), 1u);
   EXPECT_TRUE(store.SolvedByDay("time_attack").empty());
+}
+
+// A long run deals question after question: what the writer keeps of them stays small, and the
+// question on screen and the attack just played still take their records.
+TEST_F(RecordTest, TheWriterRemembersABoundedNumberOfQuestions) {
+  records::Database database(file_);
+  records::Migrate(database);
+  records::RecordWriter writer(database);
+  std::uint64_t handle = 0;
+  std::size_t most = 0;
+  for (int attack = 0; attack < 50; ++attack) {
+    records::WriteTransaction transaction(database);
+    const records::AttackHandle played{++handle};
+    writer.Write(records::AttackStarted{played, At(attack)});
+    for (int k = 0; k < 200; ++k) {
+      const records::QuestionHandle question{++handle};
+      writer.Write(
+          records::QuestionDealt{question, {"1234", At(attack), "time_attack", played, 5}});
+      writer.Write(
+          records::CheckMade{{question, At(attack), "1+2+3+4", "正解", true, 1, "1+2+3+4"}});
+      writer.Write(records::HintStepShown{question, 1, At(attack)});
+    }
+    writer.Write(records::AttackFinished{played, 200, At(attack + 1)});
+    transaction.Commit();
+    EXPECT_TRUE(writer.AttackRow(played));
+    most = std::max(most, writer.Remembered());
+  }
+  EXPECT_LE(most, 300u);
+  RawFile raw(file_);
+  EXPECT_EQ(raw.Integer("SELECT COUNT(*) FROM questions WHERE attack_id IS NOT NULL"), 10000);
+  EXPECT_EQ(raw.Integer("SELECT COUNT(*) FROM checks"), 10000);
+  EXPECT_EQ(raw.Integer("SELECT COUNT(*) FROM hint_steps"), 10000);
+  EXPECT_EQ(raw.Integer("SELECT COUNT(*) FROM attacks WHERE count = 200"), 50);
 }
 
 }  // namespace

@@ -23,6 +23,9 @@ from make_ten import solve
 
 SKIP = 77
 NOTIFICATION_TIMEOUT = 10
+# Keys pressed twice in a row, and the time between two presses, in seconds.
+DOUBLED = "()7"
+FAST_PRESSES = 0.08
 
 
 def skip(reason):
@@ -198,13 +201,34 @@ def main():
         print(f"question {digits}, answering {solution}")
 
         keys = {}
-        for character in sorted(set(solution)) + ["="]:
+        for character in sorted(set(solution) | set(DOUBLED)) + ["="]:
             key = find(app, pyatspi.ROLE_PUSH_BUTTON, character)
             if not key:
                 fail(f"no key named {character}")
             keys[character] = key
         # As a player who has tabbed onto the keypad.
         first = keys[solution[0]]
+        first.queryComponent().grabFocus()
+        wait_for(f"the focus on key {first.name}", focused(first))
+
+        # Switch access and voice control press as fast as the player asks: the same key twice
+        # within the toolkit's tenth of a second of click animation types twice.
+        for character in DOUBLED:
+            press(keys[character])
+            time.sleep(FAST_PRESSES)
+            press(keys[character])
+            time.sleep(FAST_PRESSES)
+        expected = "".join(2 * character for character in DOUBLED)
+        end = time.monotonic() + NOTIFICATION_TIMEOUT
+        while answer.queryText().getText(0, -1) != expected and time.monotonic() < end:
+            pump(0.05)
+        pump(0.3)  # and no press comes twice later
+        typed = answer.queryText().getText(0, -1)
+        if typed != expected:
+            fail(f"the answer box reads {typed!r} after pressing {expected}")
+        answer.queryEditableText().setTextContents("")
+        wait_for("the answer box empty", lambda: answer.queryText().getText(0, -1) == "")
+        print(f"pressed {expected} 80 ms apart and got every character")
         first.queryComponent().grabFocus()
         wait_for(f"the focus on key {first.name}", focused(first))
         for position, character in enumerate(solution, start=1):

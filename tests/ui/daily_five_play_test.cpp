@@ -119,6 +119,12 @@ class DailyFivePlayTest : public QObject {
     QCOMPARE(store_->SolvedByDay(records::mode::kDailyPractice).at(0).digit_sets.size(),
              std::size_t(4));
     QVERIFY(DailyFiveCompleted(*store_, kDay));
+    // The last play's result stays to be opened again until the day is over.
+    QCOMPARE(play_->TodaysResult(), result);
+    wall_ += hours(8) + minutes(59);
+    QCOMPARE(play_->TodaysResult(), result);
+    wall_ += minutes(1);
+    QCOMPARE(play_->TodaysResult(), QString());
   }
 
   // A day with a question missed is no completed day, whether the fifth was solved (the end at

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "ui/dialogs/how_to_play.h"
 #include "ui/dialogs/menu_window.h"
 #include "ui/dialogs/own_question_dialog.h"
+#include "ui/dialogs/stray_key_guard.h"
 #include "ui/game_records.h"
 #include "ui/keypad/key_button.h"
 #include "ui/play_modes.h"
@@ -227,9 +229,19 @@ class PlayModesWindowTest : public QObject {
                               .arg(first[0], first[1], first[2], first[3]);
     QTRY_VERIFY2(Announced(heard), qPrintable(heard));
 
+    QVERIFY(!MenuOffers(form_->Menu().mDailyResult));
     const QString result = PlayTodaysFive();
     QVERIFY(result.contains(QStringLiteral(u"全問正解")));
     QVERIFY(!result.contains(QStringLiteral(u"連続")));  // no records, no streak to tell
+    // The result opens again from the menu, as often as asked.
+    for (int time = 0; time < 2; ++time) {
+      QVERIFY(MenuOffers(form_->Menu().mDailyResult));
+      form_->Menu().mDailyResult->trigger();
+      QMessageBox* again = ResultBox();
+      QVERIFY(again);
+      QCOMPARE(again->text(), result);
+      QVERIFY(CloseWithEnter(again));
+    }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
     QVERIFY(form_->Modes().FromDealer());
     QCOMPARE(form_->Label3->text(), QString());
@@ -257,6 +269,32 @@ class PlayModesWindowTest : public QObject {
     form_.reset();  // the store closes before its folder goes
   }
 
+  // The result box opens by itself on the fifth check, while the player's Enter is still down or
+  // about to come again for 次>: those keys leave it open; a fresh Enter later closes it.
+  void enterMeantForTheGameLeavesTheResultOpen() {
+    QCOMPARE(PlayToTheFifthAnswer(), QString());
+    QTest::simulateEvent(form_->windowHandle(), true, Qt::Key_Return, Qt::NoModifier,
+                         QStringLiteral("\r"), false);
+    QPointer<QMessageBox> result = ResultBox();
+    QVERIFY(result);
+    QTRY_COMPARE(QGuiApplication::focusWindow(), result->windowHandle());
+    testing::EnterRepeats(20);
+    QVERIFY(result);
+    QVERIFY(result->isVisible());
+
+    auto* guard = result->findChild<StrayKeyGuard*>();
+    QVERIFY(guard);
+    std::int64_t now = 0;
+    guard->UseClock([&now] { return now; });
+    now = StrayKeyGuard::kQuietMs - 1;
+    testing::EnterOnce();
+    QVERIFY(result);
+    QVERIFY(result->isVisible());
+    now = StrayKeyGuard::kQuietMs;
+    testing::EnterOnce();
+    QTRY_VERIFY(!result);
+  }
+
   // The time attack takes the window from today's five, and neither it nor a question of
   // one's own starts while the attack counts.
   void theTimeAttackEndsTodaysFive() {
@@ -280,9 +318,9 @@ class PlayModesWindowTest : public QObject {
     return false;
   }
 
-  // Plays today's five from the menu with the keyboard and returns the result box's text,
-  // closed again.
-  QString PlayTodaysFive() {
+  // Plays today's five from the menu with the keyboard up to the fifth answer, typed but not
+  // checked; empty, or what went wrong.
+  QString PlayToTheFifthAnswer() {
     const auto five = DailyFive(LocalDay(records::Clock::now()));
     form_->Menu().mDaily->trigger();
     for (std::size_t k = 0; k < kDailyCount; ++k) {
@@ -292,19 +330,51 @@ class PlayModesWindowTest : public QObject {
       }
       if (form_->Modes().FromDealer()) return "dealt by the dealer";
       form_->Text2->setText(QString::fromStdString(SimplestAnswer(form_->State())));
+      if (k + 1 == kDailyCount) return {};
       QTest::keyClick(form_->Text2, Qt::Key_Return);
       if (form_->Label1->text() != Utf8(kVerdictCorrect)) return "not solved";
-      if (k + 1 < kDailyCount) {
-        if (QApplication::focusWidget() != form_->Command2) return "focus not on 次>";
-        QTest::keyClick(form_->Command2, Qt::Key_Return);
-      }
+      if (QApplication::focusWidget() != form_->Command2) return "focus not on 次>";
+      QTest::keyClick(form_->Command2, Qt::Key_Return);
     }
+    return "not five";
+  }
+
+  // Whether the item can be chosen when the menu next opens.
+  bool MenuOffers(QAction* item) {
+    form_->Menu().Popup(form_->mapToGlobal(QPoint(5, 5)));
+    const bool offered = item->isEnabled();
+    form_->Menu().mpop->close();
+    return offered;
+  }
+
+  // The result box open in front of the game, if any.
+  static QMessageBox* ResultBox() {
     auto* result = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (!result || result->objectName() != Utf8(facts::kDailyResultName)) return "no result box";
+    return result && result->objectName() == Utf8(facts::kDailyResultName) ? result : nullptr;
+  }
+
+  // Closes the result box with Enter, once the keys meant for the game are past; false when it
+  // stays.
+  static bool CloseWithEnter(QMessageBox* result) {
+    if (auto* guard = result->findChild<StrayKeyGuard*>()) {
+      auto now = std::make_shared<std::int64_t>(0);
+      guard->UseClock([now] { return *now; });
+      *now = StrayKeyGuard::kQuietMs;
+    }
+    QTest::keyClick(result, Qt::Key_Return);
+    return QTest::qWaitFor([] { return !QApplication::activeModalWidget(); });
+  }
+
+  // Plays today's five from the menu with the keyboard and returns the result box's text,
+  // closed again.
+  QString PlayTodaysFive() {
+    if (const QString wrong = PlayToTheFifthAnswer(); !wrong.isEmpty()) return wrong;
+    QTest::keyClick(form_->Text2, Qt::Key_Return);
+    QMessageBox* result = ResultBox();
+    if (!result) return "no result box";
     if (!form_->Label3->text().isEmpty()) return "label left " + form_->Label3->text();
     const QString text = result->text();
-    QTest::keyClick(result, Qt::Key_Return);
-    if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); })) return "box stays";
+    if (!CloseWithEnter(result)) return "box stays";
     return text;
   }
 

@@ -27,6 +27,7 @@
 #include "ui/dialogs/menu_window.h"
 #include "ui/dialogs/review_window.h"
 #include "ui/dialogs/statistics_window.h"
+#include "ui/dialogs/stray_key_guard.h"
 #include "ui/game_records.h"
 
 namespace zunoria {
@@ -84,6 +85,8 @@ class RecordsWindowTest : public QObject {
 
  private slots:
   void reviewAndStatisticsAfterARealAttack();
+  void enterMeantForTheGameLeavesTheReviewOpen();
+  void eachWayOfPlayingShowsItsOwnState();
   void bestCountFromTheRecordsWhenTheSettingsFileIsGone();
   void foundAnswersAreMarkedInALaterRun();
   void aStoreThatCannotBeKeptLetsTheGamePlay_data();
@@ -138,9 +141,12 @@ void RecordsWindowTest::reviewAndStatisticsAfterARealAttack() {
   QVERIFY(again);
   QCOMPARE(Column(again->table(), 0), played.dealt);
 
-  // 「もう一度」 plays the missed questions one after another, outside the attack.
+  // 「もう一度」 plays the missed questions one after another, outside the attack, in the game's
+  // window: 成績 makes way for it.
   const int counted = form.State().OK_CNT;
+  QPointer<StatisticsWindow> first(statistics);
   again->againButton()->click();
+  QTRY_VERIFY(!first);
   QCOMPARE(form.Text1->text(), missed[0]);
   for (int k = 1; k < missed.size(); ++k) {
     QTest::mouseClick(form.Command2, Qt::LeftButton);
@@ -155,7 +161,10 @@ void RecordsWindowTest::reviewAndStatisticsAfterARealAttack() {
   QTest::mouseClick(form.Command2, Qt::LeftButton);
   QVERIFY(IsQuestion(form.Text1->text()));  // a dealt one again
   // Opened again, 成績 shows its figures afresh in one window.
-  QPointer<StatisticsWindow> first(statistics);
+  form.Menu().mStats->trigger();
+  statistics = form.findChild<StatisticsWindow*>();
+  QVERIFY(statistics);
+  first = statistics;
   form.Menu().mStats->trigger();
   QTRY_VERIFY(!first);
   QCOMPARE(form.findChildren<StatisticsWindow*>().size(), 1);
@@ -167,6 +176,125 @@ void RecordsWindowTest::reviewAndStatisticsAfterARealAttack() {
   QCOMPARE(figures.attacks_finished, 1);
   QCOMPARE(store.Review(figures.top_attacks[0].id).size(),
            static_cast<std::size_t>(played.dealt.size()));
+}
+
+// The review opens by itself as the attack ends, while the player is still hammering Enter: the
+// repeats of the held key and an Enter typed at once after leave it open and replay nothing;
+// Enter pressed afresh later closes it, for もう一度 is a choice the player makes.
+void RecordsWindowTest::enterMeantForTheGameLeavesTheReviewOpen() {
+  SettingsFile settings;
+  RecordsFile records;
+  Form1 form(settings.Path(), QuestionDealer(2718));
+  form.KeepRecords(records.Path());
+  form.show();
+  QVERIFY(QTest::qWaitForWindowActive(&form));
+  QSignalSpy reviewed(form.Records(), &GameRecords::attackReviewed);
+
+  form.Menu().mTimeA->trigger();
+  while (form.State().TA > 60) form.TimeAttackTick();
+  SolveNextQuestion(form);  // the first question dealt is missed, so there is one to replay
+  form.Text2->setFocus();
+  while (form.Timer1->isActive()) {
+    form.TimeAttackTick();
+    testing::EnterRepeats(1);
+  }
+  QVERIFY(reviewed.count() == 1 || reviewed.wait());
+  QPointer<ReviewWindow> review = reviewed.at(0).at(0).value<ReviewWindow*>();
+  QVERIFY(review);
+  QVERIFY(review->againButton()->isEnabled());
+  QTRY_COMPARE(QGuiApplication::focusWindow(), review->windowHandle());
+  const QString question = form.Text1->text();
+
+  testing::EnterRepeats(20);
+  QVERIFY(review);
+  QVERIFY(review->isVisible());
+  auto* guard = review->findChild<StrayKeyGuard*>();
+  QVERIFY(guard);
+  std::int64_t now = 0;
+  guard->UseClock([&now] { return now; });
+  now = StrayKeyGuard::kQuietMs - 1;
+  testing::EnterOnce();
+  QVERIFY(review);
+  QVERIFY(review->isVisible());
+  QCOMPARE(form.Text1->text(), question);  // no replay has taken the window
+
+  now = StrayKeyGuard::kQuietMs;
+  testing::EnterOnce();
+  QTRY_VERIFY(!review);
+  QCOMPARE(form.Text1->text(), question);
+}
+
+// After an attack its result stays beside 解答, in its red, while nothing else is played; today's
+// five and もう一度 show their own progress there in the window's plain colour, and give the
+// label back to the result when they end.
+void RecordsWindowTest::eachWayOfPlayingShowsItsOwnState() {
+  SettingsFile settings;
+  RecordsFile records;
+  Form1 form(settings.Path(), QuestionDealer(2718));
+  form.KeepRecords(records.Path());
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QSignalSpy reviewed(form.Records(), &GameRecords::attackReviewed);
+  const auto colour = [&form] { return form.Label3->palette().color(QPalette::WindowText); };
+  const QColor plain = form.palette().color(QPalette::WindowText);
+  const QColor red = QColor(255, 0, 0);
+
+  // Two questions passed over, and the last one left: three to play again.
+  form.Menu().mTimeA->trigger();
+  while (form.State().TA > 60) form.TimeAttackTick();
+  for (int k = 0; k < 2; ++k) QTest::mouseClick(form.Command2, Qt::LeftButton);
+  while (form.Timer1->isActive()) form.TimeAttackTick();
+  QVERIFY(reviewed.count() == 1 || reviewed.wait());
+  QPointer<ReviewWindow> review = reviewed.at(0).at(0).value<ReviewWindow*>();
+  QVERIFY(review);
+  const QString result = form.Label3->text();
+  QVERIFY(result.endsWith(testing::Utf8(kTimeAttackResultSuffix)));
+  QCOMPARE(colour(), red);
+
+  form.Menu().mDaily->trigger();
+  QVERIFY2(form.Label3->text().startsWith(QStringLiteral(u"1/5 ★1 ")),
+           qPrintable(form.Label3->text()));
+  QCOMPARE(colour(), plain);
+
+  // もう一度 takes the window from today's five and counts its questions off.
+  const QStringList missed = review->missed();
+  QCOMPARE(missed.size(), 3);
+  review->againButton()->click();
+  for (int k = 0; k < missed.size(); ++k) {
+    if (k > 0) QTest::mouseClick(form.Command2, Qt::LeftButton);
+    QCOMPARE(form.Text1->text(), missed[k]);
+    QCOMPARE(form.Label3->text(), QStringLiteral(u"もう一度 %1/%2").arg(k + 1).arg(missed.size()));
+    QCOMPARE(colour(), plain);
+  }
+  const std::string answer = SimplestAnswer(form.State());
+  const int solved = answer.empty() ? 0 : 1;
+  if (solved) {
+    form.Text2->setText(QString::fromStdString(answer));
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+    QTest::mouseClick(form.Command1, Qt::LeftButton);  // a question counts once
+  }
+  QCOMPARE(colour(), plain);
+  // The end says so, with the count solved, until the next question.
+  QTest::mouseClick(form.Command2, Qt::LeftButton);
+  QVERIFY(IsQuestion(form.Text1->text()));
+  QCOMPARE(form.Label3->text(), QStringLiteral(u"おわり %1/3問正解").arg(solved));
+  QCOMPARE(colour(), plain);
+  QTest::mouseClick(form.Command2, Qt::LeftButton);
+  QCOMPARE(form.Label3->text(), result);
+  QCOMPARE(colour(), red);
+
+  // Today's five played to its end gives the label back too.
+  form.Menu().mDaily->trigger();
+  for (int k = 0; k < 5; ++k) {
+    if (k > 0) QTest::mouseClick(form.Command2, Qt::LeftButton);
+    form.Text2->setText(QString::fromStdString(SimplestAnswer(form.State())));
+    QTest::mouseClick(form.Command1, Qt::LeftButton);
+  }
+  auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+  QVERIFY(box);
+  QCOMPARE(form.Label3->text(), result);
+  QCOMPARE(colour(), red);
+  box->close();
 }
 
 void RecordsWindowTest::bestCountFromTheRecordsWhenTheSettingsFileIsGone() {

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include "game/solver.h"
 #include "settings/settings_file.h"
@@ -73,6 +74,26 @@ inline void SolveNextQuestion(Form1& form) {
   form.Text2->setText(
       DealSolvable(form, [&form] { QTest::mouseClick(form.Command2, Qt::LeftButton); }));
   QTest::mouseClick(form.Command1, Qt::LeftButton);
+}
+
+// The Enter key held down: the repeats the desktop sends while it stays down, each to the window
+// that has the focus when it comes, as a player's hand hammering it does.
+inline void EnterRepeats(int count) {
+  for (int k = 0; k < count; ++k) {
+    for (const bool press : {false, true}) {
+      if (QWindow* window = QGuiApplication::focusWindow()) {
+        QTest::simulateEvent(window, press, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"),
+                             true);
+      }
+    }
+    QCoreApplication::processEvents();
+  }
+}
+
+// One press of Enter, down and up, in the window that has the focus.
+inline void EnterOnce() {
+  if (QWindow* window = QGuiApplication::focusWindow()) QTest::keyClick(window, Qt::Key_Return);
+  QCoreApplication::processEvents();
 }
 
 // Runs the application's event loop until the program ends itself; false when it has not

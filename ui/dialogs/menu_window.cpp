@@ -61,6 +61,7 @@ MenuWindow::MenuWindow(QWidget* owner)
       sep003(Separator(mpop, "sep003")),
       mNext(Item(mpop, "mNext", QKeySequence(Qt::CTRL | Qt::Key_N))),
       mDaily(Item(mpop, "mDaily")),
+      mDailyResult(Item(mpop, "mDailyResult")),
       mDeal(new DealMenu(Utf8Text(facts::Caption("mDeal")), mpop)),
       mOwn(Item(mpop, "mOwn")),
       sep002(Separator(mpop, "sep002")),
@@ -71,9 +72,9 @@ MenuWindow::MenuWindow(QWidget* owner)
       owner_(owner) {
   NamedMenu(mDeal, "mDeal");
   Named(mDeal->menuAction(), "mDeal");
-  QAction* const items[] = {mTimeA, tac->menuAction(),   mStats, mHint,  mAnswer, sep003, mNext,
-                            mDaily, mDeal->menuAction(), mOwn,   sep002, mHelp,   mver,   sep001,
-                            mend};
+  QAction* const items[] = {
+      mTimeA,       tac->menuAction(),   mStats, mHint,  mAnswer, sep003, mNext,  mDaily,
+      mDailyResult, mDeal->menuAction(), mOwn,   sep002, mHelp,   mver,   sep001, mend};
   for (const facts::MenuEntry& entry : facts::kMenu) {
     for (QAction* item : items) {
       if (item->objectName() == Utf8Text(entry.name)) mpop->addAction(item);
@@ -87,6 +88,7 @@ MenuWindow::MenuWindow(QWidget* owner)
   connect(mAnswer, &QAction::triggered, this, &MenuWindow::answerRequested);
   connect(mNext, &QAction::triggered, this, &MenuWindow::nextRequested);
   connect(mDaily, &QAction::triggered, this, &MenuWindow::dailyRequested);
+  connect(mDailyResult, &QAction::triggered, this, &MenuWindow::dailyResultRequested);
   connect(mOwn, &QAction::triggered, this, &MenuWindow::ownQuestionRequested);
   connect(mHelp, &QAction::triggered, this, &MenuWindow::helpRequested);
   // A hidden menu's keys reach nothing: the keys are the game window's, whichever of its

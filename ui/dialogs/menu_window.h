@@ -31,10 +31,11 @@ class MenuWindow : public QWidget {
   QAction* const mHint;    // shows the first step of the simplest answer
   QAction* const mAnswer;  // shows an example answer to the current question
   QAction* const sep003;
-  QAction* const mNext;   // 次の問題, Ctrl+N: as 次>
-  QAction* const mDaily;  // 今日の5問
-  DealMenu* const mDeal;  // 出題: what normal play deals
-  QAction* const mOwn;    // 問題を入力: a question of the player's own
+  QAction* const mNext;         // 次の問題, Ctrl+N: as 次>
+  QAction* const mDaily;        // 今日の5問
+  QAction* const mDailyResult;  // today's five's last result, opened again
+  DealMenu* const mDeal;        // 出題: what normal play deals
+  QAction* const mOwn;          // 問題を入力: a question of the player's own
   QAction* const sep002;
   QAction* const mHelp;  // 遊び方, F1
   QAction* const mver;
@@ -56,6 +57,7 @@ class MenuWindow : public QWidget {
   void answerRequested();
   void nextRequested();
   void dailyRequested();
+  void dailyResultRequested();
   void ownQuestionRequested();
   void helpRequested();
   void statisticsRequested();

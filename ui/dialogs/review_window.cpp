@@ -106,6 +106,9 @@ ReviewWindow::ReviewWindow(const QString& heading, const std::vector<records::Re
   again_->setEnabled(!missed_.isEmpty());
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->addButton(again_, QDialogButtonBox::ActionRole);
+  // Enter only closes the review: a replay takes the game's window, so it is a choice of its
+  // own (Enter does press もう一度 once the focus is on it).
+  buttons->button(QDialogButtonBox::Close)->setDefault(true);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(again_, &QPushButton::clicked, this, [this] {
     emit replayRequested(missed_);

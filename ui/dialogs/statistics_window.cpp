@@ -2,18 +2,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 
-#include <QBarCategoryAxis>
-#include <QBarSeries>
-#include <QBarSet>
-#include <QChart>
-#include <QChartView>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QEvent>
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,21 +16,20 @@
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <QValueAxis>
 
 #include "game/difficulty.h"
 #include "game/question.h"
 #include "records/availability.h"
 #include "records/records_store.h"
+#include "ui/charts/statistics_charts.h"
 #include "ui/daily_five_record.h"
 #include "ui/dialogs/review_window.h"
 #include "ui/look/fonts.h"
+#include "ui/look/screen_fit.h"
 
 namespace zunoria {
 namespace {
 
-// The chart of days shows the latest ones; its text summary has them all.
-constexpr std::size_t kChartedDays = 14;
 constexpr int kAttackIdRole = Qt::UserRole;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
@@ -86,81 +78,6 @@ QStringList Figures(const records::Statistics& s, const records::Availability& a
   return lines;
 }
 
-QChartView* ChartView(QWidget* parent, const char* name, const QString& title) {
-  auto* chart = new QChart();
-  chart->setTitle(title);
-  chart->legend()->setAlignment(Qt::AlignBottom);
-  auto* view = new QChartView(chart, parent);
-  view->setObjectName(QLatin1StringView(name));
-  view->setRenderHint(QPainter::Antialiasing);
-  // A chart takes no keys of its own; the focus stops on it so a screen reader reads its summary.
-  view->setFocusPolicy(Qt::StrongFocus);
-  view->setAccessibleName(title);
-  view->setMinimumSize(360, 220);
-  return view;
-}
-
-void AddBars(QChart& chart, const QStringList& categories, const QList<QBarSet*>& sets,
-             const QString& valueTitle) {
-  auto* series = new QBarSeries();
-  for (QBarSet* set : sets) series->append(set);
-  chart.addSeries(series);
-  auto* x = new QBarCategoryAxis();
-  x->append(categories);
-  chart.addAxis(x, Qt::AlignBottom);
-  series->attachAxis(x);
-  auto* y = new QValueAxis();
-  y->setTitleText(valueTitle);
-  // Whole numbers from 0, at most five steps of a whole size, so the labels fit a small chart.
-  y->setLabelFormat(QStringLiteral("%d"));
-  qreal highest = 1;
-  for (QBarSet* set : sets) {
-    for (int k = 0; k < set->count(); ++k) highest = std::max(highest, set->at(k));
-  }
-  const int step = (static_cast<int>(std::ceil(highest)) + 4) / 5;
-  const int steps = (static_cast<int>(std::ceil(highest)) + step - 1) / step;
-  y->setRange(0, step * steps);
-  y->setTickCount(steps + 1);
-  chart.addAxis(y, Qt::AlignLeft);
-  series->attachAxis(y);
-}
-
-// A chart with nothing to show says so under its title, rather than drawing empty axes.
-void SayEmpty(QChart& chart, const QString& why) {
-  chart.legend()->hide();
-  chart.setTitle(QStringLiteral("<p align=\"center\">%1<br><br>%2</p>")
-                     .arg(chart.title().toHtmlEscaped(), why.toHtmlEscaped()));
-}
-
-void FillAttacksChart(QChartView& view, const std::vector<records::AttackDay>& days) {
-  view.setAccessibleDescription(AttacksByDateSummary(days));
-  if (days.empty()) return SayEmpty(*view.chart(), view.accessibleDescription());
-  const std::size_t first = days.size() > kChartedDays ? days.size() - kChartedDays : 0;
-  QStringList dates;
-  auto* best = new QBarSet(QStringLiteral(u"最高"));
-  auto* mean = new QBarSet(QStringLiteral(u"平均"));
-  for (std::size_t k = first; k < days.size(); ++k) {
-    dates << Utf8(days[k].date).mid(5);  // "12-20": the year is in the summary
-    best->append(days[k].best);
-    mean->append(days[k].mean);
-  }
-  AddBars(*view.chart(), dates, {best, mean}, QStringLiteral(u"正解数"));
-}
-
-void FillSolveTimeChart(QChartView& view, const std::vector<records::SolveTimeByAnswers>& groups) {
-  view.setAccessibleDescription(SolveTimeSummary(groups));
-  if (groups.empty()) return SayEmpty(*view.chart(), view.accessibleDescription());
-  QStringList counts;
-  auto* mean = new QBarSet(QStringLiteral(u"平均"));
-  auto* median = new QBarSet(QStringLiteral(u"中央値"));
-  for (const records::SolveTimeByAnswers& group : groups) {
-    counts << QStringLiteral(u"%1通り").arg(group.answer_count);
-    mean->append(group.mean_seconds);
-    median->append(group.median_seconds);
-  }
-  AddBars(*view.chart(), counts, {mean, median}, QStringLiteral(u"秒"));
-}
-
 QTableWidget* AttackTable(QWidget* parent, const char* name, const QString& accessibleName,
                           const std::vector<records::AttackSummary>& attacks, bool ranked) {
   auto* table = new QTableWidget(static_cast<int>(attacks.size()), ranked ? 3 : 2, parent);
@@ -201,6 +118,26 @@ QWidget* Page(QWidget* content, QWidget* below = nullptr) {
   return page;
 }
 
+// A page with nothing in it yet says so in words, in place of an empty grid or list.
+QWidget* PageOrNothingYet(QWidget* content, QWidget* below, bool empty, const QString& nothing) {
+  if (!empty) return Page(content, below);
+  auto* said = new QLabel(nothing);
+  said->setObjectName(QStringLiteral("nothingYet"));
+  said->setWordWrap(true);
+  said->setAlignment(Qt::AlignCenter);
+  // Reached by Tab like the grid it stands for, so a screen reader hears it.
+  said->setFocusPolicy(Qt::StrongFocus);
+  said->setAccessibleName(nothing);
+  QWidget* page = Page(said);
+  content->setParent(page);
+  content->hide();
+  if (below) {
+    below->setParent(page);
+    below->hide();
+  }
+  return page;
+}
+
 }  // namespace
 
 QString LocalTimeText(records::TimePoint at) {
@@ -234,48 +171,12 @@ QString SolveTimeSummary(const std::vector<records::SolveTimeByAnswers>& groups)
   return QStringLiteral(u"解答の数ごとの解く時間: ") + parts.join(QStringLiteral(u"、")) + u'。';
 }
 
-void FollowPalette(QChart& chart, const QPalette& palette) {
-  const QColor text = palette.color(QPalette::Text);
-  const QColor base = palette.color(QPalette::Base);
-  const QColor grid = palette.color(QPalette::Mid);
-  chart.setBackgroundBrush(base);
-  chart.setBackgroundPen(QPen(grid));
-  chart.setPlotAreaBackgroundVisible(false);
-  chart.setTitleBrush(text);
-  chart.legend()->setLabelColor(text);
-  for (QAbstractAxis* axis : chart.axes()) {
-    axis->setLabelsColor(text);
-    axis->setTitleBrush(text);
-    axis->setLinePenColor(grid);
-    axis->setGridLineColor(grid);
-  }
-  // The bars in the palette's highlight, the second set in the text colour half way to the base.
-  const QColor second =
-      QColor::fromRgbF((text.redF() + base.redF()) / 2, (text.greenF() + base.greenF()) / 2,
-                       (text.blueF() + base.blueF()) / 2);
-  for (QAbstractSeries* series : chart.series()) {
-    if (auto* bars = qobject_cast<QBarSeries*>(series)) {
-      const QList<QBarSet*> sets = bars->barSets();
-      for (int k = 0; k < sets.size(); ++k) {
-        const QColor colour = k == 0 ? palette.color(QPalette::Highlight) : second;
-        sets[k]->setColor(colour);
-        sets[k]->setBorderColor(colour);
-        sets[k]->setLabelColor(text);
-      }
-    }
-  }
-}
-
 StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePoint now,
                                    QWidget* owner)
     : QDialog(owner),
       store_(store),
       tabs_(new QTabWidget(this)),
       figures_(new QListWidget()),
-      attacksChart_(
-          ChartView(nullptr, "attacksChart", QStringLiteral(u"日付ごとのタイムアタック"))),
-      solveTimeChart_(
-          ChartView(nullptr, "solveTimeChart", QStringLiteral(u"解答の数ごとの解く時間"))),
       completed_(new QListWidget()),
       status_(new QLabel(this)),
       export_(new QPushButton(QStringLiteral(u"CSVに書き出す..."), this)) {
@@ -290,10 +191,14 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
   figures_->setAccessibleName(QStringLiteral(u"成績の数字"));
   figures_->addItems(
       Figures(statistics, store.availability(), DailyFiveStreak(store, LocalDay(now))));
-  figures_->setCurrentRow(0);
+  // The figures are read, not chosen: the keys move through them with nothing drawn selected.
+  figures_->setSelectionMode(QAbstractItemView::NoSelection);
+  figures_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
-  FillAttacksChart(*attacksChart_, statistics.attacks_by_date);
-  FillSolveTimeChart(*solveTimeChart_, statistics.solve_time_by_answers);
+  attacksChart_ = AttacksByDateChart(statistics.attacks_by_date, nullptr);
+  attacksChart_->setAccessibleDescription(AttacksByDateSummary(statistics.attacks_by_date));
+  solveTimeChart_ = SolveTimeChart(statistics.solve_time_by_answers, nullptr);
+  solveTimeChart_->setAccessibleDescription(SolveTimeSummary(statistics.solve_time_by_answers));
   auto* charts = new QWidget();
   auto* chartsLayout = new QVBoxLayout(charts);
   chartsLayout->addWidget(attacksChart_);
@@ -305,6 +210,9 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
   auto reviewButton = [this](QTableWidget* table) {
     auto* button = new QPushButton(QStringLiteral(u"振り返り"));
     button->setEnabled(table->rowCount() > 0);
+    // Enter on a row opens its review by itself; the button taking the same Enter as the
+    // dialog's default would open a second one.
+    button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, table] { ReviewAttack(table); });
     connect(table, &QTableWidget::itemActivated, this, [this, table] { ReviewAttack(table); });
     return button;
@@ -317,17 +225,21 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
                             .arg(Utf8(question.digit_set), DigitSetLevel(question.digit_set))
                             .arg(question.answer_count));
   }
-  if (statistics.completed_questions.empty()) {
-    completed_->addItem(QStringLiteral(u"まだありません"));
-  }
   completed_->setCurrentRow(0);
 
+  const QString noAttacks = QStringLiteral(u"まだタイムアタックの記録はありません。");
   tabs_->setObjectName(QStringLiteral("statisticsTabs"));
+  // Every page's name in sight: the window is never narrower than its tabs.
+  tabs_->setUsesScrollButtons(false);
   tabs_->addTab(Page(figures_), QStringLiteral(u"概要"));
   tabs_->addTab(charts, QStringLiteral(u"グラフ"));
-  tabs_->addTab(Page(top_, reviewButton(top_)), QStringLiteral(u"上位10回"));
-  tabs_->addTab(Page(every_, reviewButton(every_)), QStringLiteral(u"すべての回"));
-  tabs_->addTab(Page(completed_), QStringLiteral(u"全解答を見つけた問題"));
+  tabs_->addTab(PageOrNothingYet(top_, reviewButton(top_), attacks.empty(), noAttacks),
+                QStringLiteral(u"上位10回"));
+  tabs_->addTab(PageOrNothingYet(every_, reviewButton(every_), attacks.empty(), noAttacks),
+                QStringLiteral(u"すべての回"));
+  tabs_->addTab(PageOrNothingYet(completed_, nullptr, statistics.completed_questions.empty(),
+                                 QStringLiteral(u"解答をすべて見つけた問題はまだありません。")),
+                QStringLiteral(u"全解答を見つけた問題"));
 
   status_->setObjectName(QStringLiteral("exportStatus"));
   status_->setWordWrap(true);
@@ -341,8 +253,6 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
   layout->addWidget(tabs_);
   layout->addWidget(status_);
   layout->addWidget(buttons);
-  FollowPalette(*attacksChart_->chart(), palette());
-  FollowPalette(*solveTimeChart_->chart(), palette());
   resize(560, 600);
 }
 
@@ -380,18 +290,10 @@ bool StatisticsWindow::ExportTo(const QString& file) {
   return written;
 }
 
-void StatisticsWindow::changeEvent(QEvent* event) {
-  // The desktop may switch between a light and a dark palette while the window is open.
-  if (event->type() == QEvent::PaletteChange) {
-    FollowPalette(*attacksChart_->chart(), palette());
-    FollowPalette(*solveTimeChart_->chart(), palette());
-  }
-  QDialog::changeEvent(event);
-}
-
 StatisticsWindow* OpenStatistics(records::RecordsStore& store, QWidget* owner) {
   auto* window = new StatisticsWindow(store, records::Clock::now(), owner);
   window->setAttribute(Qt::WA_DeleteOnClose);
+  FitToScreen(*window);
   window->show();
   return window;
 }

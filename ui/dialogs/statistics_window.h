@@ -9,8 +9,6 @@
 
 #include "records/record_types.h"
 
-class QChart;
-class QChartView;
 class QFileDialog;
 class QLabel;
 class QListWidget;
@@ -33,9 +31,6 @@ QString SolveTimeSummary(const std::vector<records::SolveTimeByAnswers>& groups)
 // A time as 成績 shows it, local: "2026-12-20 18:00".
 QString LocalTimeText(records::TimePoint at);
 
-// Gives a chart the palette's colours: its background, texts, grid and bars.
-void FollowPalette(QChart& chart, const QPalette& palette);
-
 class StatisticsWindow : public QDialog {
   Q_OBJECT
 
@@ -45,8 +40,9 @@ class StatisticsWindow : public QDialog {
 
   QTabWidget* tabs() const { return tabs_; }
   QListWidget* figures() const { return figures_; }
-  QChartView* attacksChart() const { return attacksChart_; }
-  QChartView* solveTimeChart() const { return solveTimeChart_; }
+  // The charts (Qt Charts views).
+  QWidget* attacksChart() const { return attacksChart_; }
+  QWidget* solveTimeChart() const { return solveTimeChart_; }
   QTableWidget* topAttacks() const { return top_; }
   QTableWidget* everyAttack() const { return every_; }
   QListWidget* completed() const { return completed_; }
@@ -64,15 +60,12 @@ class StatisticsWindow : public QDialog {
   // 「もう一度」 in a review opened from here.
   void replayRequested(const QStringList& digits);
 
- protected:
-  void changeEvent(QEvent* event) override;
-
  private:
   records::RecordsStore& store_;
   QTabWidget* const tabs_;
   QListWidget* const figures_;
-  QChartView* const attacksChart_;
-  QChartView* const solveTimeChart_;
+  QWidget* attacksChart_ = nullptr;
+  QWidget* solveTimeChart_ = nullptr;
   QTableWidget* top_ = nullptr;
   QTableWidget* every_ = nullptr;
   QListWidget* const completed_;

@@ -11,6 +11,7 @@
 #include <QPoint>
 #include <QRectF>
 
+#include "ui/keypad/key_accessible.h"
 #include "ui/keypad/key_face.h"
 
 namespace zunoria {
@@ -46,6 +47,7 @@ constexpr qreal kFocusRingWidth = 2;
 KeyButton::KeyButton(int key, QWidget* parent)
     : QAbstractButton(parent), key_(key), ratio_(devicePixelRatioF()) {
   setObjectName(QStringLiteral("Picture1"));
+  InstallKeyAccessible();
   setAccessibleName(KeyAccessibleName(key));
   // The Tab key reaches the keys, so a keyboard or a screen reader can press them; a mouse
   // press never takes the focus from the answer box, whose selection the keys work on.

@@ -104,7 +104,10 @@ void MenuTest::menuItems() {
   QCOMPARE(menu.tac->actions(), (QList<QAction*>{menu.t}));
   QCOMPARE(menu.t->objectName(), QStringLiteral("t"));
   QCOMPARE(menu.t->text(), QStringLiteral("3"));  // the best count read at start-up
-  for (const QAction* item : menu.mpop->actions()) QVERIFY(item->isEnabled());
+  // Every item can be chosen at start-up but today's five's result, which has none yet.
+  for (const QAction* item : menu.mpop->actions()) {
+    QCOMPARE(item->isEnabled(), item != menu.mDailyResult);
+  }
   // The captions come out in a Japanese face, not in a fallback that draws Chinese forms.
   QVERIFY(QFontInfo(menu.mpop->font()).family().startsWith(QStringLiteral("IPA")));
 }

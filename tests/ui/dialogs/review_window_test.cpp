@@ -2,6 +2,7 @@
 // answer, and 「もう一度」 asking for the missed ones in the order dealt.
 #include "ui/dialogs/review_window.h"
 
+#include <QApplication>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTableWidget>
@@ -34,6 +35,7 @@ class ReviewWindowTest : public QObject {
   void rows();
   void windowListsTheAttack();
   void againAsksForTheMissedInOrder();
+  void enterClosesAndReplaysNothing();
   void nothingMissedNothingToPlayAgain();
 };
 
@@ -117,6 +119,25 @@ void ReviewWindowTest::againAsksForTheMissedInOrder() {
   QCOMPARE(replay.count(), 1);
   QCOMPARE(replay[0][0].toStringList(), (QStringList{"2345", "1234"}));
   QVERIFY(!review.isVisible());
+}
+
+// 閉じる is the default: Enter on the list, wherever the review was opened from, only closes it;
+// もう一度 wants its own press.
+void ReviewWindowTest::enterClosesAndReplaysNothing() {
+  ReviewWindow review(QString(), {Missed("2345", 3.0)}, nullptr);
+  QSignalSpy replay(&review, &ReviewWindow::replayRequested);
+  review.show();
+  QVERIFY(QTest::qWaitForWindowActive(&review));
+  QCOMPARE(QApplication::focusWidget(), review.table());
+  QTest::keyClick(review.table(), Qt::Key_Return);
+  QVERIFY(!review.isVisible());
+  QCOMPARE(replay.count(), 0);
+
+  review.show();
+  QVERIFY(QTest::qWaitForWindowActive(&review));
+  review.againButton()->setFocus();
+  QTest::keyClick(review.againButton(), Qt::Key_Return);
+  QCOMPARE(replay.count(), 1);
 }
 
 void ReviewWindowTest::nothingMissedNothingToPlayAgain() {

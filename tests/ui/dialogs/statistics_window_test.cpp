@@ -11,11 +11,13 @@
 #include <QChart>
 #include <QChartView>
 #include <QFileDialog>
+#include <QGraphicsTextItem>
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -36,6 +38,9 @@ using testing::At;
 using testing::RecordsFile;
 
 constexpr double kDay = 24 * 3600;
+
+// The charts as Qt Charts draws them.
+QChartView* View(QWidget* chart) { return qobject_cast<QChartView*>(chart); }
 
 QStringList Items(const QListWidget* list) {
   QStringList items;
@@ -70,6 +75,57 @@ void Play(records::RecordsStore& store) {
   }
 }
 
+// Forty solved questions over every number of answers a question can have (1 to 12), and time
+// attacks on fourteen days: the most labels both charts ever draw.
+void PlayFortyQuestionsAndTwoWeeks(records::RecordsStore& store) {
+  std::vector<std::string> byCount(13);
+  std::vector<std::string> questions;
+  for (int a = 1; a <= 9; ++a) {
+    for (int b = a + 1; b <= 9; ++b) {
+      for (int c = b + 1; c <= 9; ++c) {
+        for (int d = c + 1; d <= 9; ++d) {
+          const std::string digits{char('0' + a), char('0' + b), char('0' + c), char('0' + d)};
+          PuzzleState state;
+          PoseQuestion(state, digits);
+          const std::size_t count = FindAnswerClasses(state).size();
+          if (count == 0) continue;
+          if (byCount[count].empty()) byCount[count] = digits;
+          questions.push_back(digits);
+        }
+      }
+    }
+  }
+  std::vector<std::string> played;
+  for (const std::string& digits : byCount) {
+    if (!digits.empty()) played.push_back(digits);
+  }
+  for (std::size_t k = 0; played.size() < 40; ++k) played.push_back(questions[k]);
+  double t = 0;
+  for (const std::string& digits : played) {
+    PuzzleState state;
+    PoseQuestion(state, digits);
+    const std::vector<Answer> answers = FindAnswerClasses(state);
+    const auto q =
+        store.DealQuestion({digits, At(t), "normal", {}, static_cast<int>(answers.size())});
+    t += 20 + static_cast<double>(digits[3] - '0') * 7;
+    store.RecordCheck({q, At(t), answers[0].text, "正解", true, t, answers[0].form});
+  }
+  for (int day = 0; day < 14; ++day) {
+    const auto attack = store.StartAttack(At(day * kDay + 5000));
+    store.FinishAttack(attack, 10 + day, At(day * kDay + 5060));
+  }
+}
+
+// What the charts draw as text: tick labels, axis titles, the chart's title and its legend's.
+QStringList DrawnTexts(QChartView* view) {
+  QStringList texts;
+  for (QGraphicsItem* item : view->scene()->items()) {
+    if (!item->isVisible()) continue;
+    if (auto* text = dynamic_cast<QGraphicsTextItem*>(item)) texts << text->toPlainText();
+  }
+  return texts;
+}
+
 class StatisticsWindowTest : public QObject {
   Q_OBJECT
 
@@ -85,6 +141,12 @@ class StatisticsWindowTest : public QObject {
   void exportFailureIsSaid();
   void aStoreThatCannotKeepRecordsSaysWhy();
   void todaysFiveStreak();
+  void tickLabelsWhole_data();
+  void tickLabelsWhole();
+  void oneReviewPerEnter_data();
+  void oneReviewPerEnter();
+  void everyTabShownAtTheSmallestWidth();
+  void anEmptyRecordSaysSo();
 
  private:
   std::unique_ptr<RecordsFile> file_;
@@ -171,20 +233,21 @@ void StatisticsWindowTest::chartsAndTheirSummaries() {
   QVERIFY2(times.contains(QStringLiteral(u"5通りの問題 平均 9.0秒")), qPrintable(times));
 
   // The bars hold the same figures: the best and the mean of each day.
-  const auto* bars = qobject_cast<QBarSeries*>(window_->attacksChart()->chart()->series().value(0));
+  const auto* bars =
+      qobject_cast<QBarSeries*>(View(window_->attacksChart())->chart()->series().value(0));
   QVERIFY(bars);
   QCOMPARE(bars->barSets().size(), 2);
   QCOMPARE(bars->barSets()[0]->count(), 2);
   QCOMPARE(bars->barSets()[0]->at(1), 2.0);
 
   // The value axes count in whole steps from 0, five at the most: 30 s is 0, 6, ... 30.
-  const auto axes = window_->solveTimeChart()->chart()->axes(Qt::Vertical);
+  const auto axes = View(window_->solveTimeChart())->chart()->axes(Qt::Vertical);
   const auto* seconds = qobject_cast<QValueAxis*>(axes.value(0));
   QVERIFY(seconds);
   QCOMPARE(seconds->max(), 30.0);
   QCOMPARE(seconds->tickCount(), 6);
-  const auto* counts =
-      qobject_cast<QValueAxis*>(window_->attacksChart()->chart()->axes(Qt::Vertical).value(0));
+  const auto* counts = qobject_cast<QValueAxis*>(
+      View(window_->attacksChart())->chart()->axes(Qt::Vertical).value(0));
   QCOMPARE(counts->max(), 2.0);
   QCOMPARE(counts->tickCount(), 3);
 
@@ -208,7 +271,7 @@ void StatisticsWindowTest::chartsFollowThePalette() {
   palette.setColor(QPalette::Highlight, QColor(50, 120, 200));
   // Set on the window as the desktop's change would reach it.
   window_->setPalette(palette);
-  for (QChartView* view : {window_->attacksChart(), window_->solveTimeChart()}) {
+  for (QChartView* view : {View(window_->attacksChart()), View(window_->solveTimeChart())}) {
     QChart* chart = view->chart();
     QCOMPARE(chart->backgroundBrush().color(), base);
     QCOMPARE(chart->titleBrush().color(), text);
@@ -300,7 +363,7 @@ void StatisticsWindowTest::aStoreThatCannotKeepRecordsSaysWhy() {
   dark.setColor(QPalette::Text, QColor(230, 230, 230));
   dark.setColor(QPalette::Window, QColor(30, 30, 30));
   window.setPalette(dark);
-  for (QChartView* view : {window.attacksChart(), window.solveTimeChart()}) {
+  for (QChartView* view : {View(window.attacksChart()), View(window.solveTimeChart())}) {
     QVERIFY(view->chart()->series().isEmpty());
     QVERIFY(view->chart()->axes().isEmpty());
     QVERIFY2(view->chart()->title().contains(view->accessibleDescription()),
@@ -328,6 +391,128 @@ void StatisticsWindowTest::todaysFiveStreak() {
   }
   StatisticsWindow window(store, At(kDay + 200), nullptr);
   QCOMPARE(window.figures()->item(6)->text(), QStringLiteral(u"今日の5問: 2日連続"));
+}
+
+void StatisticsWindowTest::tickLabelsWhole_data() {
+  QTest::addColumn<bool>("desktopFont");
+  QTest::addColumn<bool>("smallest");
+  QTest::newRow("default size") << false << false;
+  QTest::newRow("smallest size") << false << true;
+  // qt6ct gives the application a 12-point face and its own palette; the charts took both.
+  QTest::newRow("qt6ct's 12-point face, default size") << true << false;
+  QTest::newRow("qt6ct's 12-point face, smallest size") << true << true;
+}
+
+void StatisticsWindowTest::tickLabelsWhole() {
+  QFETCH(bool, desktopFont);
+  QFETCH(bool, smallest);
+  const QFont appFont = QApplication::font();
+  const QPalette appPalette = QApplication::palette();
+  if (desktopFont) {
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
+    QPalette dark;
+    dark.setColor(QPalette::Window, QColor(40, 40, 40));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+  }
+  RecordsFile file;
+  records::RecordsStore store(file.Path());
+  PlayFortyQuestionsAndTwoWeeks(store);
+  auto* window = OpenStatistics(store, nullptr);
+  window->tabs()->setCurrentIndex(1);
+  QVERIFY(QTest::qWaitForWindowExposed(window));
+  if (smallest) window->resize(window->minimumSizeHint());
+  for (QChartView* view : {View(window->attacksChart()), View(window->solveTimeChart())}) {
+    QTRY_VERIFY(DrawnTexts(view).contains(QStringLiteral("0")));
+    QTest::qWait(50);  // the chart lays itself out again once it knows its labels' room
+    const QStringList texts = DrawnTexts(view);
+    for (const QString& text : texts) {
+      QVERIFY2(!text.contains(u'…') && !text.contains(QStringLiteral("...")),
+               qPrintable(view->objectName() + QStringLiteral(": ") + texts.join(u'|')));
+    }
+  }
+  // The latest day is always charted, and every number of answers.
+  const QString latest = LocalTimeText(At(13 * kDay + 5000)).mid(5, 5);
+  QVERIFY2(DrawnTexts(View(window->attacksChart())).contains(latest),
+           qPrintable(DrawnTexts(View(window->attacksChart())).join(u'|')));
+  for (int count = 1; count <= 12; ++count) {
+    QVERIFY2(DrawnTexts(View(window->solveTimeChart())).contains(QString::number(count)),
+             qPrintable(DrawnTexts(View(window->solveTimeChart())).join(u'|')));
+  }
+  delete window;
+  QApplication::setFont(appFont);
+  QApplication::setPalette(appPalette);
+}
+
+void StatisticsWindowTest::oneReviewPerEnter_data() {
+  QTest::addColumn<int>("tab");
+  QTest::newRow("上位10回") << 2;
+  QTest::newRow("すべての回") << 3;
+}
+
+// Enter on a row the player has clicked opens that attack's review, once for each Enter.
+void StatisticsWindowTest::oneReviewPerEnter() {
+  QFETCH(int, tab);
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  window_->activateWindow();
+  window_->tabs()->setCurrentIndex(tab);
+  QTableWidget* table = tab == 2 ? window_->topAttacks() : window_->everyAttack();
+  const QRect row = table->visualRect(table->model()->index(1, 1));
+  QTest::mouseClick(table->viewport(), Qt::LeftButton, {}, row.center());
+  QTRY_COMPARE(QApplication::focusWidget(), table);
+  QCOMPARE(table->currentRow(), 1);
+  auto reviews = [this] {
+    int shown = 0;
+    for (ReviewWindow* review : window_->findChildren<ReviewWindow*>())
+      shown += review->isVisible();
+    return shown;
+  };
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QCOMPARE(reviews(), 1);
+  table->activateWindow();
+  table->setFocus();
+  QTest::keyClick(table, Qt::Key_Enter, Qt::KeypadModifier);
+  QCOMPARE(reviews(), 2);
+  for (ReviewWindow* review : window_->findChildren<ReviewWindow*>()) delete review;
+}
+
+void StatisticsWindowTest::everyTabShownAtTheSmallestWidth() {
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  window_->resize(window_->minimumSizeHint());
+  QTabBar* bar = window_->tabs()->tabBar();
+  QTRY_COMPARE(window_->size(), window_->minimumSizeHint());
+  for (int k = 0; k < bar->count(); ++k) {
+    QVERIFY2(bar->rect().contains(bar->tabRect(k)), qPrintable(bar->tabText(k)));
+  }
+}
+
+// Nothing played yet: each page says so in words, and nothing looks chosen.
+void StatisticsWindowTest::anEmptyRecordSaysSo() {
+  RecordsFile file;
+  records::RecordsStore store(file.Path());
+  StatisticsWindow window(store, At(0), nullptr);
+  window.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&window));
+  for (int tab = 2; tab <= 4; ++tab) {
+    window.tabs()->setCurrentIndex(tab);
+    QWidget* page = window.tabs()->currentWidget();
+    QStringList said;
+    for (QLabel* label : page->findChildren<QLabel*>()) {
+      if (label->isVisible()) said << label->text();
+    }
+    QVERIFY2(said.join(u' ').contains(QStringLiteral(u"まだ")) &&
+                 said.join(u' ').contains(QStringLiteral(u"ありません。")),
+             qPrintable(window.tabs()->tabText(tab) + QStringLiteral(": ") + said.join(u'|')));
+    for (QAbstractItemView* view : page->findChildren<QAbstractItemView*>()) {
+      QVERIFY2(!view->isVisible(), qPrintable(window.tabs()->tabText(tab)));
+    }
+  }
+  // The figures are read, not chosen: no line of 概要 is drawn selected.
+  QVERIFY(window.figures()->selectedItems().isEmpty());
 }
 
 }  // namespace
