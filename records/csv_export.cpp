@@ -20,15 +20,22 @@ std::string Seconds(double seconds) {
 }  // namespace
 
 std::string CsvField(std::string_view text) {
+  // A spreadsheet runs a cell that starts like a formula (=HYPERLINK(...) in a pasted answer);
+  // the leading apostrophe makes it open as the text it is.
+  const bool formula =
+      !text.empty() && std::string_view("=+-@\t\r").find(text.front()) != std::string_view::npos;
   const bool needs_quotes = text.find_first_of(",\"\r\n") != std::string_view::npos ||
                             (!text.empty() && (text.front() == ' ' || text.back() == ' '));
-  if (!needs_quotes) return std::string(text);
-  std::string field = "\"";
+  std::string field;
+  field.reserve(text.size() + 3);
+  if (needs_quotes) field += '"';
+  if (formula) field += '\'';
   for (char c : text) {
     if (c == '"') field += '"';
     field += c;
   }
-  return field + "\"";
+  if (needs_quotes) field += '"';
+  return field;
 }
 
 std::string LocalTimestamp(std::int64_t milliseconds) {
@@ -51,22 +58,53 @@ std::string LocalTimestamp(std::int64_t milliseconds) {
   return text;
 }
 
-void WriteChecksCsv(Database& database, std::ostream& out) {
+// In the order the checks were recorded, which is their key's: the rows stream out of the table
+// as they lie, where an order by time would need a sort as large as the history. CROSS JOIN
+// keeps the checks the outer loop whatever the planner's statistics say.
+const char* const kChecksCsvQuery =
+    "SELECT c.id, c.checked_ms, q.id, q.digits, q.mode, q.attack_id, c.answer, "
+    "c.verdict, c.correct, c.seconds, c.answer_class "
+    "FROM checks AS c CROSS JOIN questions AS q ON q.id = c.question_id "
+    "ORDER BY c.id";
+
+CsvOutcome WriteChecksCsv(Database& database, const std::function<bool(std::string_view)>& write,
+                          ExportControl* control) {
+  constexpr std::size_t kPiece = 64 * 1024;
   constexpr const char* kLineEnd = "\r\n";
-  for (std::size_t i = 0; i < kColumns.size(); ++i) out << (i ? "," : "") << kColumns[i];
-  out << kLineEnd;
-  Statement rows(database,
-                 "SELECT c.id, c.checked_ms, q.id, q.digits, q.mode, q.attack_id, c.answer, "
-                 "c.verdict, c.correct, c.seconds, c.answer_class "
-                 "FROM checks AS c JOIN questions AS q ON q.id = c.question_id "
-                 "ORDER BY c.checked_ms, c.id");
+  std::string piece;
+  piece.reserve(kPiece + 4096);
+  for (std::size_t i = 0; i < kColumns.size(); ++i) piece.append(i ? "," : "").append(kColumns[i]);
+  piece += kLineEnd;
+  if (control) control->total = database.QueryInteger("SELECT max(id) FROM checks");
+  auto hand_on = [&] {
+    if (!write(piece)) return false;
+    piece.clear();
+    if (control && control->on_progress) control->on_progress();
+    return true;
+  };
+  Statement rows(database, kChecksCsvQuery);
   while (rows.Step()) {
-    out << rows.Integer(0) << ',' << LocalTimestamp(rows.Integer(1)) << ',' << rows.Integer(2)
-        << ',' << CsvField(rows.Text(3)) << ',' << CsvField(rows.Text(4)) << ','
-        << (rows.IsNull(5) ? std::string() : std::to_string(rows.Integer(5))) << ','
-        << CsvField(rows.Text(6)) << ',' << CsvField(rows.Text(7)) << ',' << rows.Integer(8) << ','
-        << Seconds(rows.Real(9)) << ',' << CsvField(rows.Text(10)) << kLineEnd;
+    if (control && control->cancel.load(std::memory_order_relaxed)) return CsvOutcome::kCancelled;
+    const std::int64_t id = rows.Integer(0);
+    piece.append(std::to_string(id)).append(",");
+    piece.append(LocalTimestamp(rows.Integer(1))).append(",");
+    piece.append(std::to_string(rows.Integer(2))).append(",");
+    piece.append(CsvField(rows.Text(3))).append(",");
+    piece.append(CsvField(rows.Text(4))).append(",");
+    if (!rows.IsNull(5)) piece.append(std::to_string(rows.Integer(5)));
+    piece.append(",");
+    piece.append(CsvField(rows.Text(6))).append(",");
+    piece.append(CsvField(rows.Text(7))).append(",");
+    piece.append(std::to_string(rows.Integer(8))).append(",");
+    piece.append(Seconds(rows.Real(9))).append(",");
+    piece.append(CsvField(rows.Text(10))).append(kLineEnd);
+    if (piece.size() >= kPiece) {
+      if (control) control->done = id;
+      if (!hand_on()) return CsvOutcome::kWriteFailed;
+    }
   }
+  if (control) control->done = control->total.load();
+  return piece.empty() || hand_on() ? CsvOutcome::kWritten : CsvOutcome::kWriteFailed;
 }
 
 }  // namespace zunoria::records

@@ -1,15 +1,13 @@
 #include "records/records_store.h"
 
 #include <atomic>
-#include <cerrno>
 #include <condition_variable>
-#include <cstring>
 #include <deque>
-#include <fstream>
 #include <mutex>
+#include <ostream>
 #include <thread>
 
-#include "records/csv_export.h"
+#include "records/export_file.h"
 #include "records/queries.h"
 #include "records/record_writer.h"
 #include "records/store_opening.h"
@@ -347,42 +345,25 @@ std::vector<DaySolved> RecordsStore::SolvedByDay(std::string_view mode) try {
 }
 
 bool RecordsStore::ExportChecksCsv(std::ostream& out, std::string* error) try {
-  std::string reason = "the records are unavailable";
-  const bool written = impl_ && impl_->Query(false, [&](Database& database, const RecordWriter&) {
-    // One snapshot, whatever another copy records meanwhile.
-    ReadSnapshot snapshot(database);
-    WriteChecksCsv(database, out);
-    snapshot.Commit();
-    return true;
-  });
-  if (!written) {
-    if (impl_) reason = DescribeForLog(impl_->availability());
-  } else if (!out.flush()) {
-    reason = "cannot write the export";
-  } else {
-    return true;
-  }
-  if (error) *error = reason;
+  const ExportResult result = ReadChecksCsv(
+      *this,
+      [&](std::string_view piece) {
+        return bool(out.write(piece.data(), static_cast<std::streamsize>(piece.size())));
+      },
+      nullptr);
+  if (result.ok() && out.flush()) return true;
+  if (error)
+    *error = result.ok() || result.detail.empty() ? "cannot write the export" : result.detail;
   return false;
 } catch (...) {
   return false;
 }
 
-bool RecordsStore::ExportChecksCsv(const std::filesystem::path& file, std::string* error) try {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  if (!out) {
-    if (error) *error = file.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  if (!ExportChecksCsv(static_cast<std::ostream&>(out), error)) return false;
-  out.close();
-  if (!out) {
-    if (error) *error = file.string() + ": " + std::strerror(errno);
-    return false;
-  }
-  return true;
+ExportResult RecordsStore::ExportChecksCsv(const std::filesystem::path& file,
+                                           ExportControl* control) try {
+  return ExportChecksCsvFile(*this, file, control);
 } catch (...) {
-  return false;
+  return {ExportFailure::kWriteFailed, file, "out of memory"};
 }
 
 }  // namespace zunoria::records

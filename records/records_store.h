@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "records/availability.h"
+#include "records/export_types.h"
 #include "records/record_types.h"
 
 namespace zunoria::records {
@@ -98,7 +99,7 @@ class RecordsStore {
   // quoting and line ends). False, with the reason in *error, when the store or the output
   // failed.
   bool ExportChecksCsv(std::ostream& out, std::string* error = nullptr);
-  bool ExportChecksCsv(const std::filesystem::path& file, std::string* error = nullptr);
+  ExportResult ExportChecksCsv(const std::filesystem::path& file, ExportControl* control = nullptr);
 
  private:
   class Impl;

@@ -26,13 +26,18 @@ class DatabaseError : public std::runtime_error {
 
 class Statement;
 
+enum class Access {
+  kReadWrite,  // creating the file when missing
+  kReadOnly,   // a reader beside the store's own connection; the file must be there
+  // A file that nothing may change while it is open, read without locks or the write-ahead
+  // log's shared memory: for a file on a disk or in a folder nobody can write.
+  kImmutable,
+};
+
 class Database {
  public:
-  // kImmutable reads a file that nothing may change while it is open, without locks or the
-  // write-ahead log's shared memory: for a file on a disk or in a folder nobody can write.
-  enum class Access { kReadWrite, kReadOnly, kImmutable };
-  // Opens (creating when missing) the file for reading and writing. Read-only files open too;
-  // IsReadOnly tells. kReadOnly opens an existing file for reading alone.
+  // Opens the file for reading and writing, creating it when missing. Read-only files open too;
+  // IsReadOnly tells.
   explicit Database(const std::filesystem::path& file, Access access = Access::kReadWrite);
   Database(const Database&) = delete;
   Database& operator=(const Database&) = delete;

@@ -63,8 +63,7 @@ std::unique_ptr<Database> OpenForReading(const std::filesystem::path& file,
     // cannot be made (a disk or a folder nobody may write), nobody else can write the file
     // either, and it is read as one that does not change.
     if (!IsReadOnlyFailure(error)) throw;
-    return PreparedForReading(std::make_unique<Database>(file, Database::Access::kImmutable),
-                              settings);
+    return PreparedForReading(std::make_unique<Database>(file, Access::kImmutable), settings);
   }
 }
 
@@ -82,8 +81,7 @@ std::unique_ptr<Database> OpenPrepared(const std::filesystem::path& file,
     // the file reads without one.
     if (!IsReadOnlyFailure(error)) throw;
     try {
-      return OpenForReading(file, std::make_unique<Database>(file, Database::Access::kReadOnly),
-                            settings);
+      return OpenForReading(file, std::make_unique<Database>(file, Access::kReadOnly), settings);
     } catch (const DatabaseError&) {
       throw error;
     }

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "settings/file_target.h"
+#include "settings/replacing_file.h"
 
 namespace zunoria::files {
 
@@ -36,25 +37,9 @@ ReadResult ReadTarget(const Target& target);
 // error and reads as unusable.
 ReadResult ReadSettingsFile(const std::filesystem::path& file);
 
-// Writes the bytes to a new file beside the target, flushes it to disk and renames it over the
-// target, so that a crash at any moment leaves either the old or the new file. The new file has
-// no name until it is complete where the file system allows that, so a writer killed meanwhile
-// leaves nothing behind; elsewhere it is a named temporary that a killed writer leaves for
-// RemoveStaleTemporaries. With `old` the new file takes the old one's owner and permission bits,
-// less set-user-ID, set-group-ID and sticky; without, it is private to the user (0600). False,
-// with the target untouched, when any step fails.
+// Writes the bytes to a new file beside the target and puts it in the target's place, as
+// ReplacingFile does; without `old` the new file is private to the user (0600). False, with the
+// target untouched, when any step fails.
 bool ReplaceFile(const Target& target, std::string_view bytes, const struct stat* old);
-
-// A writer renames its temporary within moments of making it; one this old was left by a writer
-// that died.
-inline constexpr long kStaleAfterSeconds = 60;
-
-// Removes the named temporaries of ReplaceFile for this file: all of them when the caller knows
-// no other writer of the file is under way, else only those older than kStaleAfterSeconds.
-void RemoveStaleTemporaries(const Target& target, bool onlyOld);
-
-// With false, ReplaceFile goes the named way even where the file system has unnamed files: the
-// tests' way to exercise what other file systems do.
-void AllowUnnamedTemporaries(bool allowed);
 
 }  // namespace zunoria::files

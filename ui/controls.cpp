@@ -2,14 +2,14 @@
 
 namespace zunoria {
 
-QLabel* Label(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
-  QLabel* label = Control<QLabel>(parent, name, geometry);
+QLabel* Label(QWidget* parent, const char* name, const QString& text) {
+  QLabel* label = Control<QLabel>(parent, name);
   label->setText(text);
   return label;
 }
 
-QPushButton* Button(QWidget* parent, const char* name, const QRect& geometry, const QString& text) {
-  QPushButton* button = Control<QPushButton>(parent, name, geometry);
+QPushButton* Button(QWidget* parent, const char* name, const QString& text) {
+  QPushButton* button = Control<QPushButton>(parent, name);
   button->setText(text);
   button->setAutoDefault(true);
   return button;

@@ -22,6 +22,7 @@
 #include "ui/controls.h"
 #include "ui/dialogs/menu_keys.h"
 #include "ui/dialogs/menu_window.h"
+#include "ui/display_sizer.h"
 #include "ui/keypad/answer_edit.h"
 #include "ui/keypad/half_width_answer.h"
 #include "ui/keypad/key_button.h"
@@ -42,14 +43,13 @@ namespace zunoria {
 Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      Label1(Label(this, "Label1", TwipsRect(0, 0, 5055, 255), QString())),
-      Text1(Control<QLineEdit>(this, "Text1", TwipsRect(0, 240, 1095, 270))),
-      Label2(Label(this, "Label2", TwipsRect(0, 600, 615, 255), QStringLiteral(u"解答"))),
-      Label3(Label(this, "Label3", TwipsRect(600, 600, 2295, 375), QString())),
-      Text2(Control<QLineEdit>(this, "Text2", TwipsRect(0, 960, 2895, 270))),
-      Command1(
-          Button(this, "Command1", TwipsRect(0, 1320, 1095, 375), QStringLiteral(u"チェック"))),
-      Command2(Button(this, "Command2", TwipsRect(2040, 1320, 855, 375), QStringLiteral(u"次>"))),
+      Label1(Label(this, "Label1", QString())),
+      Text1(Control<QLineEdit>(this, "Text1")),
+      Label2(Label(this, "Label2", QStringLiteral(u"解答"))),
+      Label3(Label(this, "Label3", QString())),
+      Text2(Control<QLineEdit>(this, "Text2")),
+      Command1(Button(this, "Command1", QStringLiteral(u"チェック"))),
+      Command2(Button(this, "Command2", QStringLiteral(u"次>"))),
       Timer1(new QTimer(this)),
       keypad_(new Keypad(this)),
       saveLater_(new SaveLater(this, [this] { return SaveNow(kSavePatience); })),
@@ -61,12 +61,23 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       view_(new TimeAttackView(*Label3, *Timer1, *menu_)),
       speech_(new GameSpeech(*this, *Text1, *Label1, *menu_)),
       session_(
-          new PlaySession(*this, *Label3, *view_, *menu_, settingsFile_, state_, dealer_, *best_)) {
+          new PlaySession(*this, *Label3, *view_, *menu_, settingsFile_, state_, dealer_, *best_)),
+      sizer_(new DisplaySizer(*this, *placement_, *menu_->mSize, settingsFile_,
+                              [this](TwipScale scale) { ApplyScale(scale); })) {
   setObjectName(QStringLiteral("Form1"));
   SetAccessibleRole(*this, QAccessible::Window);
   setWindowTitle(Utf8Text(facts::kGameName));
   setWindowIcon(AppIcon());
-  setFont(ControlFont());
+  // In twips, as the window was drawn up; the pixels follow the display size.
+  layout_.SetFont(this, ControlFont());
+  layout_.Place(Label1, {0, 0, 5055, 255});
+  layout_.Place(Text1, {0, 240, 1095, 270});
+  layout_.Place(Label2, {0, 600, 615, 255});
+  layout_.Place(Label3, {600, 600, 2295, 375});
+  layout_.Place(Text2, {0, 960, 2895, 270});
+  layout_.Place(Command1, {0, 1320, 1095, 375});
+  layout_.Place(Command2, {2040, 1320, 855, 375});
+  layout_.Move(keypad_, {3120, 480});  // the keypad sizes itself
   setFixedSize(WindowSize());
 
   // A screen reader names each box as the player would: the question and the answer.
@@ -82,7 +93,7 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
 
   // The countdown label is the one control whose right press does reach the window.
   Label3->setAttribute(Qt::WA_NoMousePropagation, false);
-  Label3->setFont(GothicFont(12, true));
+  layout_.SetFont(Label3, GothicFont(12, true));
 
   Text2->setMaxLength(std::numeric_limits<int>::max());
   // An answer is digits and signs: a Japanese input method left switched on types them
@@ -90,8 +101,6 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   // a drop, an input method's commit) is turned into the ASCII an answer is written in.
   Text2->setAttribute(Qt::WA_InputMethodEnabled, false);
   KeepAnswerHalfWidth(*Text2);
-
-  keypad_->move(TwipsPoint(3120, 480));
 
   setTabOrder(Text1, Text2);
   setTabOrder(Text2, Command1);
@@ -139,6 +148,8 @@ GameRecords* Form1::Records() const { return session_->Records(); }
 
 void Form1::Open() {
   Label1->setText(Utf8Text(kInstruction));
+  // Placed at the size it is drawn at, so a window restored beside a screen's edge stays on it.
+  sizer_->Load();
   const SettingsRecord stored = LoadSettings(settingsFile_);
   placement_->Place(stored);
   best_->Load(stored);
@@ -227,6 +238,13 @@ void Form1::Apply(const TimeAttackStep& step) {
   if (step.newBest && !best_->StoreNew(*step.newBest)) saveLater_->RetrySoon();
   // After the result is on screen and the best stored.
   if (step.stopTimer) session_->AttackRecorded();
+}
+
+void Form1::ApplyScale(TwipScale scale) {
+  layout_.Apply(scale);
+  keypad_->SetScale(scale);
+  setFixedSize(scale.WindowSize());
+  menu_->SetScale(scale);
 }
 
 void Form1::WriteClosingSettings() {

@@ -12,6 +12,7 @@
 #include "game/question.h"
 #include "game/time_attack.h"
 #include "settings/settings_record.h"
+#include "ui/look/twips_layout.h"
 
 class QLabel;
 class QLineEdit;
@@ -22,6 +23,7 @@ class QTimer;
 namespace zunoria {
 
 class BestCount;
+class DisplaySizer;
 class GameRecords;
 class KeyButton;
 class Keypad;
@@ -93,6 +95,8 @@ class Form1 : public QWidget {
   // The position and the best count stored now; false when another copy kept the save out.
   bool SaveNow(std::chrono::milliseconds patience);
   void Apply(const TimeAttackStep& step);
+  // The window, its controls, fonts, keys and menu at scale.
+  void ApplyScale(TwipScale scale);
 
   Keypad* const keypad_;
   SaveLater* const saveLater_;
@@ -105,6 +109,8 @@ class Form1 : public QWidget {
   TimeAttackView* const view_;
   GameSpeech* const speech_;    // what a screen reader is told besides the controls' own
   PlaySession* const session_;  // where the questions come from, the hints, the records
+  TwipsLayout layout_;          // the controls' places in twips and their fonts
+  DisplaySizer* const sizer_;   // 表示の大きさ
 };
 
 }  // namespace zunoria

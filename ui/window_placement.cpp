@@ -119,6 +119,15 @@ void WindowPlacement::FillPosition(SettingsRecord& record,
   record.ypos = twips(position->y());
 }
 
+void WindowPlacement::KeepOnScreen() {
+  if (OnWayland() || recentreWhenFramed_ || restoredAt_) return;
+  const std::optional<QPoint> onScreen =
+      OnScreenPosition(QRect(window_.pos(), FrameSize()), ScreenAreas());
+  if (onScreen && *onScreen != window_.pos()) window_.move(*onScreen);
+}
+
+QSize WindowPlacement::FrameMargins() const { return FrameSize() - window_.size(); }
+
 bool WindowPlacement::eventFilter(QObject* watched, QEvent* event) {
   // The native window exists once the widget is shown; its first exposure comes before the
   // first paint, by which the window manager has framed the window.

@@ -53,6 +53,14 @@ class WindowPlacement : public QObject {
   // only where the platform hides the position).
   void FillPosition(SettingsRecord& record, const std::filesystem::path& file) const;
 
+  // After the window changed its size: its top left corner stays, unless that leaves part of it
+  // off its screen; then it moves the least that puts it wholly on. Before the window is framed
+  // the first exposure places it, from the new size.
+  void KeepOnScreen();
+
+  // The frame's width and height beyond the client area, estimated before the window is framed.
+  QSize FrameMargins() const;
+
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
 

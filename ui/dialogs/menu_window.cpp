@@ -9,7 +9,9 @@
 #include "ui/deal_menu.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/look/fonts.h"
+#include "ui/look/twips_layout.h"
 #include "ui/look/utf8_text.h"
+#include "ui/size_menu.h"
 
 namespace zunoria {
 namespace {
@@ -65,6 +67,7 @@ MenuWindow::MenuWindow(QWidget* owner)
       mDeal(new DealMenu(Utf8Text(facts::Caption("mDeal")), mpop)),
       mOwn(Item(mpop, "mOwn")),
       sep002(Separator(mpop, "sep002")),
+      mSize(new SizeMenu(Utf8Text(facts::Caption("mSize")), mpop)),
       mHelp(Item(mpop, "mHelp", QKeySequence(Qt::Key_F1))),
       mver(Item(mpop, "mver")),
       sep001(Separator(mpop, "sep001")),
@@ -72,17 +75,32 @@ MenuWindow::MenuWindow(QWidget* owner)
       owner_(owner) {
   NamedMenu(mDeal, "mDeal");
   Named(mDeal->menuAction(), "mDeal");
-  QAction* const items[] = {
-      mTimeA,       tac->menuAction(),   mStats, mHint,  mAnswer, sep003, mNext,  mDaily,
-      mDailyResult, mDeal->menuAction(), mOwn,   sep002, mHelp,   mver,   sep001, mend};
+  NamedMenu(mSize, "mSize");
+  Named(mSize->menuAction(), "mSize");
+  QAction* const items[] = {mTimeA,
+                            tac->menuAction(),
+                            mStats,
+                            mHint,
+                            mAnswer,
+                            sep003,
+                            mNext,
+                            mDaily,
+                            mDailyResult,
+                            mDeal->menuAction(),
+                            mOwn,
+                            sep002,
+                            mSize->menuAction(),
+                            mHelp,
+                            mver,
+                            sep001,
+                            mend};
   for (const facts::MenuEntry& entry : facts::kMenu) {
     for (QAction* item : items) {
       if (item->objectName() == Utf8Text(entry.name)) mpop->addAction(item);
     }
   }
   setObjectName(Utf8Text(facts::kMenuWindowName));
-  mpop->setFont(ControlFont());
-  tac->setFont(ControlFont());
+  SetScale(TwipScale());
   connect(mTimeA, &QAction::triggered, this, &MenuWindow::timeAttackRequested);
   connect(mHint, &QAction::triggered, this, &MenuWindow::hintRequested);
   connect(mAnswer, &QAction::triggered, this, &MenuWindow::answerRequested);
@@ -100,6 +118,13 @@ MenuWindow::MenuWindow(QWidget* owner)
 }
 
 void MenuWindow::ShowBestCount(const QString& text) { t->setText(text); }
+
+void MenuWindow::SetScale(TwipScale scale) {
+  const QFont font = ScaledFont(ControlFont(), scale);
+  for (QMenu* menu : {mpop, tac, static_cast<QMenu*>(mDeal), static_cast<QMenu*>(mSize)}) {
+    menu->setFont(font);
+  }
+}
 
 void MenuWindow::SetAttackRunning(bool running) {
   if (running) mTimeA->setEnabled(false);

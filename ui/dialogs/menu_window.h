@@ -5,6 +5,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "ui/look/twips.h"
+
 class QAction;
 class QKeySequence;
 class QMenu;
@@ -13,6 +15,7 @@ class QPoint;
 namespace zunoria {
 
 class DealMenu;
+class SizeMenu;
 
 class MenuWindow : public QWidget {
   Q_OBJECT
@@ -37,12 +40,15 @@ class MenuWindow : public QWidget {
   DealMenu* const mDeal;        // 出題: what normal play deals
   QAction* const mOwn;          // 問題を入力: a question of the player's own
   QAction* const sep002;
-  QAction* const mHelp;  // 遊び方, F1
+  SizeMenu* const mSize;  // 表示の大きさ: how large the main window is drawn
+  QAction* const mHelp;   // 遊び方, F1
   QAction* const mver;
   QAction* const sep001;
   QAction* const mend;
 
   void ShowBestCount(const QString& text);
+  // The menu's captions grow with the main window.
+  void SetScale(TwipScale scale);
   // During a time attack there is no starting another, no hint and no example answer; after it
   // the hint and the answers come back, while one attack a run stays the rule.
   void SetAttackRunning(bool running);

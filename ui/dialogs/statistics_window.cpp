@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <filesystem>
 
 #include <QDateTime>
 #include <QDialogButtonBox>
@@ -23,6 +22,7 @@
 #include "records/records_store.h"
 #include "ui/charts/statistics_charts.h"
 #include "ui/daily_five_record.h"
+#include "ui/dialogs/csv_export_job.h"
 #include "ui/dialogs/review_window.h"
 #include "ui/look/fonts.h"
 #include "ui/look/screen_fit.h"
@@ -281,13 +281,20 @@ void StatisticsWindow::Export() {
   dialog->open();
 }
 
-bool StatisticsWindow::ExportTo(const QString& file) {
-  std::string error;
-  const bool written = store_.ExportChecksCsv(std::filesystem::path(file.toStdString()), &error);
-  status_->setText(written ? QStringLiteral(u"%1 に書き出しました。").arg(file)
-                           : QStringLiteral(u"書き出せませんでした（%1）。").arg(Utf8(error)));
+void StatisticsWindow::ExportTo(const QString& file) {
+  if (job_) return;
+  export_->setEnabled(false);
+  status_->setText(QStringLiteral(u"%1 に書き出しています...").arg(file));
   status_->setAccessibleDescription(status_->text());
-  return written;
+  job_ = new CsvExportJob(store_, file, this);
+  connect(job_, &CsvExportJob::finished, this, [this](const QString& message, bool written) {
+    status_->setText(message);
+    status_->setAccessibleDescription(message);
+    export_->setEnabled(true);
+    job_->deleteLater();
+    job_ = nullptr;
+    emit exportFinished(written);
+  });
 }
 
 StatisticsWindow* OpenStatistics(records::RecordsStore& store, QWidget* owner) {

@@ -18,6 +18,7 @@ class QTableWidget;
 
 namespace zunoria {
 
+class CsvExportJob;
 class ReviewWindow;
 
 namespace records {
@@ -53,10 +54,14 @@ class StatisticsWindow : public QDialog {
   ReviewWindow* ReviewAttack(QTableWidget* table);
   // Asks for a file name, then exports.
   void Export();
-  // Writes the history as CSV to file and says how it went in status(); false when it failed.
-  bool ExportTo(const QString& file);
+  // Starts writing the history as CSV to file, off the window's thread, and says how it went in
+  // status() when it ends (exportFinished). One export at a time: the button waits meanwhile.
+  void ExportTo(const QString& file);
+  // The export under way, if any.
+  CsvExportJob* exportJob() const { return job_; }
 
  signals:
+  void exportFinished(bool written);
   // 「もう一度」 in a review opened from here.
   void replayRequested(const QStringList& digits);
 
@@ -71,6 +76,7 @@ class StatisticsWindow : public QDialog {
   QListWidget* const completed_;
   QLabel* const status_;
   QPushButton* const export_;
+  CsvExportJob* job_ = nullptr;
 };
 
 // Opens 成績, not modal, deleting itself when closed.

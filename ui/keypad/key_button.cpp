@@ -10,6 +10,7 @@
 #include <QPen>
 #include <QPoint>
 #include <QRectF>
+#include <QResizeEvent>
 
 #include "ui/keypad/key_accessible.h"
 #include "ui/keypad/key_face.h"
@@ -39,7 +40,8 @@ QKeyEvent AsSpace(const QKeyEvent& event) {
                    QStringLiteral(" "), event.isAutoRepeat());
 }
 
-// The focus ring's line, in logical pixels: wide enough to be seen at a glance.
+// The focus ring's line, in logical pixels of a key at the 100 % size: wide enough to be seen at
+// a glance.
 constexpr qreal kFocusRingWidth = 2;
 
 }  // namespace
@@ -131,6 +133,14 @@ void KeyButton::changeEvent(QEvent* event) {
   QAbstractButton::changeEvent(event);
 }
 
+void KeyButton::resizeEvent(QResizeEvent* event) {
+  if (event->size() != event->oldSize()) {
+    raised_ = QPixmap();
+    pressed_ = QPixmap();
+  }
+  QAbstractButton::resizeEvent(event);
+}
+
 void KeyButton::mouseMoveEvent(QMouseEvent* event) {
   // The key stays down wherever the pointer goes, so there is nothing to follow.
   event->accept();
@@ -143,17 +153,21 @@ void KeyButton::paintEvent(QPaintEvent*) {
   // face as the glyph does, over the frame's light line and inner shadow, clear of the glyph and
   // of the outer shadow a neighbour's edge lies over.
   if (hasFocus()) {
-    const qreal inset = kFocusRingWidth / 2;
-    const qreal side = kKeyFaceSize - 1 - kFocusRingWidth;
-    painter.setPen(QPen(KeyColoursFor(palette()).glyph, kFocusRingWidth, Qt::SolidLine,
-                        Qt::SquareCap, Qt::MiterJoin));
+    const qreal unit = qreal(width()) / kKeyFaceSize;
+    const qreal ringWidth = qRound(kFocusRingWidth * unit);
+    const qreal inset = ringWidth / 2;
+    const qreal side = width() - unit - ringWidth;
+    painter.setPen(QPen(KeyColoursFor(palette()).glyph, ringWidth, Qt::SolidLine, Qt::SquareCap,
+                        Qt::MiterJoin));
     painter.drawRect(QRectF(inset, inset, side, side));
   }
 }
 
 const QPixmap& KeyButton::Face(bool pressed) {
   QPixmap& face = pressed ? pressed_ : raised_;
-  if (face.isNull()) face = DrawKeyFace(key_, pressed, ratio_, KeyColoursFor(palette()));
+  if (face.isNull()) {
+    face = DrawKeyFace(key_, pressed, width(), ratio_, KeyColoursFor(palette()));
+  }
   return face;
 }
 

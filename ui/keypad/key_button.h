@@ -12,6 +12,7 @@ class QKeyEvent;
 class QMouseEvent;
 class QPaintEvent;
 class QPoint;
+class QResizeEvent;
 
 namespace zunoria {
 
@@ -47,6 +48,8 @@ class KeyButton : public QAbstractButton {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  // The faces are drawn again for a key of the new size.
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   const QPixmap& Face(bool pressed);

@@ -104,27 +104,37 @@ QPixmap DrawKeyFace(int key, bool pressed, qreal devicePixelRatio) {
 }
 
 QPixmap DrawKeyFace(int key, bool pressed, qreal devicePixelRatio, const KeyColours& colours) {
-  const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-  const int side = qMax(kKeyFaceSize, qRound(kKeyFaceSize * ratio));
-  // One logical pixel of frame in whole device pixels, so the lines never blur.
-  const int line = qMax(1, qRound(ratio));
+  return DrawKeyFace(key, pressed, kKeyFaceSize, devicePixelRatio, colours);
+}
 
-  QImage image(side, side, QImage::Format_RGB32);
+QPixmap DrawKeyFace(int key, bool pressed, int side, qreal devicePixelRatio,
+                    const KeyColours& colours) {
+  const qreal ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
+  const int logicalSide = qMax(kKeyFaceSize, side);
+  const int deviceSide = qMax(logicalSide, qRound(logicalSide * ratio));
+  // The face is laid out on a grid of kKeyFaceSize units; one unit of frame in whole device
+  // pixels, so the lines never blur.
+  const qreal unit = qreal(deviceSide) / kKeyFaceSize;
+  const int line = qMax(1, qRound(unit));
+
+  QImage image(deviceSide, deviceSide, QImage::Format_RGB32);
   image.fill(colours.face);
   QRect face;
   {
     QPainter painter(&image);
-    face = pressed ? DrawPressedFrame(painter, side, line, colours)
-                   : DrawRaisedFrame(painter, side, line, colours);
+    face = pressed ? DrawPressedFrame(painter, deviceSide, line, colours)
+                   : DrawRaisedFrame(painter, deviceSide, line, colours);
   }
 
-  // The glyph is drawn in logical pixels so it is rasterised at the full device resolution.
+  // The glyph is drawn in the face's units so it is rasterised at the full device resolution.
   image.setDevicePixelRatio(ratio);
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(
         QRectF(face.x() / ratio, face.y() / ratio, face.width() / ratio, face.height() / ratio));
+    const qreal unitsToLogical = unit / ratio;
+    painter.scale(unitsToLogical, unitsToLogical);
     const qreal origin = pressed ? kPressedCellOrigin : kRaisedCellOrigin;
     painter.translate(origin, origin);
     painter.setPen(colours.glyph);

@@ -19,7 +19,8 @@ inline constexpr int kKeyLeft = 16;
 inline constexpr int kKeyRight = 17;
 inline constexpr int kKeyDelete = 18;
 inline constexpr int kKeyCheck = 19;
-// Both faces of a key are this many logical pixels square.
+// Both faces of a key are this many logical pixels square at the game's 100 % size; at another
+// size the whole face, frame and glyph, grows with the key.
 inline constexpr int kKeyFaceSize = 17;
 
 // The character keys 0 to 15 type; QChar() for the other keys and for numbers out of range.
@@ -43,10 +44,13 @@ struct KeyColours {
 // buttons, with a light glyph that keeps at least the game's least text contrast on the face.
 KeyColours KeyColoursFor(const QPalette& palette);
 
-// The raised or pressed face of a key, kKeyFaceSize logical pixels square at the given device
-// pixel ratio, which is set on the pixmap. The frame lines are whole device pixels thick. A key
-// number out of range gives a face without a glyph.
+// The raised or pressed face of a key, side logical pixels square (kKeyFaceSize unless given) at
+// the given device pixel ratio, which is set on the pixmap: one device pixel of the pixmap to one
+// of the screen. The frame lines are whole device pixels thick. A key number out of range gives a
+// face without a glyph.
 QPixmap DrawKeyFace(int key, bool pressed, qreal devicePixelRatio);
 QPixmap DrawKeyFace(int key, bool pressed, qreal devicePixelRatio, const KeyColours& colours);
+QPixmap DrawKeyFace(int key, bool pressed, int side, qreal devicePixelRatio,
+                    const KeyColours& colours);
 
 }  // namespace zunoria

@@ -21,12 +21,8 @@ constexpr int kKeySide = 255;
 Keypad::Keypad(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("Keypad"));
   setAttribute(Qt::WA_NoMousePropagation);
-  setFixedSize(
-      TwipsSize(kKeyPitch * (kColumns - 1) + kKeySide, kKeyPitch * (kRows - 1) + kKeySide));
   for (int key = 0; key < kKeyCount; ++key) {
     auto* button = new KeyButton(key, this);
-    button->setGeometry(
-        TwipsRect(kKeyPitch * (key % kColumns), kKeyPitch * (key / kColumns), kKeySide, kKeySide));
     // A held key lies over its neighbours, as a pressed face shows its whole frame, and goes
     // back beneath them when let go.
     connect(button, &QAbstractButton::pressed, button, &QWidget::raise);
@@ -35,6 +31,16 @@ Keypad::Keypad(QWidget* parent) : QWidget(parent) {
     });
     connect(button, &QAbstractButton::clicked, this, [this, key] { emit keyReleased(key); });
     keys_[static_cast<std::size_t>(key)] = button;
+  }
+  SetScale(TwipScale());
+}
+
+void Keypad::SetScale(TwipScale scale) {
+  setFixedSize(
+      scale.Size({kKeyPitch * (kColumns - 1) + kKeySide, kKeyPitch * (kRows - 1) + kKeySide}));
+  for (int key = 0; key < kKeyCount; ++key) {
+    Key(key)->setGeometry(scale.Rect(
+        {kKeyPitch * (key % kColumns), kKeyPitch * (key / kColumns), kKeySide, kKeySide}));
   }
 }
 

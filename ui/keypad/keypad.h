@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "ui/keypad/key_face.h"
+#include "ui/look/twips.h"
 
 class QShowEvent;
 
@@ -21,6 +22,9 @@ class Keypad : public QWidget {
   // The keys stand four to a row in the keypad's table order, each overlapping its right and
   // lower neighbours by one pixel, which lie on top.
   explicit Keypad(QWidget* parent = nullptr);
+
+  // The keypad and its keys sized and placed for scale, faces and all.
+  void SetScale(TwipScale scale);
 
   // Key 0 to 19.
   KeyButton* Key(int key) const { return keys_.at(static_cast<std::size_t>(key)); }

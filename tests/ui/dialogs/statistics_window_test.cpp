@@ -1,7 +1,11 @@
 // 成績 over a real records file: its figures, the charts and their text summaries in the
 // palette's colours, the best ten and every attack reopened as reviews, the completed
-// questions, and the CSV export through its file dialog.
+// questions, and the CSV export through its file dialog, off the window's thread with its
+// progress and cancel button, and its failures in words.
 #include "ui/dialogs/statistics_window.h"
+
+#include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <sstream>
@@ -15,6 +19,8 @@
 #include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTabBar>
@@ -29,6 +35,7 @@
 #include "records/records_store.h"
 #include "tests/ui/records_test_support.h"
 #include "ui/daily_five_record.h"
+#include "ui/dialogs/csv_export_job.h"
 #include "ui/dialogs/review_window.h"
 
 namespace zunoria {
@@ -138,7 +145,9 @@ class StatisticsWindowTest : public QObject {
   void chartsFollowThePalette();
   void keyboardAndScreenReaderReachEverything();
   void exportThroughTheFileDialog();
+  void exportFailureIsSaid_data();
   void exportFailureIsSaid();
+  void exportWaitsOffTheWindowAndCancels();
   void aStoreThatCannotKeepRecordsSaysWhy();
   void todaysFiveStreak();
   void tickLabelsWhole_data();
@@ -320,7 +329,10 @@ void StatisticsWindowTest::exportThroughTheFileDialog() {
   const QString folder = QString::fromStdString(file_->Folder().string());
   const QString file = folder + QStringLiteral("/zunoria-records.csv");
   dialog->setDirectory(folder);
+  QSignalSpy finished(window_.get(), &StatisticsWindow::exportFinished);
   static_cast<QDialog*>(dialog)->accept();  // as the dialog's own button does
+  QVERIFY(finished.wait(20000));
+  QCOMPARE(finished.first().first().toBool(), true);
   std::ifstream in(file.toStdString(), std::ios::binary);
   QVERIFY2(in.good(), qPrintable(window_->status()->text()));
   std::stringstream csv;
@@ -335,11 +347,73 @@ void StatisticsWindowTest::exportThroughTheFileDialog() {
   QVERIFY2(window_->status()->text().contains(file), qPrintable(window_->status()->text()));
 }
 
+void StatisticsWindowTest::exportFailureIsSaid_data() {
+  QTest::addColumn<QString>("name");
+  QTest::addColumn<QString>("said");
+  QTest::newRow("missing folder") << QStringLiteral("missing/x.csv")
+                                  << QStringLiteral(u"フォルダ %1/missing がありません");
+  QTest::newRow("fifo") << QStringLiteral("fifo.csv")
+                        << QStringLiteral(u"%1/fifo.csv は通常のファイルではありません");
+}
+
 void StatisticsWindowTest::exportFailureIsSaid() {
-  const QString file = QString::fromStdString((file_->Folder() / "missing" / "x.csv").string());
-  QVERIFY(!window_->ExportTo(file));
-  QVERIFY2(window_->status()->text().startsWith(QStringLiteral(u"書き出せませんでした")),
-           qPrintable(window_->status()->text()));
+  QFETCH(QString, name);
+  QFETCH(QString, said);
+  const QString folder = QString::fromStdString(file_->Folder().string());
+  QVERIFY(::mkfifo((file_->Folder() / "fifo.csv").c_str(), 0600) == 0);
+  QSignalSpy finished(window_.get(), &StatisticsWindow::exportFinished);
+  window_->ExportTo(folder + u'/' + name);
+  QVERIFY(finished.wait(20000));
+  QCOMPARE(finished.first().first().toBool(), false);
+  QCOMPARE(window_->status()->text(),
+           QStringLiteral(u"書き出せませんでした（%1）。").arg(said.arg(folder)));
+  QVERIFY(window_->exportButton()->isEnabled());
+}
+
+void StatisticsWindowTest::exportWaitsOffTheWindowAndCancels() {
+  // Another program holds the file's write lock, so the export waits for the check recorded
+  // just before it to be written, while the window answers and its progress shows.
+  RecordsFile file;
+  records::RecordsStore::Options options;
+  options.busy_timeout = std::chrono::minutes(10);
+  records::RecordsStore store(file.Path(), options);
+  Play(store);
+  StatisticsWindow window(store, At(kDay + 200), nullptr);
+  window.show();
+  sqlite3* other = nullptr;
+  QCOMPARE(sqlite3_open(file.Path().c_str(), &other), SQLITE_OK);
+  QCOMPARE(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  const auto late = store.DealQuestion({"3478", At(kDay + 300), "normal", {}, 2});
+  store.RecordCheck({late, At(kDay + 310), "(3+7)*(8-4)/4", "正解", true, 10.0, "c3"});
+
+  const QString target = QString::fromStdString((file.Folder() / "old.csv").string());
+  {
+    std::ofstream old(target.toStdString(), std::ios::binary);
+    old << "old export\r\n";
+  }
+  QSignalSpy finished(&window, &StatisticsWindow::exportFinished);
+  window.ExportTo(target);
+  QVERIFY(!window.exportButton()->isEnabled());
+  QVERIFY(window.exportJob());
+  const QPointer<QProgressDialog> progress = window.exportJob()->progress();
+  QTRY_VERIFY_WITH_TIMEOUT(progress->isVisible(), 20000);
+  auto* cancel = progress->findChild<QPushButton*>();
+  QVERIFY(cancel);
+  QCOMPARE(cancel->text(), QStringLiteral(u"取り消し"));
+  QTest::mouseClick(cancel, Qt::LeftButton);
+  QVERIFY(finished.isEmpty());  // still waiting for the lock
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  QVERIFY(finished.wait(20000));
+  QCOMPARE(finished.first().first().toBool(), false);
+  QCOMPARE(window.status()->text(),
+           QStringLiteral(u"書き出しを取り消しました。%1 はそのままです。").arg(target));
+  std::ifstream in(target.toStdString(), std::ios::binary);
+  std::stringstream text;
+  text << in.rdbuf();
+  QCOMPARE(text.str(), std::string("old export\r\n"));
+  QVERIFY(window.exportButton()->isEnabled());
+  QVERIFY(!progress || !progress->isVisible());
 }
 
 void StatisticsWindowTest::aStoreThatCannotKeepRecordsSaysWhy() {

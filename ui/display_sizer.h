@@ -1,0 +1,48 @@
+// Draws the main window at the player's 表示の大きさ: read at start-up, changed at once from the
+// menu and stored for the next run. The window is drawn at the largest size its screen holds when
+// the chosen one does not fit; the choice itself is kept for a larger screen.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+
+#include <QObject>
+
+#include "ui/look/twips.h"
+
+class QWidget;
+
+namespace zunoria {
+
+class SizeMenu;
+class WindowPlacement;
+
+class DisplaySizer : public QObject {
+ public:
+  // apply: lays out window at a scale. A child of window.
+  DisplaySizer(QWidget& window, WindowPlacement& placement, SizeMenu& menu,
+               std::filesystem::path settingsFile, std::function<void(TwipScale)> apply);
+
+  // The stored size, before the window is first placed.
+  void Load();
+  // The player's choice: drawn now, the window kept wholly on its screen, and stored.
+  void Choose(int percent);
+
+  int Chosen() const { return chosen_; }
+  TwipScale Shown() const { return shown_; }
+
+ private:
+  int LargestFitting() const;
+  void ApplyFitting();
+  void ShowInMenu();
+
+  QWidget& window_;
+  WindowPlacement& placement_;
+  SizeMenu& menu_;
+  std::filesystem::path settingsFile_;
+  std::function<void(TwipScale)> apply_;
+  int chosen_;
+  TwipScale shown_;
+};
+
+}  // namespace zunoria
