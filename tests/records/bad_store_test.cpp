@@ -255,6 +255,7 @@ TEST(ReadOnlyMountTest, IsReadAndLeftAsItIs) {
   std::filesystem::create_directory(folder);
   MakeStore(file);
   const std::string bytes = settings_test::ReadBytes(file);
+  const std::vector<std::string> entries = settings_test::EntryNames(folder);
   const auto result = settings_test::RunInChild(settings_test::RunAs::kSameUser, [&] {
     if (!OwnMountNamespace() ||
         ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
@@ -268,7 +269,7 @@ TEST(ReadOnlyMountTest, IsReadAndLeftAsItIs) {
   ASSERT_EQ(result.exit_code, 0) << result.output;
   EXPECT_TRUE(result.output.starts_with(kReadOnlyRead)) << result.output;
   EXPECT_EQ(settings_test::ReadBytes(file), bytes);
-  EXPECT_EQ(settings_test::EntryNames(folder), std::vector<std::string>{"records.sqlite3"});
+  EXPECT_EQ(settings_test::EntryNames(folder), entries);
 }
 
 // Fills the store with long answers until it reports; returns what it told and whether the
