@@ -69,19 +69,20 @@ void ReadAttacks(Database& database, TimePoint now, Statistics& statistics) {
   while (top.Step()) statistics.top_attacks.push_back(SummaryFrom(top));
   if (!statistics.top_attacks.empty()) statistics.best_attack = statistics.top_attacks.front();
 
-  // A local day spans its own start to the next one; both are found by SQLite's localtime,
-  // the rule attacks_by_date groups by.
+  // An attack counts for the local day it started on, as recorded then (a row some other
+  // program wrote without one, for the day the player's zone gives it now).
   Statement today(database,
                   "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL AND "
-                  "date(started_ms / 1000, 'unixepoch', 'localtime') = ?1 "
+                  "COALESCE(local_date, date(started_ms / 1000, 'unixepoch', 'localtime')) = ?1 "
                   "ORDER BY count DESC, started_ms, id LIMIT 1");
   today.Bind(1, LocalDate(now));
   if (today.Step()) statistics.today_attack = SummaryFrom(today);
 
-  Statement days(database,
-                 "SELECT date(started_ms / 1000, 'unixepoch', 'localtime') AS day, COUNT(*), "
-                 "MAX(count), AVG(count) FROM usable_attacks WHERE count IS NOT NULL "
-                 "GROUP BY day ORDER BY day");
+  Statement days(
+      database,
+      "SELECT COALESCE(local_date, date(started_ms / 1000, 'unixepoch', 'localtime')) "
+      "  AS day, COUNT(*), MAX(count), AVG(count) FROM usable_attacks WHERE count IS NOT NULL "
+      "GROUP BY day ORDER BY day");
   while (days.Step()) {
     statistics.attacks_by_date.push_back({days.Text(0), static_cast<int>(days.Integer(1)),
                                           static_cast<int>(days.Integer(2)), days.Real(3)});
@@ -199,12 +200,12 @@ std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view 
 }
 
 std::vector<DaySolved> QuerySolvedByDay(Database& database, std::string_view mode) {
-  // The day a question was dealt on, as the player's clock showed it then.
+  // The day a question counts for, as the player's clock showed it when it was recorded.
   Statement solved(
       database,
-      "SELECT DISTINCT date(q.dealt_ms / 1000, 'unixepoch', 'localtime') AS day, "
-      "  q.digit_set FROM usable_questions AS q "
-      "WHERE q.mode = ?1 AND EXISTS "
+      "SELECT DISTINCT COALESCE(q.local_date, "
+      "  date(q.dealt_ms / 1000, 'unixepoch', 'localtime')) AS day, q.digit_set "
+      "FROM usable_questions AS q WHERE q.mode = ?1 AND EXISTS "
       "  (SELECT 1 FROM usable_checks AS c WHERE c.question_id = q.id AND c.correct = 1) "
       "ORDER BY day, q.digit_set");
   solved.Bind(1, mode);

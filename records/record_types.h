@@ -17,6 +17,9 @@ using TimePoint = Clock::time_point;
 // records count a moment in.
 std::string LocalDate(TimePoint at);
 
+// The longest time a check records since its question appeared: a week.
+inline constexpr double kLongestSeconds = 7 * 24 * 3600;
+
 // How a question came to be dealt. An open set: a later way of playing records its own name.
 namespace mode {
 inline constexpr std::string_view kNormal = "normal";
@@ -66,7 +69,9 @@ struct Check {
   std::string answer;   // the answer text as checked, as KeptAnswer keeps it
   std::string verdict;  // the verdict shown
   bool correct = false;
-  double seconds = 0;  // since the question appeared
+  // Since the question appeared, by a steady clock. Kept between 0 and kLongestSeconds: a
+  // steady clock never runs back, and no question stays on screen longer than that.
+  double seconds = 0;
   // For a correct answer, which essentially different answer it is: any text the caller uses as
   // that answer's key, the same for every answer of the class.
   std::string answer_class;

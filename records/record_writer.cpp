@@ -6,6 +6,12 @@
 namespace zunoria::records {
 namespace {
 
+// What a check records as its seconds: a caller's clock can still give anything.
+double SaneSeconds(double seconds) {
+  if (!(seconds > 0)) return 0;  // negative, or not a number
+  return std::min(seconds, kLongestSeconds);
+}
+
 template <typename Map>
 void ForgetOldest(Map& map, std::size_t keep) {
   while (map.size() > keep) map.erase(map.begin());
@@ -36,11 +42,11 @@ std::string DigitSet(std::string_view digits) {
 
 RecordWriter::RecordWriter(Database& database)
     : database_(database),
-      insert_attack_(database, "INSERT INTO attacks (started_ms) VALUES (?1)"),
+      insert_attack_(database, "INSERT INTO attacks (started_ms, local_date) VALUES (?1, ?2)"),
       finish_attack_(database, "UPDATE attacks SET finished_ms = ?2, count = ?3 WHERE id = ?1"),
       insert_question_(database,
                        "INSERT INTO questions (digits, digit_set, dealt_ms, mode, attack_id, "
-                       "answer_count) VALUES (?1, ?2, ?3, ?4, ?5, ?6)"),
+                       "answer_count, local_date) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
       insert_check_(database,
                     "INSERT INTO checks (question_id, checked_ms, answer, verdict, correct, "
                     "seconds, answer_class) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)"),
@@ -71,7 +77,7 @@ std::optional<std::int64_t> RecordWriter::QuestionRow(QuestionHandle question) c
 }
 
 void RecordWriter::operator()(const AttackStarted& record) {
-  insert_attack_.Bind(1, Milliseconds(record.at)).Run();
+  insert_attack_.Bind(1, Milliseconds(record.at)).Bind(2, record.local_date).Run();
   attack_rows_[record.attack.value] = database_.LastInsertId();
   ForgetOldest(attack_rows_, kRememberedAttacks);
 }
@@ -96,6 +102,7 @@ void RecordWriter::operator()(const QuestionDealt& record) {
       .Bind(4, dealt.mode)
       .Bind(5, dealt.attack ? AttackRow(dealt.attack) : std::nullopt)
       .Bind(6, answer_count)
+      .Bind(7, record.local_date)
       .Run();
   question_rows_[record.question.value] = {database_.LastInsertId(), std::move(digit_set)};
   ForgetOldest(question_rows_, kRememberedQuestions);
@@ -110,7 +117,7 @@ void RecordWriter::operator()(const CheckMade& record) {
       .Bind(3, check.answer)
       .Bind(4, check.verdict)
       .Bind(5, std::int64_t{check.correct ? 1 : 0})
-      .Bind(6, check.seconds);
+      .Bind(6, SaneSeconds(check.seconds));
   if (check.correct && !check.answer_class.empty()) {
     insert_check_.Bind(7, check.answer_class);
   } else {

@@ -15,6 +15,7 @@ namespace zunoria::records {
 struct AttackStarted {
   AttackHandle attack;
   TimePoint at;
+  std::string local_date;  // the day it counts for
 };
 struct AttackFinished {
   AttackHandle attack;
@@ -24,6 +25,7 @@ struct AttackFinished {
 struct QuestionDealt {
   QuestionHandle question;
   DealtQuestion dealt;
+  std::string local_date;  // the day it counts for
 };
 struct CheckMade {
   Check check;

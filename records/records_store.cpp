@@ -217,7 +217,8 @@ RecordsStore::~RecordsStore() = default;
 AttackHandle RecordsStore::StartAttack(TimePoint at) try {
   if (!impl_) return {};
   const AttackHandle attack{impl_->NewHandle()};
-  impl_->Enqueue(AttackStarted{attack, at});
+  // The day the player's clock shows now, whatever the zone by the time it is written.
+  impl_->Enqueue(AttackStarted{attack, at, LocalDate(at)});
   return attack;
 } catch (...) {
   return {};
@@ -228,10 +229,12 @@ void RecordsStore::FinishAttack(AttackHandle attack, int count, TimePoint at) tr
 } catch (...) {
 }
 
-QuestionHandle RecordsStore::DealQuestion(const DealtQuestion& question) try {
+QuestionHandle RecordsStore::DealQuestion(const DealtQuestion& question,
+                                          std::string_view local_date) try {
   if (!impl_) return {};
   const QuestionHandle handle{impl_->NewHandle()};
-  impl_->Enqueue(QuestionDealt{handle, question});
+  impl_->Enqueue(QuestionDealt{
+      handle, question, local_date.empty() ? LocalDate(question.at) : std::string(local_date)});
   return handle;
 } catch (...) {
   return {};

@@ -64,7 +64,10 @@ class RecordsStore {
   // records that name an older one are dropped, so a long run costs no memory per question.
   AttackHandle StartAttack(TimePoint at);
   void FinishAttack(AttackHandle attack, int count, TimePoint at);
-  QuestionHandle DealQuestion(const DealtQuestion& question);
+  // local_date: the local day it counts for, "2026-12-20", kept as it is given, so that no
+  // later change of time zone moves it; for today's five the day its round started. Empty: the
+  // local day of question.at, now.
+  QuestionHandle DealQuestion(const DealtQuestion& question, std::string_view local_date = {});
   // A correct check with an answer class also keeps that answer found for the question's
   // digits, for good.
   void RecordCheck(const Check& check);

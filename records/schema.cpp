@@ -70,8 +70,21 @@ CREATE TABLE found_answers (
 CREATE INDEX found_answers_by_check ON found_answers (check_id);
 )sql";
 
+// The local calendar day ("2026-12-20") each question and attack counts for, fixed when it is
+// recorded, so that neither a change of time zone nor the clock moved later moves it: an attack
+// counts for the day it started, a question of today's five for the day its round started. The
+// rows written before are given the day the player's zone gives them now, those the day counts
+// read (today's five and the attacks; the other questions are counted by no day).
+constexpr const char* kVersion2 = R"sql(
+ALTER TABLE questions ADD COLUMN local_date TEXT;
+ALTER TABLE attacks ADD COLUMN local_date TEXT;
+UPDATE questions SET local_date = date(dealt_ms / 1000, 'unixepoch', 'localtime')
+  WHERE mode IN ('daily_five', 'daily_practice');
+UPDATE attacks SET local_date = date(started_ms / 1000, 'unixepoch', 'localtime');
+)sql";
+
 // Step i takes a file of version i to version i + 1; a new version only appends a step.
-constexpr std::array<const char*, kSchemaVersion> kSteps = {kVersion1};
+constexpr std::array<const char*, kSchemaVersion> kSteps = {kVersion1, kVersion2};
 
 }  // namespace
 

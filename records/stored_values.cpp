@@ -48,6 +48,13 @@ std::string KeptAnswerSql() {
          "''), 1, " + most + ") END AS answer";
 }
 
+// The recorded local day, when it is one; otherwise none, and the readers fall back to the day
+// of the time.
+std::string LocalDateSql() {
+  return "CASE WHEN typeof(local_date) = 'text' AND local_date GLOB "
+         "'[0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]' THEN local_date END AS local_date";
+}
+
 }  // namespace
 
 std::int64_t LatestStoredMilliseconds() {
@@ -82,15 +89,16 @@ std::string KeptAnswer(std::string_view answer) {
 void DefineUsableViews(Database& database) {
   const std::string attacks =
       "CREATE TEMP VIEW IF NOT EXISTS usable_attacks AS "
-      "SELECT id, started_ms, finished_ms, count FROM main.attacks WHERE " +
-      IsTime("started_ms") + " AND " + OrNull("finished_ms", IsTime("finished_ms")) + " AND " +
+      "SELECT id, started_ms, finished_ms, count, " +
+      LocalDateSql() + " FROM main.attacks WHERE " + IsTime("started_ms") + " AND " +
+      OrNull("finished_ms", IsTime("finished_ms")) + " AND " +
       OrNull("count", IsWhole("count", kMostAttackCount));
   const std::string questions =
       "CREATE TEMP VIEW IF NOT EXISTS usable_questions AS "
-      "SELECT id, digits, digit_set, dealt_ms, mode, attack_id, answer_count FROM main.questions "
-      "WHERE " +
-      IsDigits("digits", false) + " AND " + IsDigits("digit_set", true) + " AND " +
-      IsTime("dealt_ms") + " AND typeof(mode) = 'text' AND " +
+      "SELECT id, digits, digit_set, dealt_ms, mode, attack_id, answer_count, " +
+      LocalDateSql() + " FROM main.questions WHERE " + IsDigits("digits", false) + " AND " +
+      IsDigits("digit_set", true) + " AND " + IsTime("dealt_ms") +
+      " AND typeof(mode) = 'text' AND " +
       OrNull("answer_count", IsWhole("answer_count", kMostAnswerCount));
   // Only what the covering index of solved checks holds is tested, so reading solve times
   // stays a walk of that index; the check's time is only ever compared, never converted.

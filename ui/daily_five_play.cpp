@@ -59,6 +59,8 @@ std::string_view DailyFivePlay::Mode() const {
   return round_ && round_->Practice() ? records::mode::kDailyPractice : records::mode::kDailyFive;
 }
 
+std::string DailyFivePlay::Day() const { return round_ ? DayText(round_->Date()) : std::string(); }
+
 void DailyFivePlay::Checked(bool correct) {
   if (!round_ || !correct) return;
   const std::int64_t now = steady_();

@@ -50,6 +50,9 @@ class DailyFivePlay : public QObject {
   std::string Begin();
   // How the play's questions are recorded: for the day's result, or as practice.
   std::string_view Mode() const;
+  // The local day the play's questions count for, the one it started on ("2026-12-20"); empty
+  // outside a play.
+  std::string Day() const;
   // The question on screen was checked; a correct answer stops its time.
   void Checked(bool correct);
   // 次>: the next question's digits; none when the five are over, the result then given by

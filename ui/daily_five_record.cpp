@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdio>
 #include <string>
 
 #include "game/daily_five.h"
@@ -14,6 +15,13 @@ using std::chrono::year_month_day;
 year_month_day LocalDay(records::TimePoint at) {
   // The same local calendar as the records' own queries.
   return ParseDay(records::LocalDate(at)).value_or(year_month_day{});
+}
+
+std::string DayText(year_month_day day) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04d-%02u-%02u", static_cast<int>(day.year()),
+                static_cast<unsigned>(day.month()), static_cast<unsigned>(day.day()));
+  return text;
 }
 
 std::optional<year_month_day> ParseDay(std::string_view text) {

@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -16,6 +17,9 @@ class RecordsStore;
 
 // The player's local date of a moment, as the records count days.
 std::chrono::year_month_day LocalDay(records::TimePoint at);
+
+// The date as the records keep a day, "2026-12-20".
+std::string DayText(std::chrono::year_month_day day);
 
 // "2026-12-20" as a date; none for any other text.
 std::optional<std::chrono::year_month_day> ParseDay(std::string_view text);

@@ -48,25 +48,26 @@ PlayModes::Dealt PlayModes::Deal(PuzzleState& state, QuestionDealer& dealer, boo
   fromDealer_ = false;
   if (attackRunning) {
     fromDealer_ = true;
-    return {NewQuestion(state, dealer), records::mode::kTimeAttack};
+    return {NewQuestion(state, dealer), records::mode::kTimeAttack, {}};
   }
   if (own_) {
     const std::string digits = std::move(*own_);
     own_.reset();
-    return {PoseQuestion(state, digits), records::mode::kNormal};
+    return {PoseQuestion(state, digits), records::mode::kNormal, {}};
   }
   if (dailyStarting_) {
     dailyStarting_ = false;
-    return {PoseQuestion(state, daily_->Begin()), daily_->Mode()};
+    std::string digits = PoseQuestion(state, daily_->Begin());
+    return {std::move(digits), daily_->Mode(), daily_->Day()};
   }
   if (daily_->Active()) {
     const std::string_view mode = daily_->Mode();
     if (const std::optional<std::string> next = daily_->Advance()) {
-      return {PoseQuestion(state, *next), mode};
+      return {PoseQuestion(state, *next), mode, daily_->Day()};
     }
   }
   fromDealer_ = true;
-  return {NewQuestionIn(state, dealer, choice_), records::mode::kNormal};
+  return {NewQuestionIn(state, dealer, choice_), records::mode::kNormal, {}};
 }
 
 void PlayModes::Checked(bool correct) { daily_->Checked(correct); }

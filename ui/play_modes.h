@@ -36,6 +36,7 @@ class PlayModes : public QObject {
   struct Dealt {
     std::string digits;
     std::string_view mode;  // how the records name the way it was dealt
+    std::string day;        // the day today's five count it for; empty for any other
   };
   // Deals the question the window shows next, into state: the next of today's five, the
   // player's own question just chosen, or one from 出題's choice. A time attack deals from

@@ -44,6 +44,7 @@ std::string PlaySession::Deal() {
   }
   std::string digits;
   std::string_view mode = kReplayMode;
+  std::string day;
   if (replayCount_ > 0 && !attack && !replay_.isEmpty()) {
     digits = PoseQuestion(state_, replay_.takeFirst().toStdString());
     replaySolvedOn_ = false;
@@ -53,8 +54,9 @@ std::string PlaySession::Deal() {
     PlayModes::Dealt dealt = modes_->Deal(state_, dealer_, attack);
     digits = std::move(dealt.digits);
     mode = dealt.mode;
+    day = std::move(dealt.day);
   }
-  if (records_) records_->recorder().QuestionDealt(state_, mode);
+  if (records_) records_->recorder().QuestionDealt(state_, mode, day);
   hints_.Restart();
   return digits;
 }

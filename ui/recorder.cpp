@@ -7,7 +7,8 @@
 
 namespace zunoria {
 
-Recorder::Recorder(records::RecordsStore* store, Now now) : store_(store), now_(std::move(now)) {}
+Recorder::Recorder(records::RecordsStore* store, Now now, Steady steady)
+    : store_(store), now_(std::move(now)), steady_(std::move(steady)) {}
 
 std::string QuestionDigits(const PuzzleState& state) {
   std::string digits;
@@ -15,17 +16,19 @@ std::string QuestionDigits(const PuzzleState& state) {
   return digits;
 }
 
-void Recorder::QuestionDealt(const PuzzleState& state, std::string_view mode) {
+void Recorder::QuestionDealt(const PuzzleState& state, std::string_view mode,
+                             std::string_view day) {
   hintSteps_ = 0;
   if (!store_) return;
   records::DealtQuestion dealt;
   dealt.digits = QuestionDigits(state);
-  dealt.at = dealtAt_ = now_();
+  dealt.at = now_();
+  shownAt_ = steady_();
   dealt.attack = attack_;
   dealt.mode = attack_ ? records::mode::kTimeAttack : mode;
   // The solver's answer for one question takes well under a millisecond.
   dealt.answer_count = static_cast<int>(FindAnswerClasses(state).size());
-  question_ = store_->DealQuestion(dealt);
+  question_ = store_->DealQuestion(dealt, day);
 }
 
 void Recorder::Checked(std::string_view answer, std::string_view verdict, bool correct,
@@ -37,7 +40,7 @@ void Recorder::Checked(std::string_view answer, std::string_view verdict, bool c
   check.answer = records::KeptAnswer(answer);
   check.verdict = verdict;
   check.correct = correct;
-  check.seconds = std::chrono::duration<double>(check.at - dealtAt_).count();
+  check.seconds = std::chrono::duration<double>(steady_() - shownAt_).count();
   if (correct) check.answer_class = answerClass;
   store_->RecordCheck(check);
 }

@@ -107,6 +107,38 @@ TEST(MigrationTest, AVersion1FileReadsBackWhole) {
   EXPECT_EQ(store.FoundAnswers("4321").size(), 2u);
 }
 
+// Today's five and the attacks of a version 1 file keep the days they had in the zone the file
+// was brought up to date in, wherever it is read afterwards.
+TEST(MigrationTest, AVersion1FileKeepsItsDaysInAnotherZone) {
+  settings_test::TempDir dir;
+  const auto file = dir / "records.sqlite3";
+  {
+    RawFile raw(file);
+    raw.Execute(FixtureSql("records-v1.sql"));
+    // 23:30 on the 20th nine hours east of UTC (14:30 UTC): today's five solved and an attack.
+    raw.Execute(
+        "INSERT INTO questions (id, digits, digit_set, dealt_ms, mode) "
+        "VALUES (100, '1234', '1234', 1797777000000, 'daily_five');"
+        "INSERT INTO checks (question_id, checked_ms, answer, verdict, correct, seconds) "
+        "VALUES (100, 1797777003000, '1+2+3+4', '正解', 1, 3.0);"
+        "INSERT INTO attacks VALUES (3, 1797777000000, 1797777060000, 4);");
+  }
+  {
+    records_test::ScopedZone home("JST-9");
+    RecordsStore(file).Flush();
+  }
+  // Thirteen hours east of UTC both were on the 21st.
+  records_test::ScopedZone away("NZST-13");
+  RecordsStore store(file);
+  const auto solved = store.SolvedByDay(records::mode::kDailyFive);
+  ASSERT_EQ(solved.size(), 1u);
+  EXPECT_EQ(solved[0].date, "2026-12-20");
+  const auto days = store.ReadStatistics(At(0)).attacks_by_date;
+  ASSERT_EQ(days.size(), 1u);
+  EXPECT_EQ(days[0].date, "2026-12-20");
+  EXPECT_EQ(days[0].attacks, 2);
+}
+
 struct ForeignCase {
   const char* name;
   int version;

@@ -1,6 +1,8 @@
 // Every kind of record is written to a real file and read back, by the store after a restart
 // and by a connection of its own; the figures the statistics window and the review show.
 #include <gtest/gtest.h>
+
+#include <cmath>
 #include <sstream>
 
 #include "records/record_writer.h"
@@ -68,7 +70,7 @@ TEST_F(RecordTest, EveryKindIsWrittenAndReadBackAfterARestart) {
             "1,2");
   EXPECT_EQ(raw.Integer("SELECT COUNT(*) FROM example_openings"), 1);
   EXPECT_EQ(raw.Text("SELECT started_ms || '-' || finished_ms || ':' || count FROM attacks"),
-            std::to_string(1797757200000) + "-" + std::to_string(1797757232000) + ":2");
+            "1797757200000-1797757232000:2");
   EXPECT_EQ(raw.Text("PRAGMA journal_mode"), "wal");
 
   RecordsStore store(file_);
@@ -176,6 +178,47 @@ TEST_F(RecordTest, AttacksRankAndGroupByTheLocalDay) {
     EXPECT_EQ(every[k].count, count) << k;
     EXPECT_EQ(every[k].started, At(hours * kHour)) << k;
   }
+}
+
+// An attack from 23:59:41 to 00:00:44 counts for the day it started on, and stays on that day
+// when the records are read in a zone where it started on another.
+TEST_F(RecordTest, AnAttackAcrossMidnightCountsForTheDayItStarted) {
+  const double midnight = 6 * kHour;  // the 21st begins
+  {
+    RecordsStore store(file_);
+    const auto attack = store.StartAttack(At(midnight - 19));
+    const auto question = store.DealQuestion({"1234", At(midnight - 19), "time_attack", attack, 5});
+    store.RecordCheck({question, At(midnight + 30), "1+2+3+4", "正解", true, 49.0, "x"});
+    store.FinishAttack(attack, 1, At(midnight + 44));
+    EXPECT_EQ(store.ReadStatistics(At(midnight - 1)).today_attack->count, 1);
+    EXPECT_FALSE(store.ReadStatistics(At(midnight + 50)).today_attack.has_value());
+  }
+  // Thirteen hours east of UTC the attack started at 03:59 on the 21st.
+  records_test::ScopedZone east("NZST-13");
+  RecordsStore store(file_);
+  const auto statistics = store.ReadStatistics(At(midnight + 50));
+  ASSERT_EQ(statistics.attacks_by_date.size(), 1u);
+  EXPECT_EQ(statistics.attacks_by_date[0].date, "2026-12-20");
+  EXPECT_FALSE(statistics.today_attack.has_value());
+}
+
+// A caller's clock can hand the store any seconds; what is written is a time a question could
+// have been on screen.
+TEST_F(RecordTest, ASolveTimeIsWrittenBetweenZeroAndAWeek) {
+  // Earlier than it appeared, not a number, 57 years, and a plain one.
+  const std::vector<double> given = {-5, std::nan(""), 1.81e9, 3.5};
+  {
+    RecordsStore store(file_);
+    for (const double seconds : given) {
+      const auto question = store.DealQuestion({"1234", At(0), "normal", {}, 5});
+      store.RecordCheck({question, At(1), "1+2+3+4", "正解", true, seconds, "x"});
+    }
+    store.Flush();
+    EXPECT_TRUE(store.availability().available()) << store.availability().detail;
+  }
+  EXPECT_EQ(RawFile(file_).Text("SELECT group_concat(seconds, ' ') FROM "
+                                "(SELECT seconds FROM checks ORDER BY id)"),
+            "0.0 0.0 604800.0 3.5");
 }
 
 TEST_F(RecordTest, SolveTimesGroupByTheNumberOfAnswers) {
@@ -287,11 +330,11 @@ TEST_F(RecordTest, TheWriterRemembersABoundedNumberOfQuestions) {
   for (int attack = 0; attack < 50; ++attack) {
     records::WriteTransaction transaction(database);
     const records::AttackHandle played{++handle};
-    writer.Write(records::AttackStarted{played, At(attack)});
+    writer.Write(records::AttackStarted{played, At(attack), "2026-12-20"});
     for (int k = 0; k < 200; ++k) {
       const records::QuestionHandle question{++handle};
-      writer.Write(
-          records::QuestionDealt{question, {"1234", At(attack), "time_attack", played, 5}});
+      writer.Write(records::QuestionDealt{
+          question, {"1234", At(attack), "time_attack", played, 5}, "2026-12-20"});
       writer.Write(
           records::CheckMade{{question, At(attack), "1+2+3+4", "正解", true, 1, "1+2+3+4"}});
       writer.Write(records::HintStepShown{question, 1, At(attack)});

@@ -170,6 +170,40 @@ class DailyFivePlayTest : public QObject {
     QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), std::optional<int>(1));
   }
 
+  // A play begun at 23:59:55 counts for that day, though all but its first question are dealt
+  // and solved after midnight; the streak is the same read in another time zone.
+  void aPlayAcrossMidnightCountsForTheDayItStarted() {
+    wall_ = sys_days(kDay) - days(3) + hours(12);
+    for (int k = 0; k < 3; ++k) {
+      PlayAll(true);
+      wall_ += days(1);
+    }
+    wall_ = sys_days(kDay) + hours(23) + minutes(59) + seconds(55);
+    QSignalSpy finished(play_.get(), &DailyFivePlay::finished);
+    Begin();
+    for (std::size_t k = 0; k < kDailyCount; ++k) {
+      wall_ += seconds(3);
+      steady_ += 3000;
+      Check(true);
+      if (k + 1 < kDailyCount) Advance();
+    }
+    QCOMPARE(finished.count(), 1);
+    const QString result = finished.at(0).at(0).toString();
+    QVERIFY2(result.contains(QStringLiteral(u"連続 4 日")), qPrintable(result));
+    QVERIFY(DailyFiveCompleted(*store_, kDay));
+    const year_month_day next = sys_days(kDay) + days(1);
+    QCOMPARE(DailyFiveStreak(*store_, next), std::optional<int>(4));  // 成績 the next morning
+    // Ten hours west of UTC every play was on the day before.
+    qputenv("TZ", "HST10");
+    tzset();
+    const std::optional<int> west = DailyFiveStreak(*store_, next);
+    const std::size_t westDays = CompletedDailyDays(*store_).size();
+    qputenv("TZ", "UTC");
+    tzset();
+    QCOMPARE(west, std::optional<int>(4));
+    QCOMPARE(westDays, std::size_t(4));
+  }
+
   // Something else taking the window ends the play with no result and a clear label.
   void abandoned() {
     QSignalSpy finished(play_.get(), &DailyFivePlay::finished);
@@ -260,7 +294,8 @@ class DailyFivePlayTest : public QObject {
   void Deal(const std::string& digits) {
     PuzzleState state;
     PoseQuestion(state, digits);
-    recorder_->QuestionDealt(state, play_->Mode());
+    // As the main window deals them: for the day the play started on.
+    recorder_->QuestionDealt(state, play_->Mode(), play_->Day());
   }
   void Check(bool correct) {
     recorder_->Checked("1+2+3+4", correct ? "正解" : "不正解:9", correct, correct ? "x" : "");

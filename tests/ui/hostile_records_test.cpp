@@ -105,6 +105,9 @@ void HostileRecordsTest::hostileRowsAreLeftOut_data() {
   QTest::newRow("start INT64 min") << attack("started_ms = " + int64Min) << 1;
   QTest::newRow("start as text") << attack("started_ms = 'noon'") << 1;
   QTest::newRow("start at the epoch") << attack("started_ms = 0") << 0;
+  // A day that is no day: the attack counts for the day of its start instead.
+  QTest::newRow("recorded day no day") << attack("local_date = 'tomorrow'") << 0;
+  QTest::newRow("recorded day a number") << attack("local_date = 20261220") << 0;
   QTest::newRow("end INT64 max") << attack("finished_ms = " + int64Max) << 1;
   QTest::newRow("deal INT64 max")
       << QStringLiteral("UPDATE questions SET dealt_ms = %1 WHERE digits = '2348'").arg(int64Max)

@@ -35,6 +35,13 @@ std::string Text(const std::filesystem::path& file, const char* sql) {
   return text;
 }
 
+// A steady clock's reading `seconds` after its start.
+std::chrono::steady_clock::time_point SteadyAt(double seconds) {
+  return std::chrono::steady_clock::time_point(
+      std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+          std::chrono::duration<double>(seconds)));
+}
+
 PuzzleState Question(const char* digits) {
   PuzzleState state;
   PoseQuestion(state, digits);
@@ -46,6 +53,8 @@ class RecorderTest : public QObject {
 
  private slots:
   void attackQuestionsChecksAndTimes();
+  void solveTimesComeFromTheSteadyClock_data();
+  void solveTimesComeFromTheSteadyClock();
   void hintsExamplesAndFoundAnswers();
   void withoutAStoreNothingIsKept();
 };
@@ -54,7 +63,8 @@ void RecorderTest::attackQuestionsChecksAndTimes() {
   RecordsFile file;
   records::RecordsStore store(file.Path());
   double clock = 0;
-  Recorder recorder(&store, [&clock] { return At(clock); });
+  Recorder recorder(
+      &store, [&clock] { return At(clock); }, [&clock] { return SteadyAt(clock); });
 
   recorder.QuestionDealt(Question("1234"));  // normal play, before the attack
   recorder.AttackStarted();
@@ -89,6 +99,34 @@ void RecorderTest::attackQuestionsChecksAndTimes() {
   QCOMPARE(statistics.questions_solved, 1);
   QCOMPARE(statistics.best_attack->count, 1);
   QCOMPARE(statistics.best_attack->started, At(0));
+}
+
+void RecorderTest::solveTimesComeFromTheSteadyClock_data() {
+  QTest::addColumn<double>("wallMoves");  // seconds, between the question and its answer
+  QTest::newRow("the wall clock set back a day") << -86400.0;
+  QTest::newRow("the wall clock set forward 30 days") << 30 * 86400.0;
+  QTest::newRow("the wall clock set back 21,000 days") << -21000 * 86400.0;
+}
+
+// Five seconds on screen are five seconds, whatever the wall clock does meanwhile.
+void RecorderTest::solveTimesComeFromTheSteadyClock() {
+  QFETCH(double, wallMoves);
+  RecordsFile file;
+  records::RecordsStore store(file.Path());
+  double wall = 0;
+  double steady = 1000;
+  Recorder recorder(
+      &store, [&wall] { return At(wall); }, [&steady] { return SteadyAt(steady); });
+  recorder.QuestionDealt(Question("1234"));
+  wall += wallMoves;
+  steady += 2;
+  recorder.Checked("1+2", "不正解", false);
+  steady += 3;
+  recorder.Checked("1+2+3+4", "正解", true, "x");
+  const records::Statistics statistics = store.ReadStatistics(At(wall));
+  QCOMPARE(statistics.mean_solve_seconds, std::optional<double>(5.0));
+  QCOMPARE(Text(file.Path(), "SELECT group_concat(seconds, ' ') FROM checks"),
+           std::string("2.0 5.0"));
 }
 
 void RecorderTest::hintsExamplesAndFoundAnswers() {
