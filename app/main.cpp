@@ -7,6 +7,7 @@
 #include "app/closing_step.h"
 #include "app/command_line.h"
 #include "app/display_guard.h"
+#include "app/first_frame.h"
 #include "app/quit_signals.h"
 #include "app/window_gone.h"
 #include "records/records_store.h"
@@ -36,8 +37,9 @@ int main(int argc, char* argv[]) {
   QObject::connect(&windowGone, &zunoria::WindowGoneWatch::gone, &closing,
                    &zunoria::ClosingStep::Run);
   form.show();
-  // The store opens on a thread of its own while the first frame is drawn.
-  form.KeepRecords(zunoria::records::RecordsFilePath());
+  // The store opens on a thread of its own once the first frame is on the screen.
+  zunoria::AfterFirstFrame(form,
+                           [&form] { form.KeepRecords(zunoria::records::RecordsFilePath()); });
   // Whatever else ended the event loop, the teardown after it is skipped for the same reason.
   zunoria::EndProcess(QApplication::exec());
 }

@@ -8,6 +8,7 @@
 #include <QApplication>
 
 #include "app/application.h"
+#include "app/first_frame.h"
 #include "bench/first_frame_probe.h"
 #include "ui/form1.h"
 
@@ -21,6 +22,8 @@ int main(int argc, char* argv[]) {
   zunoria::Form1 form(argv[1]);
   new zunoria::bench::FirstFrameProbe(&form);
   form.show();
-  form.KeepRecords(std::filesystem::path(argv[1]).replace_filename("records.sqlite3"));
+  zunoria::AfterFirstFrame(form, [&form, settings = std::filesystem::path(argv[1])]() mutable {
+    form.KeepRecords(settings.replace_filename("records.sqlite3"));
+  });
   return QApplication::exec();
 }

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -28,8 +29,16 @@ std::filesystem::path StoreLock::LockFileOf(const std::filesystem::path& file) {
 
 StoreLock::StoreLock(const std::filesystem::path& file) {
   // Never through a link planted under the name: the lock is only ever a file of the game's own.
-  fd_ = ::open(LockFileOf(file).c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK,
-               0600);
+  const std::filesystem::path lock = LockFileOf(file);
+  constexpr int kFlags = O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK;
+  fd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | kFlags, 0600);
+  // flock needs no write access: a lock file the player may only read still serves.
+  if (fd_ < 0 && errno == EACCES) fd_ = ::open(lock.c_str(), O_RDONLY | kFlags);
+  struct stat status {};
+  if (fd_ >= 0 && (::fstat(fd_, &status) != 0 || !S_ISREG(status.st_mode))) {
+    ::close(fd_);  // a FIFO or a device under the name is no lock of the game's
+    fd_ = -1;
+  }
 }
 
 StoreLock::StoreLock(StoreLock&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}

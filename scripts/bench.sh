@@ -124,6 +124,10 @@ wait_for_window() { # wait_for_window PID: prints the window id of the process's
 
 mkdir "$work/game"
 cp "$build_dir/app/zunoria" "$work/game/zunoria"
+# 成績's charts module beside the copy, where the game looks for it as for any Qt plugin.
+charts_module=$(find "$build_dir" -name libzunoria_charts.so -path '*/zunoria/*' | head -n1)
+[[ -n "$charts_module" ]] || fail "no charts module in $build_dir"
+cp "$charts_module" "$work/game/"
 "$work/game/zunoria" >"$work/game.log" 2>&1 &
 game_pid=$!
 game_started=$SECONDS
@@ -189,6 +193,24 @@ read -r attack_timers attack_woken < <(perl -ne '
   END { printf "%d %d\n", $timers, $woken }' "$work/attack.strace")
 kill -0 "$game_pid" 2>/dev/null || fail "the game ended during the time attack: $(cat "$work/game.log")"
 
+# --- 成績 opened once ----------------------------------------------------------------------
+# Last, in the attack's last seconds, so that no figure above counts its window; the attack greys
+# out ﾀｲﾑｱﾀｯｸ開始 above 成績, which the arrow keys pass over: one Down fewer.
+say "opening 成績 from the popup menu"
+statistics_open() { xdotool search --onlyvisible --pid "$game_pid" --name '成績' >/dev/null 2>&1; }
+statistics_keys=$(menu_keys mStats)
+[[ $statistics_keys == Down* ]] || fail "成績 is not reached from the top of the menu"
+xdotool mousemove --window "$game_window" "$background_x" "$background_y" click 3
+wait_until 5 "the popup menu to open" popup_open
+# shellcheck disable=SC2086 # one word a key
+xdotool key ${statistics_keys#Down } Return
+wait_until 10 "成績 to open" statistics_open
+sleep 2 # drawn, its charts module loaded
+statistics_rss_kib=$(awk '/VmRSS/ { print $2 }' "/proc/$game_pid/status")
+statistics_peak_kib=$(peak_kib "$game_pid")
+grep -q libQt6Charts "/proc/$game_pid/maps" || fail "成績 opened without loading Qt Charts"
+
+
 # --- The table ---------------------------------------------------------------------------
 verdict() { awk "BEGIN { exit !($1) }" && echo "met" || echo "NOT MET"; }
 startup_ratio=$(startup startup_ratio)
@@ -209,15 +231,18 @@ printf '|%s|%s|%s|%s|\n' "$(printf -- '-%.0s' {1..54})" "$(printf -- '-%.0s' {1.
 row() { printf '| %-52s | %-58s | %-22s | %-7s |\n' "$1" "$2" "$3" "$4"; }
 row "start-up to the first painted frame, median of $startup_runs" \
   "$(startup startup_game_ms) ms, floor $(startup startup_floor_ms) ms: ${startup_ratio}x" \
-  "<= 1.15x the floor" "$(verdict "$startup_ratio <= 1.15")"
+  "<= 1.05x the floor" "$(verdict "$startup_ratio <= 1.05")"
 row "  CPU time of those start-ups, median" \
   "$(startup startup_cpu_game_ms) ms, floor $(startup startup_cpu_floor_ms) ms" "(for reference)" ""
 row "peak RSS at the first frame, median of $startup_runs" \
   "$(mib "$(startup peak_rss_game_kib)"), floor $(mib "$(startup peak_rss_floor_kib)"): ${rss_ratio}x" \
-  "<= 1.20x the floor" "$(verdict "$rss_ratio <= 1.20")"
+  "<= 1.10x the floor" "$(verdict "$rss_ratio <= 1.10")"
 row "peak RSS of the running game after ${idle_seconds} s idle" \
   "$(mib "$game_running_kib"), floor $(mib "$floor_running_kib"): ${running_ratio}x" \
-  "<= 1.20x the floor" "$(verdict "$running_ratio <= 1.20")"
+  "<= 1.10x the floor" "$(verdict "$running_ratio <= 1.10")"
+row "RSS after 成績 was opened once (its charts loaded)" \
+  "$(mib "$statistics_rss_kib"), peak $(mib "$statistics_peak_kib"), floor $(mib "$floor_running_kib")" \
+  "(for reference)" ""
 row "CheckAnswer, typical answers (one core, median of 5)" \
   "$(awk -v n="$typical_per_second" 'BEGIN { printf "%.2f M checks/s", n / 1e6 }')" \
   ">= 3.00 M checks/s" "$(verdict "$typical_per_second >= 3000000")"

@@ -19,7 +19,9 @@ void BestCount::Raise(std::int32_t best) {
   if (best > state_.MAX_CNT) Set(best);
 }
 
-bool BestCount::StoreNew(std::int32_t best) { return Take(SaveBestCount(settingsFile_, best)); }
+bool BestCount::StoreNew(std::int32_t best, std::chrono::milliseconds patience) {
+  return Take(SaveBestCount(settingsFile_, best, patience));
+}
 
 bool BestCount::Save(SettingsRecord record, std::chrono::milliseconds patience) {
   record.max = state_.MAX_CNT;

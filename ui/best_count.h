@@ -30,7 +30,7 @@ class BestCount : public QObject {
   // An attack's new best, stored at once: it must survive even if the program never closes
   // normally. False when another copy of the game kept the save out; then it is to be saved
   // again a little later.
-  bool StoreNew(std::int32_t best);
+  bool StoreNew(std::int32_t best, std::chrono::milliseconds patience = kSavePatience);
   // Stores record with the best count in one replacement of the file; a better count another
   // copy stored meanwhile is kept, and remembered from then on. False as for StoreNew.
   bool Save(SettingsRecord record, std::chrono::milliseconds patience = kSavePatience);

@@ -2,6 +2,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QStringList>
 #include <QTimer>
 
 #include "game/difficulty.h"
@@ -49,6 +50,9 @@ std::string DailyFivePlay::Begin() {
   const bool practice = store && DailyFiveCompleted(*store, today);
   round_.emplace(today, practice, steady_());
   streak_.reset();
+  hints_ = {};
+  examples_ = {};
+  skipped_.reset();
   emit started();
   ShowTime();
   tick_->start();
@@ -73,8 +77,19 @@ void DailyFivePlay::Checked(bool correct) {
   }
 }
 
+void DailyFivePlay::HelpShown(bool example) {
+  if (!round_ || round_->Over()) return;
+  if (example) {
+    examples_[round_->Index()] = true;
+  } else {
+    ++hints_[round_->Index()];
+  }
+}
+
 std::optional<std::string> DailyFivePlay::Advance() {
   if (!round_) return std::nullopt;
+  skipped_.reset();
+  if (!round_->CurrentSolved()) skipped_ = round_->Index() + 1;
   round_->Advance(steady_());
   if (round_->Over()) {
     Finish();
@@ -96,11 +111,13 @@ void DailyFivePlay::Abandon() {
 void DailyFivePlay::ShowTime() {
   if (!round_ || round_->Over()) return;
   const auto shown = static_cast<long long>(round_->SecondsOnCurrent(steady_()));
-  const QString text = QStringLiteral(u"%1/%2 %3 %4秒")
-                           .arg(round_->Index() + 1)
-                           .arg(kDailyCount)
-                           .arg(Level(round_->Digits()))
-                           .arg(shown);
+  QString text = QStringLiteral(u"%1/%2 %3 %4秒")
+                     .arg(round_->Index() + 1)
+                     .arg(kDailyCount)
+                     .arg(Level(round_->Digits()))
+                     .arg(shown);
+  // Said from the first question on: a second play the same day changes nothing recorded.
+  if (round_->Practice()) text += QStringLiteral(u" 練習");
   label_.setText(text);
   label_.setAccessibleDescription(text);
 }
@@ -125,10 +142,11 @@ QString DailyFivePlay::TodaysResult() const {
 QString DailyFivePlay::ResultText() const {
   if (!round_) return {};
   const auto date = round_->Date();
-  QString text = QStringLiteral(u"今日の5問 %1年%2月%3日\n")
+  // The date as 成績 and the reviews write it.
+  QString text = QStringLiteral(u"今日の5問 %1-%2-%3\n")
                      .arg(static_cast<int>(date.year()))
-                     .arg(static_cast<unsigned>(date.month()))
-                     .arg(static_cast<unsigned>(date.day()));
+                     .arg(static_cast<unsigned>(date.month()), 2, 10, QLatin1Char('0'))
+                     .arg(static_cast<unsigned>(date.day()), 2, 10, QLatin1Char('0'));
   double total = 0;
   int solved = 0;
   for (std::size_t k = 0; k < kDailyCount; ++k) {
@@ -136,7 +154,11 @@ QString DailyFivePlay::ResultText() const {
     const std::optional<double> seconds = round_->Seconds(k);
     text += QStringLiteral(u"\n%1 %2  %3")
                 .arg(Level(digits), QString::fromStdString(digits),
-                     seconds ? Seconds(*seconds) : QStringLiteral(u"未正解"));
+                     seconds ? Seconds(*seconds) : QStringLiteral(u"未解答"));
+    QStringList help;
+    if (hints_[k] > 0) help << QStringLiteral(u"ヒント %1回").arg(hints_[k]);
+    if (examples_[k]) help << QStringLiteral(u"解答例");
+    if (!help.isEmpty()) text += QStringLiteral(u"（%1）").arg(help.join(u'、'));
     if (seconds) {
       total += *seconds;
       ++solved;
@@ -149,7 +171,7 @@ QString DailyFivePlay::ResultText() const {
     text += QStringLiteral(u"\n%1問中 %2問正解").arg(kDailyCount).arg(solved);
   }
   if (round_->Practice()) text += QStringLiteral(u"\n練習です（今日の結果は変わりません）");
-  if (streak_) text += QStringLiteral(u"\n連続 %1 日").arg(*streak_);
+  if (streak_) text += QStringLiteral(u"\n%1日連続").arg(*streak_);
   return text;
 }
 

@@ -3,6 +3,7 @@
 // as it does every other, under Mode().
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,14 @@ class DailyFivePlay : public QObject {
   // 次>: the next question's digits; none when the five are over, the result then given by
   // finished.
   std::optional<std::string> Advance();
+  // A hint (example false) or the example answer was shown on the question on screen; the
+  // result tells of it.
+  void HelpShown(bool example);
+  // Whether 次> now would leave the question on screen unsolved.
+  bool NextSkips() const { return round_ && !round_->CurrentSolved(); }
+  // The number (1 to 5) of the question the last 次> left unsolved, while the next is on screen.
+  std::optional<std::size_t> Skipped() const { return skipped_; }
+
   // Something else took the main window (the time attack, a question of the player's own):
   // the play ends unfinished, with no result.
   void Abandon();
@@ -85,6 +94,9 @@ class DailyFivePlay : public QObject {
   WallClock wall_;
   std::optional<DailyRound> round_;
   std::optional<int> streak_;
+  std::array<int, kDailyCount> hints_{};      // hints shown on each question
+  std::array<bool, kDailyCount> examples_{};  // whether its example answer was
+  std::optional<std::size_t> skipped_;
   QString lastResult_;
   std::chrono::year_month_day lastDay_{};
 };

@@ -52,7 +52,7 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       Command2(Button(this, "Command2", QStringLiteral(u"次>"))),
       Timer1(new QTimer(this)),
       keypad_(new Keypad(this)),
-      saveLater_(new SaveLater(this, [this] { return SaveNow(kSavePatience); })),
+      saveLater_(new SaveLater(this, [this] { return SaveNow(waits_.patience); })),
       settingsFile_(std::move(settingsFile)),
       dealer_(std::move(dealer)),
       menu_(std::make_unique<MenuWindow>(this)),
@@ -159,7 +159,7 @@ void Form1::Open() {
 }
 
 void Form1::WriteSettings() {
-  if (!SaveNow(kSavePatience)) saveLater_->RetrySoon();
+  if (!SaveNow(waits_.patience)) saveLater_->RetrySoon();
 }
 
 bool Form1::SaveNow(std::chrono::milliseconds patience) {
@@ -191,6 +191,13 @@ void Form1::Check() {
   speech_->Say(Label1->text());
   // Last: the fifth of today's five solved opens its result over the verdict.
   session_->CheckShown(correct);
+  ShowNextNote();
+}
+
+void Form1::ShowNextNote() {
+  const QString note = session_->NextNote();
+  Command2->setToolTip(note);
+  Command2->setAccessibleDescription(note);
 }
 
 void Form1::Next() {
@@ -200,6 +207,7 @@ void Form1::Next() {
   Text2->setFocus();
   // Heard after the answer box the focus lands in.
   speech_->QuestionDealt(session_->Lead());
+  ShowNextNote();
 }
 
 void Form1::KeypadAction(int key) {
@@ -215,6 +223,7 @@ void Form1::StartTimeAttack() {
   view_->Begin();
   session_->AttackStarting();
   Apply(BeginTimeAttack(state_));
+  ShowNextNote();
 }
 
 void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
@@ -235,7 +244,7 @@ void Form1::Apply(const TimeAttackStep& step) {
   view_->Show(step);
   if (step.label) speech_->Countdown(Utf8Text(*step.label), state_.TA);
   if (step.stopTimer) session_->AttackEnded();
-  if (step.newBest && !best_->StoreNew(*step.newBest)) saveLater_->RetrySoon();
+  if (step.newBest && !best_->StoreNew(*step.newBest, waits_.patience)) saveLater_->RetrySoon();
   // After the result is on screen and the best stored.
   if (step.stopTimer) session_->AttackRecorded();
 }
@@ -254,7 +263,12 @@ void Form1::WriteClosingSettings() {
   // Gone from the screen first: a save that waits for another copy of the game must not look
   // like a window that hangs.
   hide();
-  if (!best_->Save(record, kClosingPatience)) SayNotSaved(settingsFile_);
+  if (!best_->Save(record, waits_.closingPatience)) SayNotSaved(settingsFile_);
+}
+
+void Form1::SetSaveWaits(const SaveWaits& waits) {
+  waits_ = waits;
+  saveLater_->SetWaits(waits);
 }
 
 void Form1::mousePressEvent(QMouseEvent* event) {

@@ -13,6 +13,7 @@
 #include "game/time_attack.h"
 #include "settings/settings_record.h"
 #include "ui/look/twips_layout.h"
+#include "ui/save_waits.h"
 
 class QLabel;
 class QLineEdit;
@@ -86,6 +87,8 @@ class Form1 : public QWidget {
   // the best count stored with a longer wait for another copy of the game, or one line on
   // standard error that they were not.
   void WriteClosingSettings();
+  // The waits of every save from now on; the game keeps the defaults.
+  void SetSaveWaits(const SaveWaits& waits);
 
  protected:
   void mousePressEvent(QMouseEvent* event) override;
@@ -95,11 +98,14 @@ class Form1 : public QWidget {
   // The position and the best count stored now; false when another copy kept the save out.
   bool SaveNow(std::chrono::milliseconds patience);
   void Apply(const TimeAttackStep& step);
+  // 次>'s tooltip: whether it would leave today's five's question unsolved.
+  void ShowNextNote();
   // The window, its controls, fonts, keys and menu at scale.
   void ApplyScale(TwipScale scale);
 
   Keypad* const keypad_;
   SaveLater* const saveLater_;
+  SaveWaits waits_;
   std::filesystem::path settingsFile_;
   PuzzleState state_;
   QuestionDealer dealer_;

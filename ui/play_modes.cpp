@@ -95,7 +95,10 @@ void PlayModes::StartDailyFive() {
 }
 
 void PlayModes::OpenOwnQuestion() {
-  OwnQuestionDialog* dialog = zunoria::OpenOwnQuestion(&window_);
+  OwnQuestionDialog* dialog = zunoria::OpenOwnQuestion(
+      &window_, daily_->Active()
+                    ? QStringLiteral(u"OKを押すと、いま遊んでいる今日の5問は終わります")
+                    : QString());
   connect(dialog, &OwnQuestionDialog::questionChosen, this, [this](const QString& digits) {
     daily_->Abandon();
     dailyStarting_ = false;

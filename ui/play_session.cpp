@@ -99,9 +99,18 @@ void PlaySession::CheckShown(bool correct) {
 
 QString PlaySession::Lead() const {
   if (replayCount_ > 0 || replayNotice_) return label_.accessibleDescription();
-  if (!modes_->Daily().Active()) return {};
+  const DailyFivePlay& daily = modes_->Daily();
+  if (!daily.Active()) return {};
+  QString lead = Utf8Text(facts::Caption("mDaily"));
+  if (daily.Round()->Practice()) lead += QStringLiteral(u" 練習");
+  if (daily.Skipped()) lead += QStringLiteral(u" %1問目は未解答").arg(*daily.Skipped());
   // Which of the five it is and its level: "1/5 ★1".
-  return Utf8Text(facts::Caption("mDaily")) + u' ' + label_.text().section(u' ', 0, 1);
+  return lead + u' ' + label_.text().section(u' ', 0, 1);
+}
+
+QString PlaySession::NextNote() const {
+  if (!modes_->Daily().NextSkips()) return {};
+  return QStringLiteral(u"正解の前に押すと、この問題は未解答のまま次の問題に進みます");
 }
 
 void PlaySession::AttackStarting() {
@@ -130,11 +139,13 @@ void PlaySession::ShowExampleAnswer() {
     records_->LoadFound(state_, found_);
     records_->recorder().ExampleOpened();
   }
+  modes_->Daily().HelpShown(true);
   OpenExampleAnswer(&window_, state_, found_);
 }
 
 void PlaySession::ShowNextHint() {
   if (records_) records_->recorder().HintShown();
+  modes_->Daily().HelpShown(false);
   ShowHint(&window_, state_, hints_);
 }
 

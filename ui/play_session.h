@@ -48,6 +48,8 @@ class PlaySession : public QObject {
   // What a screen reader hears ahead of the question's digits: today's five's progress, or the
   // replay's, or its end; empty otherwise.
   QString Lead() const;
+  // What 次> would do beyond dealing the next question, for its tooltip; empty when nothing.
+  QString NextNote() const;
 
   void AttackStarting();
   void AttackDealt();

@@ -7,15 +7,19 @@
 
 namespace zunoria {
 
-SaveLater::SaveLater(QWidget* window, std::function<bool()> save)
+SaveLater::SaveLater(QWidget* window, std::function<bool()> save, const SaveWaits& waits)
     : QObject(window), window_(window), save_(std::move(save)) {
   for (QTimer* timer : {&rest_, &retry_}) {
     timer->setSingleShot(true);
     connect(timer, &QTimer::timeout, this, &SaveLater::Save);
   }
-  rest_.setInterval(kRestMs);
-  retry_.setInterval(kRetryMs);
+  SetWaits(waits);
   window_->installEventFilter(this);
+}
+
+void SaveLater::SetWaits(const SaveWaits& waits) {
+  rest_.setInterval(waits.rest);
+  retry_.setInterval(waits.retry);
 }
 
 void SaveLater::RetrySoon() {

@@ -8,21 +8,20 @@
 #include <QObject>
 #include <QTimer>
 
+#include "ui/save_waits.h"
+
 class QWidget;
 
 namespace zunoria {
 
 class SaveLater : public QObject {
  public:
-  // How long a window must rest before its position is stored: one save for each move, not one
-  // for each pixel of a drag.
-  static constexpr int kRestMs = 1000;
-  // How soon a save that another copy kept out is tried again.
-  static constexpr int kRetryMs = 1000;
-
   // save: stores the window's settings now; false when another copy of the game held the file
-  // throughout and nothing was written.
-  SaveLater(QWidget* window, std::function<bool()> save);
+  // throughout and nothing was written. The rest and the retry are waits' own.
+  SaveLater(QWidget* window, std::function<bool()> save, const SaveWaits& waits = {});
+
+  // From now on.
+  void SetWaits(const SaveWaits& waits);
 
   // After a save that came back kept out.
   void RetrySoon();

@@ -27,13 +27,15 @@ using records_test::RawFile;
 
 using Clock = std::chrono::steady_clock;
 
-// Well below the stores' wait for a lock (300 ms), well above a slow machine's hiccup.
-constexpr auto kNoWait = std::chrono::milliseconds(150);
+// The stores' wait for a lock, short enough for tests. A call that waited for the lock would
+// take at least this long; a call that only queues takes microseconds, so this is also the
+// bound of a caller never held, thousands of times what a quiet machine needs.
+constexpr auto kBusyWait = std::chrono::milliseconds(300);
 
 // A store and what it told, with a wait short enough for tests.
 struct WatchedStore {
   explicit WatchedStore(const std::filesystem::path& file, std::int64_t max_page_count = 0)
-      : store(file, {.busy_timeout = std::chrono::milliseconds(300),
+      : store(file, {.busy_timeout = kBusyWait,
                      .on_unavailable = [this](const records::Availability&) { ++told; },
                      .max_page_count = max_page_count,
                      .now = [] { return At(0); }}) {}
@@ -96,6 +98,25 @@ TEST_P(DamagedFileTest, IsKeptAsideAndAFreshOneMade) {
                                       "records.sqlite3.lock"}));
 }
 
+// Without the lock every copy shares (its name taken by something that is no file of the
+// game's), a damaged file stays where it is: another copy may be using it.
+TEST_P(DamagedFileTest, StaysWhereItIsWithoutTheLock) {
+  GetParam().damage(file_);
+  const std::string damaged = settings_test::ReadBytes(file_);
+  std::filesystem::remove(dir_ / "records.sqlite3.lock");  // left by the store that made it
+  ASSERT_EQ(::mkfifo((dir_ / "records.sqlite3.lock").c_str(), 0600), 0);
+  {
+    WatchedStore watched(file_);
+    PlayOn(watched.store, 5);
+    watched.store.Flush();
+    EXPECT_EQ(watched.store.availability().problem, records::Problem::kCorrupt);
+    EXPECT_EQ(watched.told, 1);
+  }
+  EXPECT_EQ(settings_test::ReadBytes(file_), damaged);
+  EXPECT_EQ(settings_test::EntryNames(dir_.path()),
+            (std::vector<std::string>{"records.sqlite3", "records.sqlite3.lock"}));
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest,
                          ::testing::Values(DamageCase{"not_a_database",
                                                       [](const auto& file) {
@@ -143,12 +164,14 @@ TEST_P(LockedFileTest, ReportsOnceAndNeverHoldsTheCaller) {
   ASSERT_TRUE(stuck.ready());
   {
     WatchedStore watched(file_);
-    EXPECT_LT(PlayOn(watched.store, 200), kNoWait);
+    PlayOn(watched.store, 200);
+    // Every record was taken before the store's wait for the lock ran out.
+    EXPECT_EQ(watched.told, 0);
     watched.store.Flush();
     EXPECT_EQ(watched.store.availability().problem, Problem::kLocked)
         << watched.store.availability().detail;
-    // Later records are dropped at once.
-    EXPECT_LT(PlayOn(watched.store, 200), kNoWait);
+    // Later records are dropped at once, none waiting for the lock again.
+    EXPECT_LT(PlayOn(watched.store, 200), kBusyWait);
     watched.store.Flush();
     EXPECT_EQ(watched.told, 1);
     EXPECT_EQ(watched.store.ReadStatistics(At(0)).questions_dealt, 0);
@@ -318,7 +341,7 @@ TEST(FullDiskTest, AFullFileSystemIsReportedOnceAndTheFileStaysWhole) {
 
 TEST(NoLocationTest, KeepsNothingAndSaysSoOnce) {
   WatchedStore watched("");
-  EXPECT_LT(PlayOn(watched.store, 100), kNoWait);
+  EXPECT_LT(PlayOn(watched.store, 100), kBusyWait);
   watched.store.Flush();
   EXPECT_EQ(watched.store.availability().problem, Problem::kNoLocation);
   EXPECT_FALSE(records::DescribeForPlayer(watched.store.availability()).empty());

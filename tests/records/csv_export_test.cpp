@@ -270,6 +270,8 @@ TEST_P(ExportLimitTest, LeavesTheOldExportAndSaysWhere) {
         settings_test::WriteBytes(target_, kOldExport);
         const records::ExportResult result = store.ExportChecksCsv(target_);
         if (result.failure != GetParam().failure || result.where != out_) return Describe(result);
+        // The export's failure is the export's alone: the records go on.
+        if (!store.availability().available()) return "the records were switched off";
         return OldExportLeftAlone();
       });
   if (child.output == "skip") GTEST_SKIP() << "no limit of this kind can be set here";

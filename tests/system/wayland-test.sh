@@ -3,7 +3,7 @@
 # an ordinary user (sway refuses root) with a session bus of its own, so the game's controls can
 # be read through AT-SPI. It plays through what a Wayland player does, from a copy of the build:
 # the window, an answer typed on the virtual keyboard, the menu from F10, the time attack, the
-# about box, closing from the compositor and the stored position, and it reads the game's
+# about box, a larger display size, closing from the compositor and the stored position and size, and it reads the game's
 # standard error for the warnings Qt gives when a popup cannot be placed.
 # Needs root (it creates a user); without root it says so and exits with status 77 (skipped).
 # Usage: tests/system/wayland-test.sh [BUILD_DIR]   (default build/release, as ./test.sh builds it)
@@ -13,6 +13,8 @@ readonly player=zunoria-wayland
 client_width=$(twips_to_pixels "$(fact window.twips | cut -d' ' -f1)")
 client_height=$(twips_to_pixels "$(fact window.twips | cut -d' ' -f2)")
 readonly client_width client_height
+# At the display size of 150 %, which the first session chooses.
+readonly grown_width=$((client_width * 3 / 2)) grown_height=$((client_height * 3 / 2))
 instruction=$(fact instruction) game_name=$(fact name) about_title=$(fact caption.mver)
 readonly instruction game_name about_title
 # Where the second session is told the window was, in the settings file's twips.
@@ -279,12 +281,27 @@ main_view || fail "the main window went with the about box"
 pass "about box: ${about_w}×${about_h} at $about_x,$about_y over the main window at" \
   "$win_x,$win_y, focused; Return closes it"
 
+# 表示の大きさ 150 %, the second of its items: the window grows at once by half, and floats as a
+# window of a fixed size still.
+grown() {
+  main_view || return 1
+  content_w=$(view_field "$main" content_w) content_h=$(view_field "$main" content_h)
+  ((content_w == grown_width && content_h == grown_height))
+}
+open_menu size-menu
+# shellcheck disable=SC2046
+keys $(key_args mSize) -k Right -k Down -k Return
+wait_until 10 "the window at 150 %, ${grown_width}×${grown_height}" grown
+[[ $(view_field "$main" type) == floating_con ]] || fail "at 150 % sway tiles the window: $main"
+pass "表示の大きさ 150 % makes the client area ${content_w}×${content_h} at once, still floating"
+
 close_game
 settings=$(settings_file) || fail "closing the window wrote no settings file"
 for key in XPOS YPOS MAX; do
   [[ $(ini_value "$settings" "$key") =~ ^-?[0-9]+$ ]] ||
     fail "$settings lacks a whole $key: $(cat -A "$settings")"
 done
+[[ $(ini_value "$settings" Size) == 150 ]] || fail "the display size was not kept: $(stored "$settings")"
 pass "swaymsg kill runs the closing step: $(stored "$settings")"
 
 # --- Second session: a stored position ------------------------------------------------------
@@ -293,22 +310,23 @@ pass "swaymsg kill runs the closing step: $(stored "$settings")"
 # none, stored as 0.
 sed -i -e "s/^XPOS=[^\r]*/XPOS=$stored_xpos/" -e "s/^YPOS=[^\r]*/YPOS=$stored_ypos/" -e "/^MAX=/d" \
   "$settings"
-# On an output of twice the density the window keeps its size in logical pixels.
+# On an output of twice the density the window keeps its size in logical pixels, the stored
+# display size's.
 sway_msg "output * scale 2" >/dev/null || fail "sway could not scale its output"
-say "second session on an output of scale 2, stored XPOS=$stored_xpos YPOS=$stored_ypos and no MAX"
+say "second session on an output of scale 2, stored XPOS=$stored_xpos YPOS=$stored_ypos, no MAX, Size=150"
 start_game second
 wait_until 30 "the game's window" main_view
-((win_w == client_width && win_h == client_height)) ||
-  fail "at scale 2 the client area is ${win_w}×${win_h} logical pixels, not ${client_width}×${client_height}"
+((win_w == grown_width && win_h == grown_height)) ||
+  fail "at scale 2 the client area is ${win_w}×${win_h} logical pixels, not ${grown_width}×${grown_height}"
 wait_until 20 "the game's controls through AT-SPI" field_is verdict "$instruction"
 # Last, as sway keeps the larger frame round the window: a resize must not change the window.
 sway_msg "[pid=$game_pid] resize set 400 300" >/dev/null
 sleep 0.5
 main_view
-((win_w == client_width && win_h == client_height)) ||
+((win_w == grown_width && win_h == grown_height)) ||
   fail "a resize to 400×300 made the client area ${win_w}×${win_h}"
-pass "at scale 2 the client area is ${client_width}×${client_height} logical pixels; asked for" \
-  "400×300, it stays ${win_w}×${win_h}: not resizable"
+pass "at scale 2 the client area is ${grown_width}×${grown_height} logical pixels at 150 %; asked" \
+  "for 400×300, it stays ${win_w}×${win_h}: not resizable"
 close_game
 [[ $(ini_value "$settings" MAX) == 0 ]] ||
   fail "closing the window did not write MAX=0: $(stored "$settings")"

@@ -100,6 +100,9 @@ def views(pid):
             f"title={json.dumps(view['name'], ensure_ascii=False)} app_id={view['app_id']}"
             f" type={view['type']} focused={int(view['focused'])}"
             f" x={x} y={y} w={geometry['width']} h={geometry['height']}"
+            # The content's size in the container: a floating window's own later change of size
+            # shows here; geometry stays the size it was first shown with.
+            f" content_w={view['window_rect']['width']} content_h={view['window_rect']['height']}"
         )
     return 0
 

@@ -77,7 +77,7 @@ class DailyFivePlayTest : public QObject {
     QVERIFY(!play_->Active());
     QCOMPARE(label_->text(), QString());
     const QString result = finished.at(0).at(0).toString();
-    QVERIFY2(result.startsWith(QStringLiteral(u"今日の5問 2026年12月20日\n")), qPrintable(result));
+    QVERIFY2(result.startsWith(QStringLiteral(u"今日の5問 2026-12-20\n")), qPrintable(result));
     for (std::size_t k = 0; k < kDailyCount; ++k) {
       const QString line = QStringLiteral(u"★%1 %2  %3.0秒")
                                .arg(k + 1)
@@ -86,7 +86,7 @@ class DailyFivePlayTest : public QObject {
       QVERIFY2(result.contains(line), qPrintable(line));
     }
     QVERIFY(result.contains(QStringLiteral(u"全問正解 合計 20.0秒")));  // 2+3+4+5+6
-    QVERIFY(result.contains(QStringLiteral(u"連続 1 日")));
+    QVERIFY(result.contains(QStringLiteral(u"1日連続")));
     QVERIFY(!result.contains(QStringLiteral(u"練習")));
 
     const auto days = store_->SolvedByDay(records::mode::kDailyFive);
@@ -105,17 +105,28 @@ class DailyFivePlayTest : public QObject {
     QSignalSpy finished(play_.get(), &DailyFivePlay::finished);
     Begin();
     QVERIFY(play_->Round()->Practice());
-    Advance();  // the first passed over
+    QCOMPARE(label_->text(), QStringLiteral(u"1/5 ★1 0秒 練習"));  // said from the start
+    // The first passed over, its hints and example answer told in the result.
+    play_->HelpShown(false);
+    play_->HelpShown(false);
+    play_->HelpShown(true);
+    QVERIFY(play_->NextSkips());
+    Advance();
+    QCOMPARE(play_->Skipped(), std::optional<std::size_t>(1));
     for (std::size_t k = 1; k < kDailyCount; ++k) {
       Check(true);
+      QVERIFY(!play_->NextSkips());
       if (k + 1 < kDailyCount) Advance();
+      QCOMPARE(play_->Skipped(), std::nullopt);
     }
     QCOMPARE(finished.count(), 1);
     const QString result = finished.at(0).at(0).toString();
     QVERIFY(result.contains(QStringLiteral(u"練習です")));
-    QVERIFY(result.contains(QStringLiteral(u"未正解")));
+    const QString first = QString::fromStdString(DailyFive(kDay)[0]);
+    QVERIFY2(result.contains(QStringLiteral(u"★1 %1  未解答（ヒント 2回、解答例）").arg(first)),
+             qPrintable(result));
     QVERIFY(result.contains(QStringLiteral(u"5問中 4問正解")));
-    QVERIFY(result.contains(QStringLiteral(u"連続 1 日")));
+    QVERIFY(result.contains(QStringLiteral(u"1日連続")));
     QCOMPARE(store_->SolvedByDay(records::mode::kDailyPractice).at(0).digit_sets.size(),
              std::size_t(4));
     QVERIFY(DailyFiveCompleted(*store_, kDay));
@@ -139,7 +150,7 @@ class DailyFivePlayTest : public QObject {
     }
     QCOMPARE(finished.count(), 1);
     QVERIFY(finished.at(0).at(0).toString().contains(QStringLiteral(u"5問中 4問正解")));
-    QVERIFY(finished.at(0).at(0).toString().contains(QStringLiteral(u"連続 0 日")));
+    QVERIFY(finished.at(0).at(0).toString().contains(QStringLiteral(u"0日連続")));
     QVERIFY(!DailyFiveCompleted(*store_, kDay));
 
     Begin();
@@ -189,7 +200,7 @@ class DailyFivePlayTest : public QObject {
     }
     QCOMPARE(finished.count(), 1);
     const QString result = finished.at(0).at(0).toString();
-    QVERIFY2(result.contains(QStringLiteral(u"連続 4 日")), qPrintable(result));
+    QVERIFY2(result.contains(QStringLiteral(u"4日連続")), qPrintable(result));
     QVERIFY(DailyFiveCompleted(*store_, kDay));
     const year_month_day next = sys_days(kDay) + days(1);
     QCOMPARE(DailyFiveStreak(*store_, next), std::optional<int>(4));  // 成績 the next morning

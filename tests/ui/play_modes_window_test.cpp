@@ -253,11 +253,11 @@ class PlayModesWindowTest : public QObject {
     QTemporaryDir dir;
     form_->KeepRecords(dir.filePath(QStringLiteral("records.sqlite3")).toStdString());
     const QString first = PlayTodaysFive();
-    QVERIFY2(first.contains(QStringLiteral(u"連続 1 日")), qPrintable(first));
+    QVERIFY2(first.contains(QStringLiteral(u"1日連続")), qPrintable(first));
     QVERIFY(!first.contains(QStringLiteral(u"練習")));
     const QString again = PlayTodaysFive();
     QVERIFY2(again.contains(QStringLiteral(u"練習です")), qPrintable(again));
-    QVERIFY(again.contains(QStringLiteral(u"連続 1 日")));
+    QVERIFY(again.contains(QStringLiteral(u"1日連続")));
     records::RecordsStore& store = form_->Records()->store();
     const std::string today = records::LocalDate(records::Clock::now());
     for (const std::string_view mode : {records::mode::kDailyFive, records::mode::kDailyPractice}) {
@@ -296,18 +296,46 @@ class PlayModesWindowTest : public QObject {
   }
 
   // The time attack takes the window from today's five, and neither it nor a question of
-  // one's own starts while the attack counts.
+  // one's own starts while the attack counts, nor 遊び方, whose window would stand in front of
+  // the clock. Afterwards the greyed start item says why it stays so.
   void theTimeAttackEndsTodaysFive() {
     form_->Menu().mDaily->trigger();
     QVERIFY(form_->Modes().Daily().Active());
+    // 次> before the answer leaves the question unsolved, and says so.
+    QVERIFY(form_->Command2->toolTip().contains(QStringLiteral(u"未解答")));
+    QCOMPARE(form_->Command2->accessibleDescription(), form_->Command2->toolTip());
     form_->Menu().mTimeA->trigger();
     QVERIFY(!form_->Modes().Daily().Active());
+    QCOMPARE(form_->Command2->toolTip(), QString());
     QVERIFY(!form_->Menu().mDaily->isEnabled());
     QVERIFY(!form_->Menu().mOwn->isEnabled());
+    QVERIFY(!form_->Menu().mHelp->isEnabled());
+    QTest::keyClick(form_->Text2, Qt::Key_F1);
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
     for (int tick = 0; tick < 63; ++tick) form_->TimeAttackTick();
     QVERIFY(!form_->Timer1->isActive());
     QVERIFY(form_->Menu().mDaily->isEnabled());
     QVERIFY(form_->Menu().mOwn->isEnabled());
+    QVERIFY(form_->Menu().mHelp->isEnabled());
+    QVERIFY(!form_->Menu().mTimeA->isEnabled());
+    QVERIFY(form_->Menu().mTimeA->toolTip().contains(QStringLiteral(u"１回の起動につき１回")));
+  }
+
+  // 問題を入力 during today's five says that OK ends it.
+  void ownQuestionSaysItEndsTodaysFive() {
+    form_->Menu().mOwn->trigger();
+    auto* dialog = qobject_cast<OwnQuestionDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    QVERIFY(!dialog->findChild<QLabel*>(QStringLiteral("lblOwnQuestionNote")));
+    dialog->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    form_->Menu().mDaily->trigger();
+    form_->Menu().mOwn->trigger();
+    dialog = qobject_cast<OwnQuestionDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    auto* note = dialog->findChild<QLabel*>(QStringLiteral("lblOwnQuestionNote"));
+    QVERIFY(note);
+    QVERIFY(note->text().contains(QStringLiteral(u"今日の5問は終わります")));
   }
 
  private:

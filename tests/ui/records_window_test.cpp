@@ -4,7 +4,6 @@
 #include <sqlite3.h>
 
 #include <QAction>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -380,13 +379,13 @@ void RecordsWindowTest::aStoreThatCannotBeKeptLetsTheGamePlay() {
   form.show();
   QSignalSpy reviewed(form.Records(), &GameRecords::attackReviewed);
   // The game plays on meanwhile, whatever the store does: a stuck copy holds the store up for
-  // its five-second wait, the window not at all.
-  QElapsedTimer played;
-  played.start();
+  // its five-second wait, the window not at all, so the play is over before the store gives up.
   SolveNextQuestion(form);
   QCOMPARE(form.Label1->text(), testing::Utf8(kVerdictCorrect));
   PlayAttack(form, 1);
-  QVERIFY2(played.elapsed() < 3000, qPrintable(QString::number(played.elapsed())));
+  if (fault == u"locked") {
+    QVERIFY(form.Records()->store().availability().problem != records::Problem::kLocked);
+  }
   QCOMPARE(form.State().OK_CNT, 1);
   QVERIFY(reviewed.count() == 1 || reviewed.wait(15000));
   QCOMPARE(reviewed[0][0].value<ReviewWindow*>() != nullptr, review);

@@ -3,17 +3,17 @@
 // that copy with the window already gone.
 #include <fcntl.h>
 #include <sys/file.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
-#include <optional>
 #include <thread>
 
 #include <QAction>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
@@ -25,7 +25,7 @@
 #include "tests/settings/replacements.h"
 #include "ui/dialogs/menu_window.h"
 #include "ui/look/twips.h"
-#include "ui/save_later.h"
+#include "ui/save_waits.h"
 #include "window_test_support.h"
 
 namespace zunoria {
@@ -33,6 +33,7 @@ namespace {
 
 using testing::EndsTheProgram;
 using testing::SettingsFile;
+using namespace std::chrono_literals;
 
 // What another copy of the game does while it writes: holds the folder's lock.
 class OtherCopyWriting {
@@ -56,6 +57,14 @@ class OtherCopyWriting {
 };
 
 std::string Twips(int pixels) { return std::to_string(PixelsToTwips(pixels)); }
+
+// The game's waits cut short, so the tests need not sit them out; the closing patience, which
+// no test here sits out unless it gives up, stays as long as a loaded machine needs.
+constexpr SaveWaits kShortWaits{.rest = std::chrono::milliseconds(300),
+                                .retry = std::chrono::milliseconds(200),
+                                .patience = std::chrono::milliseconds(200),
+                                .closingPatience = std::chrono::seconds(30)};
+constexpr int Ms(std::chrono::milliseconds wait) { return static_cast<int>(wait.count()); }
 
 // Standard error into a file while the object lives, to see what the game says there.
 class CapturedStderr {
@@ -86,15 +95,15 @@ class CapturedStderr {
   int saved_;
 };
 
-// When the window went from the screen.
+// Whether the window has gone from the screen, seen from any thread.
 class HideWatch : public QObject {
  public:
   explicit HideWatch(QWidget* window) { window->installEventFilter(this); }
-  std::optional<std::chrono::system_clock::time_point> hiddenAt;
+  std::atomic<bool> hidden{false};
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Hide && !hiddenAt) hiddenAt = std::chrono::system_clock::now();
+    if (event->type() == QEvent::Hide) hidden = true;
     return QObject::eventFilter(watched, event);
   }
 };
@@ -109,33 +118,37 @@ class SaveLaterTest : public QObject {
   void closingStepGivesUpAfterItsWait();
 };
 
-// A drag of many small moves ends in one replacement of the file, on disk within two seconds of
-// the last move and without a close, so a display server that dies takes nothing with it.
+// A drag of many small moves ends in one replacement of the file, once the window has rested
+// after the last move and without a close, so a display server that dies takes nothing with it.
 void SaveLaterTest::movedWindowIsStoredOnceItRests() {
   SettingsFile settings;
   settings.Put(kMaxKey, "4");
   Form1 form(settings.Path());
+  form.SetSaveWaits(kShortWaits);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
-  QTest::qWait(SaveLater::kRestMs + 500);  // whatever the placement at start-up stored
+  QTest::qWait(Ms(kShortWaits.rest) + 500);  // whatever the placement at start-up stored
   settings_test::Replacements replaced(settings.Path());
   QVERIFY(replaced.watching());
 
+  // The moves come as fast as the window system hands them on, each well within the rest.
   const QPoint start = form.pos();
+  QElapsedTimer sinceLastMove;
   for (int step = 1; step <= 30; ++step) {
+    sinceLastMove.start();
     form.move(start + QPoint(step, 2 * step));
-    QTest::qWait(20);
+    QCoreApplication::processEvents();
   }
   const QPoint end = start + QPoint(30, 60);
   QCOMPARE(form.pos(), end);
   QCOMPARE(replaced.Count(), 0);  // nothing while it moves
-  QElapsedTimer since;
-  since.start();
-  QTRY_COMPARE_WITH_TIMEOUT(settings.Get(kXposKey), Twips(end.x()), 2000);
-  QVERIFY(since.elapsed() >= SaveLater::kRestMs - 100);
+  QTRY_COMPARE(settings.Get(kXposKey), Twips(end.x()));
+  // The rest's timer may run out up to a twentieth early, never sooner: a lower bound no
+  // slowness of the machine can break.
+  QVERIFY(sinceLastMove.elapsed() >= Ms(kShortWaits.rest) * 95 / 100);
   QCOMPARE(settings.Get(kYposKey), Twips(end.y()));
   QCOMPARE(settings.Get(kMaxKey), "4");
-  QTest::qWait(SaveLater::kRestMs + 200);
+  QTest::qWait(2 * Ms(kShortWaits.rest));
   QCOMPARE(replaced.Count(), 1);
   QVERIFY(form.isVisible());
 }
@@ -145,6 +158,7 @@ void SaveLaterTest::newBestKeptOutIsSavedALittleLater() {
   SettingsFile settings;
   settings.Put(kMaxKey, "0");
   Form1 form(settings.Path());
+  form.SetSaveWaits(kShortWaits);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   form.Menu().mTimeA->trigger();
@@ -159,7 +173,7 @@ void SaveLaterTest::newBestKeptOutIsSavedALittleLater() {
     QCOMPARE(form.State().MAX_CNT, 1);
     QCOMPARE(settings.Get(kMaxKey), "0");  // kept out, not written out of turn
   }
-  QTRY_COMPARE_WITH_TIMEOUT(settings.Get(kMaxKey), "1", SaveLater::kRetryMs + 2000);
+  QTRY_COMPARE(settings.Get(kMaxKey), "1");
 }
 
 // The closing step hides the window first and then waits for the other copy, longer than a
@@ -168,6 +182,7 @@ void SaveLaterTest::closingStepWaitsHiddenForTheOtherCopy() {
   SettingsFile settings;
   settings.Put(kMaxKey, "6");
   Form1 form(settings.Path());
+  form.SetSaveWaits(kShortWaits);
   ClosingStep closing(form);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -175,28 +190,26 @@ void SaveLaterTest::closingStepWaitsHiddenForTheOtherCopy() {
   OtherCopyWriting other(settings.Path());
   QVERIFY(other.held());
   HideWatch watch(&form);
-  // The closing step blocks the event loop, so the other copy finishes from a thread of its own.
-  const auto finishAfter = std::chrono::milliseconds(kSavePatience) + std::chrono::seconds(1);
+  // The closing step blocks the event loop, so the other copy finishes from a thread of its own,
+  // once the window has gone, and after longer than a save in the game would wait for it.
+  std::atomic<bool> hiddenWhileHeld{false};
   std::thread finisher;
   const bool ended = EndsTheProgram(
       [&] {
         finisher = std::thread([&] {
-          std::this_thread::sleep_for(finishAfter);
+          QDeadlineTimer given(10000);
+          while (!watch.hidden && !given.hasExpired()) std::this_thread::sleep_for(1ms);
+          hiddenWhileHeld = watch.hidden.load();
+          std::this_thread::sleep_for(kShortWaits.patience + 300ms);
           other.Finish();
         });
         form.close();
       },
-      static_cast<int>(kClosingPatience.count()) + 10000);
+      Ms(kShortWaits.closingPatience) + 10000);
   finisher.join();
   QVERIFY(ended);
-  QVERIFY(watch.hiddenAt);
-  // The file landed after the wait; the window had gone before it.
-  struct stat written {};
-  QCOMPARE(::stat(settings.Path().c_str(), &written), 0);
-  const auto landed =
-      std::chrono::system_clock::time_point(std::chrono::seconds(written.st_mtim.tv_sec) +
-                                            std::chrono::nanoseconds(written.st_mtim.tv_nsec));
-  QVERIFY(landed - *watch.hiddenAt >= finishAfter - std::chrono::milliseconds(200));
+  // Nothing can be written while the other copy holds the folder: the window went first.
+  QVERIFY(hiddenWhileHeld);
   QCOMPARE(settings.Get(kXposKey), Twips(at.x()));
   QCOMPARE(settings.Get(kYposKey), Twips(at.y()));
   QCOMPARE(settings.Get(kMaxKey), "6");
@@ -209,6 +222,9 @@ void SaveLaterTest::closingStepGivesUpAfterItsWait() {
   settings.Put(kMaxKey, "6");
   const std::string before = GetIniValue(settings.Path(), kSettingsSection, kMaxKey);
   Form1 form(settings.Path());
+  SaveWaits waits = kShortWaits;
+  waits.closingPatience = 500ms;
+  form.SetSaveWaits(waits);
   ClosingStep closing(form);
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -218,9 +234,9 @@ void SaveLaterTest::closingStepGivesUpAfterItsWait() {
   CapturedStderr captured(settings.Path().parent_path() / "stderr");
   QElapsedTimer elapsed;
   elapsed.start();
-  QVERIFY(EndsTheProgram([&form] { form.close(); },
-                         static_cast<int>(kClosingPatience.count()) + 10000));
-  QVERIFY(elapsed.elapsed() >= kClosingPatience.count());
+  QVERIFY(EndsTheProgram([&form] { form.close(); }, Ms(waits.closingPatience) + 10000));
+  // It gave up no sooner than its wait: a lower bound no slowness of the machine can break.
+  QVERIFY(elapsed.elapsed() >= Ms(waits.closingPatience));
   const std::string said = captured.Restore();
   QCOMPARE(std::count(said.begin(), said.end(), '\n'), 1);
   QCOMPARE(replaced.Count(), 0);

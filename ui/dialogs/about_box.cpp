@@ -1,6 +1,7 @@
 #include "ui/dialogs/about_box.h"
 
 #include <QFont>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPaintEvent>
@@ -32,6 +33,9 @@ constexpr int kRuleRight = 10330;
 constexpr int kRuleLightTop = 870;
 constexpr int kRuleDarkTop = 885;
 constexpr int kRuleDarkThickness = 2;
+
+// Pixels between the notice's line and the box's bottom edge.
+constexpr int kNoticeMargin = 2;
 
 class EtchedRule : public QWidget {
  public:
@@ -82,8 +86,16 @@ AboutBox::AboutBox(QWidget* parent)
   AddLabel(this, "Label2", QStringLiteral("Version ") + QString::fromLatin1(kVersion),
            TwipsRect(1515, 525, 1515, 285))
       ->setFont(RomanFont(9.75, true));
-  AddLabel(this, "Label1", QStringLiteral("© 2026 The Zunoria Authors"),
-           TwipsRect(780, 930, 2775, 225));
+  QLabel* notice = AddLabel(this, "Label1", QStringLiteral("© 2026 The Zunoria Authors"),
+                            TwipsRect(780, 930, 2775, 225));
+  // The label reaches past the box's bottom edge: the line is set in the game's face, as
+  // large as still ends clear of the edge.
+  QFont face = ControlFont();
+  const int room = height() - notice->y() - kNoticeMargin;
+  while (face.pointSizeF() > 6 && QFontMetrics(face).height() > room) {
+    face.setPointSizeF(face.pointSizeF() - 0.5);
+  }
+  notice->setFont(face);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));

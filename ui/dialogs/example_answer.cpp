@@ -39,7 +39,10 @@ QString ExampleAnswerText(const PuzzleState& state, const FoundAnswers& found) {
 }
 
 QString LevelText(const PuzzleState& state) {
-  return QStringLiteral(u"難しさ ") + QString::fromStdString(LevelName(QuestionLevel(state)));
+  const int level = QuestionLevel(state);
+  // No level to speak of, rather than a level named 答えなし.
+  if (level == kNoAnswerLevel) return QStringLiteral(u"答えのない問題です");
+  return QStringLiteral(u"難しさ ") + QString::fromStdString(LevelName(level));
 }
 
 QMessageBox* ShowAnswerHelp(QWidget* owner, const QString& title, const QString& text,

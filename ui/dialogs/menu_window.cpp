@@ -101,6 +101,8 @@ MenuWindow::MenuWindow(QWidget* owner)
   }
   setObjectName(Utf8Text(facts::kMenuWindowName));
   SetScale(TwipScale());
+  // Only 「ﾀｲﾑｱﾀｯｸ開始」 has one, once greyed: why it is.
+  mpop->setToolTipsVisible(true);
   connect(mTimeA, &QAction::triggered, this, &MenuWindow::timeAttackRequested);
   connect(mHint, &QAction::triggered, this, &MenuWindow::hintRequested);
   connect(mAnswer, &QAction::triggered, this, &MenuWindow::answerRequested);
@@ -127,9 +129,18 @@ void MenuWindow::SetScale(TwipScale scale) {
 }
 
 void MenuWindow::SetAttackRunning(bool running) {
-  if (running) mTimeA->setEnabled(false);
+  if (running) {
+    mTimeA->setEnabled(false);
+    // Greyed for the rest of the run, and why.
+    const QString why = QStringLiteral(
+        u"タイムアタックは１回の起動につき１回です。もう一度するにはゲームを起動し直してください");
+    mTimeA->setToolTip(why);
+    mTimeA->setStatusTip(why);
+  }
   mAnswer->setEnabled(!running);
   mHint->setEnabled(!running);
+  // A window in front of the game while the clock runs on.
+  mHelp->setEnabled(!running);
 }
 
 void MenuWindow::Popup(const QPoint& globalPos) {

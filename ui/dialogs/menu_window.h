@@ -49,8 +49,8 @@ class MenuWindow : public QWidget {
   void ShowBestCount(const QString& text);
   // The menu's captions grow with the main window.
   void SetScale(TwipScale scale);
-  // During a time attack there is no starting another, no hint and no example answer; after it
-  // the hint and the answers come back, while one attack a run stays the rule.
+  // During a time attack there is no starting another, no hint, no example answer and no 遊び方;
+  // after it they come back, while one attack a run stays the rule (the start item says so).
   void SetAttackRunning(bool running);
   void Popup(const QPoint& globalPos);
   void OpenAbout();

@@ -16,7 +16,7 @@
 
 namespace zunoria {
 
-OwnQuestionDialog::OwnQuestionDialog(QWidget* parent)
+OwnQuestionDialog::OwnQuestionDialog(QWidget* parent, const QString& note)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Input(new QLineEdit(this)),
@@ -28,7 +28,7 @@ OwnQuestionDialog::OwnQuestionDialog(QWidget* parent)
   setWindowModality(Qt::ApplicationModal);
   setFont(ControlFont());
 
-  auto* prompt = new QLabel(QStringLiteral(u"1～9 の違う数字を４個入力してください"), this);
+  auto* prompt = new QLabel(QStringLiteral(u"1～9の違う数字を４個入力してください"), this);
   prompt->setBuddy(Input);
   Input->setObjectName(QStringLiteral("txtOwnQuestion"));
   Input->setAccessibleName(QStringLiteral(u"問題の数字"));
@@ -39,28 +39,47 @@ OwnQuestionDialog::OwnQuestionDialog(QWidget* parent)
   // full-width digits a Japanese input method types.
   Message->setObjectName(QStringLiteral("lblOwnQuestion"));
   Message->setAccessibleName(QStringLiteral(u"入力の誤り"));
-  Message->setWordWrap(true);
+  // Broken only between sentences, never inside a word: the dialog grows to the longest.
+  Message->setWordWrap(false);
   Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral(u"キャンセル"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(prompt);
   layout->addWidget(Input);
   layout->addWidget(Message);
+  if (!note.isEmpty()) {
+    auto* noteLabel = new QLabel(note, this);
+    noteLabel->setObjectName(QStringLiteral("lblOwnQuestionNote"));
+    layout->addWidget(noteLabel);
+    Input->setAccessibleDescription(note);
+  }
   layout->addWidget(Buttons);
   layout->setSizeConstraint(QLayout::SetFixedSize);
 
   // OK must not close the dialog by itself: a refusal keeps it open.
   connect(Buttons, &QDialogButtonBox::accepted, this, &OwnQuestionDialog::Submit);
   connect(Buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  // A refusal shown is kept true to what is typed now: mended, it goes.
+  connect(Input, &QLineEdit::textChanged, this, [this] {
+    if (Message->text().isEmpty()) return;
+    ShowRefusal(ReadOwnQuestion(Input->text().toStdString()).refusal);
+  });
   Input->setFocus();
+}
+
+void OwnQuestionDialog::ShowRefusal(const std::string& refusal) {
+  QString text = QString::fromStdString(refusal);
+  text.replace(QStringLiteral(u"。"), QStringLiteral(u"。\n"));
+  Message->setText(text);
+  // Heard where the player is typing.
+  Input->setAccessibleDescription(text);
 }
 
 void OwnQuestionDialog::Submit() {
   const OwnQuestion read = ReadOwnQuestion(Input->text().toStdString());
   if (!read.refusal.empty()) {
-    Message->setText(QString::fromStdString(read.refusal));
-    // Heard where the player is typing, and the typed text kept to mend.
-    Input->setAccessibleDescription(Message->text());
+    ShowRefusal(read.refusal);
+    // The typed text kept to mend.
     Input->setFocus();
     Input->selectAll();
     return;
@@ -70,8 +89,8 @@ void OwnQuestionDialog::Submit() {
   accept();
 }
 
-OwnQuestionDialog* OpenOwnQuestion(QWidget* owner) {
-  auto* dialog = new OwnQuestionDialog(owner);
+OwnQuestionDialog* OpenOwnQuestion(QWidget* owner, const QString& note) {
+  auto* dialog = new OwnQuestionDialog(owner, note);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->show();
   return dialog;

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <QString>
 
+#include <string>
+
 class QDialogButtonBox;
 class QLabel;
 class QLineEdit;
@@ -18,15 +20,21 @@ class OwnQuestionDialog : public QDialog {
   Q_OBJECT
 
  public:
-  explicit OwnQuestionDialog(QWidget* parent = nullptr);
+  // note, when given, stands over the buttons: what else OK would end.
+  explicit OwnQuestionDialog(QWidget* parent = nullptr, const QString& note = {});
 
   QLineEdit* const Input;  // the typed digits
-  QLabel* const Message;   // why the last OK was refused; empty before one
+  // Why the last OK was refused, one sentence a line; empty before one. Once shown it follows
+  // the typing, and goes once the text is mended.
+  QLabel* const Message;
   QDialogButtonBox* const Buttons;
 
   // What OK does: reads Input, then either emits questionChosen and accepts, or shows the
   // refusal.
   void Submit();
+
+ private:
+  void ShowRefusal(const std::string& refusal);
 
  signals:
   // The four digits in the order typed, ASCII ("3719").
@@ -34,6 +42,6 @@ class OwnQuestionDialog : public QDialog {
 };
 
 // Opens the dialog in front of owner; it deletes itself when closed.
-OwnQuestionDialog* OpenOwnQuestion(QWidget* owner);
+OwnQuestionDialog* OpenOwnQuestion(QWidget* owner, const QString& note = {});
 
 }  // namespace zunoria

@@ -20,6 +20,7 @@
 #include "game/question.h"
 #include "records/availability.h"
 #include "records/records_store.h"
+#include "ui/charts/charts_loader.h"
 #include "ui/charts/statistics_charts.h"
 #include "ui/daily_five_record.h"
 #include "ui/dialogs/csv_export_job.h"
@@ -118,6 +119,17 @@ QWidget* Page(QWidget* content, QWidget* below = nullptr) {
   return page;
 }
 
+// In place of a chart, its text summary (set later as its description), named as the chart.
+QLabel* ChartText(const char* name, const QString& title) {
+  auto* text = new QLabel();
+  text->setObjectName(QLatin1StringView(name));
+  text->setAccessibleName(title);
+  text->setWordWrap(true);
+  text->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  text->setFocusPolicy(Qt::StrongFocus);
+  return text;
+}
+
 // A page with nothing in it yet says so in words, in place of an empty grid or list.
 QWidget* PageOrNothingYet(QWidget* content, QWidget* below, bool empty, const QString& nothing) {
   if (!empty) return Page(content, below);
@@ -195,12 +207,30 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
   figures_->setSelectionMode(QAbstractItemView::NoSelection);
   figures_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
-  attacksChart_ = AttacksByDateChart(statistics.attacks_by_date, nullptr);
-  attacksChart_->setAccessibleDescription(AttacksByDateSummary(statistics.attacks_by_date));
-  solveTimeChart_ = SolveTimeChart(statistics.solve_time_by_answers, nullptr);
-  solveTimeChart_->setAccessibleDescription(SolveTimeSummary(statistics.solve_time_by_answers));
   auto* charts = new QWidget();
   auto* chartsLayout = new QVBoxLayout(charts);
+  QString missing;
+  if (StatisticsCharts* module = StatisticsChartsModule(&missing)) {
+    attacksChart_ = module->AttacksByDateChart(statistics.attacks_by_date, nullptr);
+    solveTimeChart_ = module->SolveTimeChart(statistics.solve_time_by_answers, nullptr);
+  } else {
+    // The game plays on without its charts module; the page says why and gives the figures.
+    auto* why = new QLabel(
+        QStringLiteral(u"グラフを表示できません（グラフの部品を読み込めませんでした: %1）。")
+            .arg(missing));
+    why->setObjectName(QStringLiteral("chartsMissing"));
+    why->setWordWrap(true);
+    chartsLayout->addWidget(why);
+    attacksChart_ = ChartText("attacksChart", QStringLiteral(u"日付ごとのタイムアタック"));
+    solveTimeChart_ = ChartText("solveTimeChart", QStringLiteral(u"解答の数ごとの解く時間"));
+  }
+  attacksChart_->setAccessibleDescription(AttacksByDateSummary(statistics.attacks_by_date));
+  solveTimeChart_->setAccessibleDescription(SolveTimeSummary(statistics.solve_time_by_answers));
+  if (auto* text = qobject_cast<QLabel*>(attacksChart_))
+    text->setText(text->accessibleDescription());
+  if (auto* text = qobject_cast<QLabel*>(solveTimeChart_)) {
+    text->setText(text->accessibleDescription());
+  }
   chartsLayout->addWidget(attacksChart_);
   chartsLayout->addWidget(solveTimeChart_);
 

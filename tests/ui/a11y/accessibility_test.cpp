@@ -5,7 +5,6 @@
 #include <QAccessibleActionInterface>
 #include <QAction>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -296,34 +295,32 @@ void AccessibilityTest::announcementsMadeTogetherAreEachHeard_data() {
   QTest::newRow("three at once") << QStringList{u"正解"_qs, u"10"_qs, u"問題 1 2 3 4"_qs};
 }
 
-// Made within a few milliseconds, each is heard, in order, as a notification of its own that
-// keeps its own text after the next ones have shown: none renames another before it is read.
+// Made one after another with no turn of the event loop between, each is heard, in order, as a
+// notification of its own that keeps its own text after the next ones have shown: none renames
+// another before it is read.
 void AccessibilityTest::announcementsMadeTogetherAreEachHeard() {
   QFETCH(QStringList, texts);
   auto* announcer = form_->findChild<Announcer*>();
   QVERIFY(announcer);
-  QElapsedTimer made;
-  made.start();
   for (const QString& text : texts) announcer->Announce(text);
-  QVERIFY(made.elapsed() < 10);
   QTRY_COMPARE(HeardTexts(), texts);
 }
 
-// A screen reader's presses come as fast as it likes; each types its character.
+// A screen reader's presses come as fast as it likes; each types its character at once. Two
+// presses with no turn of the event loop between come within any click animation, however slow
+// the machine.
 void AccessibilityTest::twoFastPressActionsTypeTwice() {
   for (int key : {0, 13}) {  // 7 and (
     form_->Text2->clear();
     QAccessibleActionInterface* actions = Accessible(form_->Picture1(key))->actionInterface();
     QVERIFY(actions);
-    QElapsedTimer pressed;
-    pressed.start();
+    const QChar character = form_->Picture1(key)->accessibleName()[0];
     actions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(form_->Text2->text(), QString(character));
     actions->doAction(QAccessibleActionInterface::pressAction());
-    QVERIFY(pressed.elapsed() < 100);
-    const QString typed(2, form_->Picture1(key)->accessibleName()[0]);
-    QTRY_COMPARE(form_->Text2->text(), typed);
+    QCOMPARE(form_->Text2->text(), QString(2, character));
     QTest::qWait(200);  // and no more come later
-    QCOMPARE(form_->Text2->text(), typed);
+    QCOMPARE(form_->Text2->text(), QString(2, character));
   }
 }
 

@@ -1,5 +1,6 @@
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -14,6 +15,7 @@
 #include "tests/ui/parts_tests.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/look/app_icon.h"
+#include "ui/look/fonts.h"
 #include "ui/look/utf8_text.h"
 
 namespace {
@@ -140,6 +142,17 @@ class AboutBoxTest : public QObject {
     }
     QVERIFY(info.bold());
     QVERIFY(qAbs(info.pointSizeF() - points) < 0.5);
+  }
+
+  // The notice in the game's own face, its line clear of the box's bottom edge, which its label
+  // reaches past.
+  void noticeInsideTheBox() {
+    AboutBox box;
+    const auto* notice = box.findChild<QLabel*>(QStringLiteral("Label1"));
+    QVERIFY(notice != nullptr);
+    QCOMPARE(QFontInfo(notice->font()).family(), QFontInfo(zunoria::ControlFont()).family());
+    QVERIFY(notice->y() + QFontMetrics(notice->font()).height() + 2 <= box.height());
+    QVERIFY(QFontMetrics(notice->font()).horizontalAdvance(notice->text()) <= notice->width());
   }
 
   void imageShowsTheIcon() {

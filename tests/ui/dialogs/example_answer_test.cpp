@@ -164,7 +164,7 @@ class ExampleAnswerTest : public QObject {
     QTest::newRow("1234, five answers") << "1234" << QStringLiteral(u"難しさ ★1");
     QTest::newRow("7641, one sum alone") << "7641" << QStringLiteral(u"難しさ ★4");
     QTest::newRow("4679, one division of a group") << "4679" << QStringLiteral(u"難しさ ★5");
-    QTest::newRow("3478, no answer") << "3478" << QStringLiteral(u"難しさ 答えなし");
+    QTest::newRow("3478, no answer") << "3478" << QStringLiteral(u"答えのない問題です");
   }
 
   // Both boxes say how hard the question is, under their own text.

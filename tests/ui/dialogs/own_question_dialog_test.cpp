@@ -46,19 +46,20 @@ class OwnQuestionDialogTest : public QObject {
     QTest::newRow("full-width from an input method") << QStringLiteral(u"３７１９") << "3719"
                                                      << "";
     QTest::newRow("a 0") << "3709"
-                         << "" << QStringLiteral(u"0は使えません。") + four;
+                         << "" << QStringLiteral(u"0は使えません。\n") + four;
     QTest::newRow("a repeated digit")
         << "3739"
-        << "" << QStringLiteral(u"同じ数字「3」が２回以上あります。") + again;
+        << "" << QStringLiteral(u"同じ数字「3」が２回以上あります。\n") + again;
     QTest::newRow("too few") << "371"
-                             << "" << QStringLiteral(u"数字が足りません（3個）。") + again;
+                             << "" << QStringLiteral(u"数字が足りません（3個）。\n") + again;
     QTest::newRow("too many") << "37192"
-                              << "" << QStringLiteral(u"数字が多すぎます（5個）。") + again;
+                              << "" << QStringLiteral(u"数字が多すぎます（5個）。\n") + again;
     QTest::newRow("not a digit") << "37a9"
                                  << ""
-                                 << QStringLiteral(u"数字以外の文字「a」が入っています。") + four;
+                                 << QStringLiteral(u"数字以外の文字「a」が入っています。\n") + four;
     QTest::newRow("a sign") << "3-719"
-                            << "" << QStringLiteral(u"数字以外の文字「-」が入っています。") + four;
+                            << ""
+                            << QStringLiteral(u"数字以外の文字「-」が入っています。\n") + four;
     QTest::newRow("nothing") << ""
                              << "" << four;
     // Pasted from a page: every kind of blank is passed over, what does not show is named by
@@ -103,7 +104,8 @@ class OwnQuestionDialogTest : public QObject {
     }
   }
 
-  // A refusal mended in place is then taken.
+  // A refusal follows the typing while it is mended, goes once the text is mended, and the
+  // question is then taken.
   void mendedAfterARefusal() {
     OwnQuestionDialog dialog;
     QSignalSpy chosen(&dialog, &OwnQuestionDialog::questionChosen);
@@ -111,9 +113,14 @@ class OwnQuestionDialogTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     QTest::keyClicks(dialog.Input, QStringLiteral("3399"));
     dialog.Buttons->button(QDialogButtonBox::Ok)->click();
-    QVERIFY(!dialog.Message->text().isEmpty());
+    QVERIFY(dialog.Message->text().startsWith(QStringLiteral(u"同じ数字")));
     // The refused text is selected: typing replaces it.
-    QTest::keyClicks(dialog.Input, QStringLiteral("1234"));
+    QTest::keyClicks(dialog.Input, QStringLiteral("12"));
+    QVERIFY(dialog.Message->text().startsWith(QStringLiteral(u"数字が足りません（2個）")));
+    QTest::keyClicks(dialog.Input, QStringLiteral("34"));
+    QCOMPARE(dialog.Message->text(), QString());
+    QCOMPARE(dialog.Input->accessibleDescription(), QString());
+    QCOMPARE(chosen.count(), 0);
     QTest::keyClick(dialog.Input, Qt::Key_Return);
     QCOMPARE(chosen.count(), 1);
     QCOMPARE(chosen.at(0).at(0).toString(), QStringLiteral("1234"));

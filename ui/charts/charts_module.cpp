@@ -1,4 +1,4 @@
-#include "ui/charts/statistics_charts.h"
+#include "ui/charts/charts_module.h"
 
 #include <QString>
 
@@ -12,7 +12,8 @@ constexpr std::size_t kChartedDays = 14;
 
 }  // namespace
 
-QWidget* AttacksByDateChart(const std::vector<records::AttackDay>& days, QWidget* parent) {
+QWidget* ChartsModule::AttacksByDateChart(const std::vector<records::AttackDay>& days,
+                                          QWidget* parent) {
   auto* chart = new BarChart("attacksChart", QStringLiteral(u"日付ごとのタイムアタック"), parent);
   if (days.empty()) {
     chart->SayEmpty(QStringLiteral(u"まだタイムアタックの記録はありません。"));
@@ -31,7 +32,8 @@ QWidget* AttacksByDateChart(const std::vector<records::AttackDay>& days, QWidget
   return chart;
 }
 
-QWidget* SolveTimeChart(const std::vector<records::SolveTimeByAnswers>& groups, QWidget* parent) {
+QWidget* ChartsModule::SolveTimeChart(const std::vector<records::SolveTimeByAnswers>& groups,
+                                      QWidget* parent) {
   auto* chart = new BarChart("solveTimeChart", QStringLiteral(u"解答の数ごとの解く時間"), parent);
   if (groups.empty()) {
     chart->SayEmpty(QStringLiteral(u"まだ解いた問題がありません。"));

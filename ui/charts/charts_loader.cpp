@@ -1,0 +1,70 @@
+#include "ui/charts/charts_loader.h"
+
+#include <optional>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QPluginLoader>
+
+#include "ui/charts/statistics_charts.h"
+
+namespace zunoria {
+namespace {
+
+constexpr auto kModuleName = "zunoria_charts";
+
+struct Loaded {
+  StatisticsCharts* charts = nullptr;
+  QString why;
+};
+
+std::optional<QStringList>& OwnFolders() {
+  static std::optional<QStringList> folders;
+  return folders;
+}
+
+// The module, or why not, from each file name in turn: the first that loads wins.
+Loaded Load(const QStringList& files) {
+  QStringList errors;
+  for (const QString& file : files) {
+    QPluginLoader loader(file);
+    // Kept loaded to the end: the charts' widgets live in it.
+    if (QObject* entry = loader.instance()) {
+      if (auto* charts = qobject_cast<StatisticsCharts*>(entry)) return {charts, {}};
+      errors << QStringLiteral("%1: not the game's charts module").arg(loader.fileName());
+      loader.unload();
+    } else if (QFileInfo::exists(loader.fileName())) {
+      errors << loader.errorString();
+    }
+  }
+  return {nullptr, errors.isEmpty() ? QStringLiteral(u"%1 が見つかりません").arg(kModuleName)
+                                    : errors.join(QStringLiteral("; "))};
+}
+
+QStringList Candidates() {
+  if (OwnFolders()) {
+    QStringList files;
+    for (const QString& folder : *OwnFolders()) {
+      files << QDir(folder).filePath(QStringLiteral("lib%1.so").arg(kModuleName));
+    }
+    return files;
+  }
+  const QDir installed(QCoreApplication::applicationDirPath() +
+                       QStringLiteral("/" ZUNORIA_CHARTS_FROM_EXECUTABLE));
+  // A bare name: QPluginLoader looks through QCoreApplication::libraryPaths().
+  return {installed.filePath(QStringLiteral("lib%1.so").arg(kModuleName)),
+          QString::fromLatin1(kModuleName)};
+}
+
+}  // namespace
+
+StatisticsCharts* StatisticsChartsModule(QString* why) {
+  static std::optional<Loaded> loaded;
+  if (!loaded) loaded = Load(Candidates());
+  if (why) *why = loaded->why;
+  return loaded->charts;
+}
+
+void LookForStatisticsChartsIn(const QStringList& folders) { OwnFolders() = folders; }
+
+}  // namespace zunoria
