@@ -37,12 +37,11 @@ QList<QPointer<QWidget>> OwnedWindows(std::initializer_list<QWidget*> owners) {
 // ends the game within a second when the manager does not answer.
 constexpr std::chrono::milliseconds kClipboardHandOverLimit{500};
 
-// A write waits up to the store's busy timeout (5 s) for another copy of the game to let go of
-// the file, then gives up; one second more lets the write that got the lock at the last moment
-// finish. A free store writes its last records in milliseconds, so the close still ends the game
-// within a second then; the windows are gone before this wait either way.
-constexpr std::chrono::milliseconds kRecordsWriteLimit =
-    records::kDefaultBusyTimeout + std::chrono::seconds(1);
+// A write waits up to the store's busy wait (5 s in the game) for another copy of the game to
+// let go of the file, then gives up; one second more lets the write that got the lock at the last
+// moment finish. A free store writes its last records in milliseconds, so the close still ends
+// the game within a second then; the windows are gone before this wait either way.
+constexpr std::chrono::milliseconds kLastWrite{1000};
 
 // Leaves every running event loop, so main() returns; once EndProcessWhenClosed has been
 // called, ends the process there and then instead, once the clipboard is handed over.
@@ -79,7 +78,7 @@ void ClosingStep::Run() {
   // The process ends without the store's destructor: what it has queued is written here, the
   // checks made just before the close among them.
   if (GameRecords* records = window_.Records()) {
-    if (!records->store().FlushFor(kRecordsWriteLimit)) {
+    if (!records->store().FlushFor(records->busyWait() + kLastWrite)) {
       std::fprintf(stderr, "the last records could not be written before the game closed\n");
     }
   }

@@ -14,6 +14,7 @@
 #include <QTimer>
 
 #include "info/game_facts.h"
+#include "records/records_store.h"
 #include "settings/settings_record.h"
 #include "ui/a11y/accessible_roles.h"
 #include "ui/a11y/game_speech.h"
@@ -230,7 +231,13 @@ void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
 
 void Form1::ShowExampleAnswer() { session_->ShowExampleAnswer(); }
 
-void Form1::KeepRecords(std::filesystem::path file) { session_->KeepRecords(std::move(file)); }
+void Form1::KeepRecords(std::filesystem::path file) {
+  KeepRecords(std::move(file), records::kDefaultBusyTimeout);
+}
+
+void Form1::KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait) {
+  session_->KeepRecords(std::move(file), busyWait);
+}
 
 void Form1::Apply(const TimeAttackStep& step) {
   if (step.clearQuestionAndAnswer) {

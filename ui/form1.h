@@ -76,6 +76,9 @@ class Form1 : public QWidget {
   // From now on keeps the game's records in file (made when missing; an empty path keeps
   // nothing), the question on screen first. The store opens on a thread of its own.
   void KeepRecords(std::filesystem::path file);
+  // The same with a write's wait for another copy of the game other than the game's own, for a
+  // test that would otherwise sit it out.
+  void KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait);
   // Null until KeepRecords.
   GameRecords* Records() const;
   // Stores the window's position and the best count, as the closing step does first; a best

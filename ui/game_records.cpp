@@ -28,6 +28,7 @@ GameRecords::GameRecords(QWidget& window, std::filesystem::path file,
                          records::RecordsStore::Options options)
     : QObject(&window),
       window_(window),
+      busyWait_(options.busy_timeout),
       store_(std::make_unique<records::RecordsStore>(std::move(file), std::move(options))),
       recorder_(store_.get()) {}
 

@@ -2,6 +2,7 @@
 // attack, 成績, the found answers kept from earlier runs and the best recorded attack.
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -37,6 +38,8 @@ class GameRecords : public QObject {
 
   Recorder& recorder() { return recorder_; }
   records::RecordsStore& store() const { return *store_; }
+  // How long a write waits for another copy of the game to let go of the file.
+  std::chrono::milliseconds busyWait() const { return busyWait_; }
 
   // Asks the store for its best finished attack without holding up this thread; then reports
   // it, on this thread, to bestRecorded.
@@ -61,6 +64,7 @@ class GameRecords : public QObject {
 
  private:
   QWidget& window_;
+  const std::chrono::milliseconds busyWait_;
   std::unique_ptr<records::RecordsStore> store_;
   Recorder recorder_;
   // Runs work on a thread of its own; this object waits for it before it goes.

@@ -164,9 +164,11 @@ void PlaySession::Replay(const QStringList& digits) {
   emit dealRequested();
 }
 
-void PlaySession::KeepRecords(std::filesystem::path file) {
+void PlaySession::KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait) {
   if (records_) return;
-  records_ = new GameRecords(window_, std::move(file), LoggingOptions());
+  records::RecordsStore::Options options = LoggingOptions();
+  options.busy_timeout = busyWait;
+  records_ = new GameRecords(window_, std::move(file), std::move(options));
   records_->recorder().QuestionDealt(state_);
   connect(records_, &GameRecords::replayRequested, this, &PlaySession::Replay);
   // The best count shown is also never below the best attack recorded, should the settings

@@ -3,6 +3,7 @@
 // what the records are told of it.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -62,7 +63,8 @@ class PlaySession : public QObject {
   void OpenStatistics();
   // Plays these questions one after another, each dealt by 次>, outside the time attack.
   void Replay(const QStringList& digits);
-  void KeepRecords(std::filesystem::path file);
+  // busyWait: how long a write waits for another copy of the game to let go of the file.
+  void KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait);
 
   PlayModes& Modes() const { return *modes_; }
   GameRecords* Records() const { return records_; }

@@ -30,7 +30,6 @@
 namespace zunoria {
 namespace {
 
-using Steady = std::chrono::steady_clock;
 using testing::EndsTheProgram;
 using testing::RecordsFile;
 using testing::SettingsFile;
@@ -70,24 +69,31 @@ class LockHolder {
   ~LockHolder() { Wait(); }
 
   bool holding() const { return holding_; }
+  // Still there, and so still holding the lock.
+  bool Running() {
+    if (pid_ <= 0) return false;
+    if (::waitpid(pid_, &status_, WNOHANG) == 0) return true;
+    pid_ = -1;
+    return false;
+  }
+  void Kill() {
+    if (pid_ > 0) ::kill(pid_, SIGKILL);
+  }
 
-  // Its exit status; the moment it was seen gone.
+  // Its exit status.
   int Wait() {
     if (pid_ > 0) {
       while (::waitpid(pid_, &status_, 0) < 0 && errno == EINTR) {
       }
       pid_ = -1;
-      gone_ = Steady::now();
     }
     return WIFEXITED(status_) ? WEXITSTATUS(status_) : -1;
   }
-  Steady::time_point gone() const { return gone_; }
 
  private:
   pid_t pid_ = -1;
   bool holding_ = false;
   int status_ = 0;
-  Steady::time_point gone_;
 };
 
 std::int64_t Count(const std::filesystem::path& file, const char* table) {
@@ -128,16 +134,20 @@ class ClosingRecordsTest : public QObject {
 };
 
 void ClosingRecordsTest::checksJustBeforeTheCloseAreWritten_data() {
+  // The store's wait for the other copy is shorter than the game's own (5 s), so that the test
+  // need not sit it out, and long enough to outlast the holds on a loaded machine.
   QTest::addColumn<int>("holdMs");
+  QTest::addColumn<int>("busyWaitMs");
   QTest::addColumn<bool>("kept");
-  QTest::newRow("the lock held 1 s") << 1000 << true;
-  QTest::newRow("the lock held 3 s") << 3000 << true;
+  QTest::newRow("the lock held a fifth of the wait") << 300 << 1500 << true;
+  QTest::newRow("the lock held half the wait") << 750 << 1500 << true;
   // Longer than a write waits: the close gives up rather than keep the game's process.
-  QTest::newRow("the lock held 9 s") << 9000 << false;
+  QTest::newRow("the lock never let go") << 600000 << 500 << false;
 }
 
 void ClosingRecordsTest::checksJustBeforeTheCloseAreWritten() {
   QFETCH(int, holdMs);
+  QFETCH(int, busyWaitMs);
   QFETCH(bool, kept);
   RecordsFile records;
   { records::RecordsStore(records.Path()).Flush(); }  // an empty store of the current version
@@ -148,7 +158,7 @@ void ClosingRecordsTest::checksJustBeforeTheCloseAreWritten() {
   SettingsFile settings;
   Form1 form(settings.Path(), QuestionDealer(7));
   auto* closing = new ClosingStep(form);
-  form.KeepRecords(records.Path());
+  form.KeepRecords(records.Path(), std::chrono::milliseconds(busyWaitMs));
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   // A wrong answer and then the right one, closed at once.
@@ -159,15 +169,16 @@ void ClosingRecordsTest::checksJustBeforeTheCloseAreWritten() {
   form.Check();
 
   QVERIFY(EndsTheProgram([closing] { closing->Run(); }, 30000));
-  const auto closed = Steady::now();
+  const bool stillHeld = holder.Running();
   const std::int64_t stored = CountChecks(records.Path());
-  QCOMPARE(holder.Wait(), 0);
   if (kept) {
+    QCOMPARE(holder.Wait(), 0);
     QCOMPARE(stored, 2);
   } else {
     // Ended while the other copy still held the file, having written nothing.
+    QVERIFY(stillHeld);
     QCOMPARE(stored, 0);
-    QVERIFY(closed < holder.gone());
+    holder.Kill();
   }
 }
 

@@ -375,11 +375,12 @@ void RecordsWindowTest::aStoreThatCannotBeKeptLetsTheGamePlay() {
     QCOMPARE(sqlite3_exec(stuck, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   }
   Form1 form(settings.Path(), QuestionDealer(11));
-  form.KeepRecords(records.Path());
+  form.KeepRecords(records.Path(), std::chrono::seconds(2));
   form.show();
   QSignalSpy reviewed(form.Records(), &GameRecords::attackReviewed);
   // The game plays on meanwhile, whatever the store does: a stuck copy holds the store up for
-  // its five-second wait, the window not at all, so the play is over before the store gives up.
+  // its wait (two seconds here, a hundred times the play), the window not at all, so the play is
+  // over before the store gives up.
   SolveNextQuestion(form);
   QCOMPARE(form.Label1->text(), testing::Utf8(kVerdictCorrect));
   PlayAttack(form, 1);
