@@ -69,7 +69,7 @@ class OwnQuestionDialogTest : public QObject {
         << "";
     QTest::newRow("a right-to-left override")
         << QStringLiteral(u"37\u202E19") << ""
-        << QStringLiteral(u"数字以外の文字「U+202E」が入っています。") + four;
+        << QStringLiteral(u"数字以外の文字「U+202E」が入っています。\n") + four;
     QTest::newRow("a megabyte pasted")
         << QString(512 * 1024, QChar(0x3000)) + QStringLiteral(u"3719") << "3719"
         << "";
