@@ -65,6 +65,9 @@ std::string DescribeForPlayer(const Availability& availability) {
     return "記録ファイルに書き込めないため、新しいゲームは記録していません（これまでの記録は"
            "表示します）。";
   }
+  if (availability.retrying) {
+    return "ほかの Zunoria が記録ファイルを使っています。空きしだい記録します。";
+  }
   std::string reason = Reason(availability.problem);
   if (availability.problem == Problem::kNewerVersion ||
       availability.problem == Problem::kUnknownVersion) {
@@ -75,8 +78,9 @@ std::string DescribeForPlayer(const Availability& availability) {
 
 std::string DescribeForLog(const Availability& availability) {
   if (availability.available()) return {};
-  std::string line =
-      std::string("zunoria: records unavailable: ") + LogReason(availability.problem);
+  std::string line = std::string(availability.retrying ? "zunoria: records waiting: "
+                                                       : "zunoria: records unavailable: ") +
+                     LogReason(availability.problem);
   if (availability.reading_only) line += ", read only";
   if (!availability.detail.empty()) line += " (" + availability.detail + ")";
   return line;

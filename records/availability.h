@@ -30,6 +30,9 @@ struct Availability {
   bool reading_only = false;
   // For kNewerVersion and kUnknownVersion: the version the file gives.
   std::int64_t file_version = 0;
+  // Another copy held the file locked past the wait as it opened: the store keeps what is
+  // recorded meanwhile and tries again a little later, as long as the game runs.
+  bool retrying = false;
 
   bool available() const { return problem == Problem::kNone; }
   bool readable() const { return available() || reading_only; }

@@ -6,6 +6,8 @@
 #include <mutex>
 #include <ostream>
 #include <thread>
+#include <variant>
+#include <vector>
 
 #include "records/export_file.h"
 #include "records/queries.h"
@@ -15,9 +17,18 @@
 
 namespace zunoria::records {
 
-class RecordsStore::Impl {
+namespace {
+
+// How long a store that found the file locked by another copy waits before it tries again.
+constexpr std::chrono::milliseconds kRetryDelay{1000};
+
+bool IsLock(Problem problem) { return problem == Problem::kLocked; }
+
+}  // namespace
+
+class StoreImpl {
  public:
-  Impl(std::filesystem::path file, Options options)
+  StoreImpl(std::filesystem::path file, StoreOptions options)
       : file_(std::move(file)), options_(std::move(options)) {
     availability_.opening = true;
     try {
@@ -27,7 +38,7 @@ class RecordsStore::Impl {
     }
   }
 
-  ~Impl() {
+  ~StoreImpl() {
     {
       std::lock_guard lock(mutex_);
       stopping_ = true;
@@ -41,11 +52,27 @@ class RecordsStore::Impl {
   void Enqueue(PendingRecord record) {
     {
       std::lock_guard lock(mutex_);
-      if (!availability_.opening && !availability_.available()) return;
-      queue_.push_back(std::move(record));
+      if (!Accepting()) return;
+      queue_.emplace_back(std::move(record));
       ++queued_;
     }
     wake_.notify_one();
+  }
+
+  void Ask(RecordsStore::Question ask) {
+    {
+      std::unique_lock lock(mutex_);
+      if (thread_.joinable() && !stopping_) {
+        queue_.emplace_back(std::move(ask));
+        ++queued_;
+        lock.unlock();
+        wake_.notify_one();
+        return;
+      }
+    }
+    // No thread to answer: the question is answered here, from no file.
+    StoreReader reader(this);
+    ask(reader);
   }
 
   void Flush() {
@@ -57,8 +84,11 @@ class RecordsStore::Impl {
   bool FlushFor(std::chrono::milliseconds limit) {
     std::unique_lock lock(mutex_);
     const std::uint64_t target = queued_;
-    return written_.wait_for(lock, limit,
-                             [&] { return !availability_.opening && written_upto_ >= target; });
+    // Records another copy's lock held back are still waiting: the store tries them again
+    // meanwhile.
+    return written_.wait_for(lock, limit, [&] {
+      return !availability_.opening && written_upto_ >= target && !availability_.retrying;
+    });
   }
 
   Availability availability() const {
@@ -72,12 +102,19 @@ class RecordsStore::Impl {
   template <typename Result, typename Read>
   Result Query(Result empty, Read read) {
     Flush();
+    return ReadNow(std::move(empty), read);
+  }
+
+  // The same without the wait: what an asked question reads, on the store's thread.
+  template <typename Result, typename Read>
+  Result ReadNow(Result empty, Read read) {
     std::lock_guard lock(database_mutex_);
     if (!database_) return empty;
     try {
       return read(*database_, *writer_);
     } catch (const DatabaseError& error) {
-      FailWithDatabaseLocked(ProblemOf(error), error.what());
+      // A read that found the file locked (a copy recovering its log) fails alone.
+      if (!IsLock(ProblemOf(error))) FailWithDatabaseLocked(ProblemOf(error), error.what());
     } catch (const std::exception& error) {
       FailWithDatabaseLocked(Problem::kFailed, error.what());
     }
@@ -85,19 +122,44 @@ class RecordsStore::Impl {
   }
 
  private:
+  using Job = std::variant<PendingRecord, RecordsStore::Question>;
+
+  bool Accepting() const {
+    return availability_.opening || availability_.available() || availability_.retrying;
+  }
+
   void Run() {
     Open();
-    std::deque<PendingRecord> batch;
+    std::deque<Job> batch;
     for (;;) {
       std::uint64_t upto = 0;
       {
         std::unique_lock lock(mutex_);
-        wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
-        if (queue_.empty()) break;
+        const auto ready = [&] { return stopping_ || !queue_.empty(); };
+        if (retry_at_) {
+          wake_.wait_until(lock, *retry_at_, ready);
+        } else {
+          wake_.wait(lock, ready);
+        }
+        if (queue_.empty() && stopping_) {
+          lock.unlock();
+          // The last chance for what another copy's lock held back.
+          retry_at_.reset();
+          WriteUnwritten();
+          break;
+        }
         batch.swap(queue_);
         upto = queued_;
       }
-      WriteBatch(batch);
+      for (Job& job : batch) {
+        if (auto* record = std::get_if<PendingRecord>(&job)) {
+          unwritten_.push_back(std::move(*record));
+        } else {
+          WriteUnwritten();
+          Answer(std::get<RecordsStore::Question>(job));
+        }
+      }
+      WriteUnwritten();
       batch.clear();
       {
         std::lock_guard lock(mutex_);
@@ -106,6 +168,22 @@ class RecordsStore::Impl {
       written_.notify_all();
     }
   }
+
+  void Answer(const RecordsStore::Question& ask) {
+    StoreReader reader(this);
+    try {
+      ask(reader);
+    } catch (...) {
+      // A question that fails on its own side changes nothing for the records.
+    }
+  }
+
+  bool HasDatabase() {
+    std::lock_guard lock(database_mutex_);
+    return database_ != nullptr;
+  }
+
+  bool RetryDue() const { return !retry_at_ || std::chrono::steady_clock::now() >= *retry_at_; }
 
   void Open() {
     OpenedStore opened =
@@ -130,8 +208,15 @@ class RecordsStore::Impl {
         opened.availability.detail = file_.string() + ": the file is read-only";
       }
     }
-    // Told before anyone waiting sees the store settled, so that a Flush returns after it.
-    if (!opened.availability.available()) Tell(opened.availability);
+    // Another copy's lock passes: the file is opened again a little later.
+    const bool retrying = IsLock(opened.availability.problem);
+    opened.availability.retrying = retrying;
+    if (retrying) {
+      retry_at_ = std::chrono::steady_clock::now() + kRetryDelay;
+    } else if (!opened.availability.available()) {
+      // Told before anyone waiting sees the store settled, so that a Flush returns after it.
+      Tell(opened.availability);
+    }
     {
       std::lock_guard lock(mutex_);
       availability_ = opened.availability;
@@ -139,18 +224,55 @@ class RecordsStore::Impl {
     written_.notify_all();
   }
 
-  void WriteBatch(const std::deque<PendingRecord>& batch) {
+  // Writes what is waiting in one transaction, unless another copy's lock asked to wait.
+  void WriteUnwritten() {
+    if (!RetryDue()) return;
+    retry_at_.reset();
+    if (!HasDatabase() && availability().retrying) {
+      Open();
+      if (retry_at_) return;
+    }
+    if (unwritten_.empty()) return;
     std::lock_guard lock(database_mutex_);
     // What was recorded while a read-only file opened is dropped as what follows is.
-    if (!database_ || database_->IsReadOnly()) return;
+    if (!database_ || database_->IsReadOnly()) {
+      unwritten_.clear();
+      return;
+    }
     try {
       WriteTransaction transaction(*database_);
-      for (const PendingRecord& record : batch) writer_->Write(record);
+      for (const PendingRecord& record : unwritten_) writer_->Write(record);
       transaction.Commit();
+      unwritten_.clear();
+      SetHeldBack(false, {});
     } catch (const DatabaseError& error) {
+      if (IsLock(ProblemOf(error))) {
+        // Rolled back as a whole: the same records are written again, in order, later.
+        retry_at_ = std::chrono::steady_clock::now() + kRetryDelay;
+        SetHeldBack(true, error.what());
+        return;
+      }
+      unwritten_.clear();
       FailWithDatabaseLocked(ProblemOf(error), error.what());
     } catch (const std::exception& error) {
+      unwritten_.clear();
       FailWithDatabaseLocked(Problem::kFailed, error.what());
+    }
+  }
+
+  // Whether what is recorded waits for another copy's lock to pass; the file stays open for
+  // reading meanwhile.
+  void SetHeldBack(bool held, const std::string& message) {
+    std::lock_guard lock(mutex_);
+    if (held && availability_.available()) {
+      availability_.problem = Problem::kLocked;
+      availability_.detail = file_.string() + ": " + message;
+      availability_.retrying = true;
+    } else if (!held && availability_.retrying) {
+      availability_.problem = Problem::kNone;
+      availability_.detail.clear();
+      availability_.retrying = false;
+      written_.notify_all();
     }
   }
 
@@ -162,7 +284,8 @@ class RecordsStore::Impl {
     {
       std::lock_guard lock(mutex_);
       availability_.reading_only = false;
-      if (!availability_.available()) return;
+      if (!availability_.available() && !availability_.retrying) return;
+      availability_.retrying = false;
       availability_.problem = problem;
       availability_.detail = file_.string() + ": " + message;
       now = availability_;
@@ -180,14 +303,14 @@ class RecordsStore::Impl {
   }
 
   const std::filesystem::path file_;
-  const Options options_;
+  const StoreOptions options_;
 
   mutable std::mutex mutex_;  // guards what follows, up to database_mutex_
   std::condition_variable wake_;
   std::condition_variable written_;
-  std::deque<PendingRecord> queue_;  // grows without moving what it holds
-  std::uint64_t queued_ = 0;         // records queued since the start
-  std::uint64_t written_upto_ = 0;   // of those, written or dropped
+  std::deque<Job> queue_;           // grows without moving what it holds
+  std::uint64_t queued_ = 0;        // records and questions queued since the start
+  std::uint64_t written_upto_ = 0;  // of those, written, dropped, held back or answered
   bool stopping_ = false;
   Availability availability_;
 
@@ -198,6 +321,11 @@ class RecordsStore::Impl {
   std::unique_ptr<Database> database_;
   std::unique_ptr<RecordWriter> writer_;
 
+  // The store's thread's own: records taken from the queue and not yet written, and when to try
+  // again after another copy's lock.
+  std::vector<PendingRecord> unwritten_;
+  std::optional<std::chrono::steady_clock::time_point> retry_at_;
+
   std::thread thread_;  // last: it starts once everything above is ready
 };
 
@@ -206,7 +334,7 @@ class RecordsStore::Impl {
 
 RecordsStore::RecordsStore(std::filesystem::path file, Options options) {
   try {
-    impl_ = std::make_unique<Impl>(std::move(file), std::move(options));
+    impl_ = std::make_unique<StoreImpl>(std::move(file), std::move(options));
   } catch (...) {
     // Without memory for the store there are no records; the game still plays.
   }
@@ -345,6 +473,88 @@ std::vector<DaySolved> RecordsStore::SolvedByDay(std::string_view mode) try {
   });
 } catch (...) {
   return {};
+}
+
+Statistics StoreReader::ReadStatistics(TimePoint now) try {
+  if (!impl_) return {};
+  return impl_->ReadNow(Statistics{}, [&](Database& database, const RecordWriter&) {
+    return QueryStatistics(database, now);
+  });
+} catch (...) {
+  return {};
+}
+
+std::optional<int> StoreReader::BestAttackCount() try {
+  if (!impl_) return {};
+  return impl_->ReadNow(std::optional<int>{}, [](Database& database, const RecordWriter&) {
+    return QueryBestAttackCount(database);
+  });
+} catch (...) {
+  return {};
+}
+
+std::vector<AttackSummary> StoreReader::Attacks() try {
+  if (!impl_) return {};
+  return impl_->ReadNow(std::vector<AttackSummary>{}, [](Database& database, const RecordWriter&) {
+    return QueryAttacks(database);
+  });
+} catch (...) {
+  return {};
+}
+
+std::vector<ReviewItem> StoreReader::Review(AttackHandle attack) try {
+  if (!impl_) return {};
+  return impl_->ReadNow(
+      std::vector<ReviewItem>{}, [&](Database& database, const RecordWriter& writer) {
+        const auto row = writer.AttackRow(attack);
+        return row ? QueryReview(database, AttackId{*row}) : std::vector<ReviewItem>{};
+      });
+} catch (...) {
+  return {};
+}
+
+std::vector<ReviewItem> StoreReader::Review(AttackId attack) try {
+  if (!impl_) return {};
+  return impl_->ReadNow(std::vector<ReviewItem>{}, [&](Database& database, const RecordWriter&) {
+    return QueryReview(database, attack);
+  });
+} catch (...) {
+  return {};
+}
+
+std::vector<FoundAnswer> StoreReader::FoundAnswers(std::string_view digits) try {
+  if (!impl_) return {};
+  return impl_->ReadNow(std::vector<FoundAnswer>{}, [&](Database& database, const RecordWriter&) {
+    return QueryFoundAnswers(database, digits);
+  });
+} catch (...) {
+  return {};
+}
+
+std::vector<DaySolved> StoreReader::SolvedByDay(std::string_view mode) try {
+  if (!impl_) return {};
+  return impl_->ReadNow(std::vector<DaySolved>{}, [&](Database& database, const RecordWriter&) {
+    return QuerySolvedByDay(database, mode);
+  });
+} catch (...) {
+  return {};
+}
+
+Availability StoreReader::availability() const try {
+  if (!impl_) return {false, Problem::kFailed, "the store could not start", {}};
+  return impl_->availability();
+} catch (...) {
+  return Availability{false, Problem::kFailed, "out of memory", {}};
+}
+
+void RecordsStore::Ask(Question ask) try {
+  if (impl_) {
+    impl_->Ask(std::move(ask));
+  } else {
+    StoreReader reader(nullptr);
+    ask(reader);
+  }
+} catch (...) {
 }
 
 bool RecordsStore::ExportChecksCsv(std::ostream& out, std::string* error) try {

@@ -2,10 +2,13 @@
 // kept in one SQLite file, and the answers the statistics and the review show.
 //
 // Recording costs the calling thread a queue push: a thread of the store's own opens the file
-// (so start-up never waits for it) and writes the queue in batches. Queries run on the calling
-// thread after everything recorded before them is written. Every member may be called from any
-// thread, and none throws: when the file cannot be kept the store says so once (on_unavailable,
-// availability()), drops what follows and answers every query as an empty history.
+// (so start-up never waits for it) and writes the queue in batches. A window asks its questions
+// with Ask, which the store's thread answers in turn with the queue; the waiting queries run on
+// the calling thread after everything recorded before them is written. Every member may be
+// called from any thread, and none throws: when the file cannot be kept the store says so once
+// (on_unavailable, availability()), drops what follows and answers every query as an empty
+// history. A file another copy keeps locked is no such failure: the store keeps what is
+// recorded and tries again a little later.
 #pragma once
 
 #include <chrono>
@@ -47,6 +50,28 @@ struct StoreOptions {
   std::function<TimePoint()> now = [] { return Clock::now(); };
 };
 
+class StoreImpl;
+
+// What a question asked with RecordsStore::Ask reads, on the store's own thread: the answers of
+// the waiting queries of the same names, without their wait.
+class StoreReader {
+ public:
+  Statistics ReadStatistics(TimePoint now);
+  std::optional<int> BestAttackCount();
+  std::vector<AttackSummary> Attacks();
+  std::vector<ReviewItem> Review(AttackHandle attack);
+  std::vector<ReviewItem> Review(AttackId attack);
+  std::vector<FoundAnswer> FoundAnswers(std::string_view digits);
+  std::vector<DaySolved> SolvedByDay(std::string_view mode);
+  Availability availability() const;
+
+ private:
+  friend class StoreImpl;
+  friend class RecordsStore;
+  explicit StoreReader(StoreImpl* impl) : impl_(impl) {}
+  StoreImpl* impl_;  // none: a store that could not start, which answers an empty history
+};
+
 class RecordsStore {
  public:
   using Options = StoreOptions;
@@ -82,6 +107,16 @@ class RecordsStore {
   Availability availability() const;
   const std::filesystem::path& file() const;
 
+  // --- Asking without waiting. -------------------------------------------------------------
+  // Runs ask on the store's own thread once everything recorded before it is written (or
+  // dropped, or left for later because another copy holds the file), in turn with the records
+  // and the other questions. The caller's thread only queues it: ask hands its answer on
+  // itself. It must not call the store's waiting members (Flush, the queries below), which wait
+  // for that thread. Without a thread (no memory for one) ask runs at once on the caller's
+  // thread, on an empty history.
+  using Question = std::function<void(StoreReader&)>;
+  void Ask(Question ask);
+
   // --- Queries: after a Flush, on the calling thread. --------------------------------------
   // A query waits for the file to open and for the records before it; while another copy
   // holds the file locked that wait lasts up to busy_timeout, once.
@@ -105,8 +140,7 @@ class RecordsStore {
   ExportResult ExportChecksCsv(const std::filesystem::path& file, ExportControl* control = nullptr);
 
  private:
-  class Impl;
-  std::unique_ptr<Impl> impl_;
+  std::unique_ptr<StoreImpl> impl_;
 };
 
 }  // namespace zunoria::records

@@ -10,6 +10,7 @@
 #include "game/question.h"
 #include "records/records_store.h"
 #include "ui/daily_five_record.h"
+#include "ui/store_answer.h"
 
 namespace zunoria {
 namespace {
@@ -44,12 +45,36 @@ DailyFivePlay::DailyFivePlay(QLabel& label, StoreSource store, QObject* parent, 
   connect(tick_, &QTimer::timeout, this, &DailyFivePlay::ShowTime);
 }
 
+void DailyFivePlay::Prepare(std::function<void()> ready) {
+  const std::uint64_t asked = ++preparing_;
+  practice_ = false;
+  records::RecordsStore* store = store_();
+  if (!store) {
+    answered_ = asked;
+    ready();
+    return;
+  }
+  label_.setText(QStringLiteral(u"読み込み中"));
+  label_.setAccessibleDescription(label_.text());
+  AskStore(
+      *store, *this,
+      [today = LocalDay(wall_())](records::StoreReader& reader) {
+        return DailyFiveCompleted(reader.SolvedByDay(records::mode::kDailyFive), today);
+      },
+      [this, asked, ready = std::move(ready)](bool completed) {
+        if (asked != preparing_) return;
+        answered_ = asked;
+        practice_ = completed;
+        label_.clear();
+        label_.setAccessibleDescription(QString());
+        ready();
+      });
+}
+
 std::string DailyFivePlay::Begin() {
   const std::chrono::year_month_day today = LocalDay(wall_());
-  records::RecordsStore* store = store_();
-  const bool practice = store && DailyFiveCompleted(*store, today);
-  round_.emplace(today, practice, steady_());
-  streak_.reset();
+  answered_ = ++preparing_;
+  round_.emplace(today, practice_, steady_());
   hints_ = {};
   examples_ = {};
   skipped_.reset();
@@ -100,6 +125,12 @@ std::optional<std::string> DailyFivePlay::Advance() {
 }
 
 void DailyFivePlay::Abandon() {
+  const bool waiting = preparing_ != answered_;
+  answered_ = ++preparing_;
+  if (waiting) {
+    label_.clear();
+    label_.setAccessibleDescription(QString());
+  }
   if (!round_) return;
   round_.reset();
   tick_->stop();
@@ -124,15 +155,33 @@ void DailyFivePlay::ShowTime() {
 
 void DailyFivePlay::Finish() {
   tick_->stop();
-  if (records::RecordsStore* store = store_()) streak_ = DailyFiveStreak(*store, round_->Date());
   const QString text = ResultText();
+  const std::chrono::year_month_day day = round_->Date();
   lastResult_ = text;
-  lastDay_ = round_->Date();
+  lastDay_ = day;
   round_.reset();
   label_.clear();
   label_.setAccessibleDescription(QString());
   emit stopped();
-  emit finished(text);
+  records::RecordsStore* store = store_();
+  if (!store) {
+    emit finished(text);
+    return;
+  }
+  // The streak counts this play's last check, which the store has in turn before the question.
+  AskStore(
+      *store, *this,
+      [day](records::StoreReader& reader) -> std::optional<int> {
+        std::vector<records::DaySolved> solved = reader.SolvedByDay(records::mode::kDailyFive);
+        // A store that cannot be read knows no streak; one only read knows the one it holds.
+        if (!reader.availability().readable()) return std::nullopt;
+        return DailyFiveStreak(solved, day);
+      },
+      [this, text, day](std::optional<int> streak) {
+        const QString shown = streak ? text + QStringLiteral(u"\n%1日連続").arg(*streak) : text;
+        if (lastDay_ == day && lastResult_ == text) lastResult_ = shown;
+        emit finished(shown);
+      });
 }
 
 QString DailyFivePlay::TodaysResult() const {
@@ -171,7 +220,6 @@ QString DailyFivePlay::ResultText() const {
     text += QStringLiteral(u"\n%1問中 %2問正解").arg(kDailyCount).arg(solved);
   }
   if (round_->Practice()) text += QStringLiteral(u"\n練習です（今日の結果は変わりません）");
-  if (streak_) text += QStringLiteral(u"\n%1日連続").arg(*streak_);
   return text;
 }
 

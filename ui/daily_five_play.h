@@ -46,8 +46,12 @@ class DailyFivePlay : public QObject {
   bool Active() const { return round_.has_value(); }
   const DailyRound* Round() const { return round_ ? &*round_ : nullptr; }
 
-  // Starts the five of today, as practice when the day is already completed; the first
-  // question's digits.
+  // Finds out, without waiting for the store, whether today's five is already completed: says
+  // 「読み込み中」 in the label meanwhile, then calls ready on this object's thread. Without a
+  // store ready is called at once. A later Prepare or Abandon drops an earlier one's ready.
+  void Prepare(std::function<void()> ready);
+  // Starts the five of today, as practice when Prepare found the day already completed; the
+  // first question's digits.
   std::string Begin();
   // How the play's questions are recorded: for the day's result, or as practice.
   std::string_view Mode() const;
@@ -71,7 +75,7 @@ class DailyFivePlay : public QObject {
   // the play ends unfinished, with no result.
   void Abandon();
 
-  // The result of the play as it stands.
+  // The result of the play as it stands, without the streak, which Finish asks the store for.
   QString ResultText() const;
   // The result of the last play finished today, for the rest of the day; empty when none.
   QString TodaysResult() const;
@@ -93,7 +97,9 @@ class DailyFivePlay : public QObject {
   SteadyClock steady_;
   WallClock wall_;
   std::optional<DailyRound> round_;
-  std::optional<int> streak_;
+  bool practice_ = false;        // what the last Prepare found
+  std::uint64_t preparing_ = 0;  // the Prepare whose answer is awaited; earlier ones are dropped
+  std::uint64_t answered_ = 0;   // equal to preparing_ once nothing is awaited
   std::array<int, kDailyCount> hints_{};      // hints shown on each question
   std::array<bool, kDailyCount> examples_{};  // whether its example answer was
   std::optional<std::size_t> skipped_;

@@ -40,9 +40,9 @@ std::optional<year_month_day> ParseDay(std::string_view text) {
   return day;
 }
 
-std::vector<year_month_day> CompletedDailyDays(records::RecordsStore& store) {
+std::vector<year_month_day> CompletedDailyDays(const std::vector<records::DaySolved>& days) {
   std::vector<year_month_day> completed;
-  for (const records::DaySolved& solved : store.SolvedByDay(records::mode::kDailyFive)) {
+  for (const records::DaySolved& solved : days) {
     const std::optional<year_month_day> day = ParseDay(solved.date);
     if (!day) continue;
     const auto five = DailyFive(*day);
@@ -54,15 +54,21 @@ std::vector<year_month_day> CompletedDailyDays(records::RecordsStore& store) {
   return completed;
 }
 
-bool DailyFiveCompleted(records::RecordsStore& store, year_month_day day) {
-  const auto completed = CompletedDailyDays(store);
+bool DailyFiveCompleted(const std::vector<records::DaySolved>& solved, year_month_day day) {
+  const auto completed = CompletedDailyDays(solved);
   return std::find(completed.begin(), completed.end(), day) != completed.end();
 }
 
-std::optional<int> DailyFiveStreak(records::RecordsStore& store, year_month_day today) {
-  const auto completed = CompletedDailyDays(store);
-  if (!store.availability().readable()) return std::nullopt;
-  return DailyStreak(completed, today);
+int DailyFiveStreak(const std::vector<records::DaySolved>& solved, year_month_day today) {
+  return DailyStreak(CompletedDailyDays(solved), today);
+}
+
+bool DailyFiveCompleted(records::RecordsStore& store, year_month_day day) {
+  return DailyFiveCompleted(store.SolvedByDay(records::mode::kDailyFive), day);
+}
+
+int DailyFiveStreak(records::RecordsStore& store, year_month_day today) {
+  return DailyFiveStreak(store.SolvedByDay(records::mode::kDailyFive), today);
 }
 
 }  // namespace zunoria

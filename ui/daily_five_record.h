@@ -25,13 +25,21 @@ std::string DayText(std::chrono::year_month_day day);
 std::optional<std::chrono::year_month_day> ParseDay(std::string_view text);
 
 // The days, oldest first, on which every one of that day's five was solved in a play for the
-// day's result. Practice plays count for nothing.
-std::vector<std::chrono::year_month_day> CompletedDailyDays(records::RecordsStore& store);
+// day's result, from what the store's SolvedByDay(kDailyFive) answers. Practice plays count for
+// nothing.
+std::vector<std::chrono::year_month_day> CompletedDailyDays(
+    const std::vector<records::DaySolved>& solved);
 
-bool DailyFiveCompleted(records::RecordsStore& store, std::chrono::year_month_day day);
+bool DailyFiveCompleted(const std::vector<records::DaySolved>& solved,
+                        std::chrono::year_month_day day);
 
 // Days in a row up to today (or yesterday while today is not yet done) with today's five
-// completed, for 成績; none when the records cannot be read, which would make any streak 0.
-std::optional<int> DailyFiveStreak(records::RecordsStore& store, std::chrono::year_month_day today);
+// completed, for 成績.
+int DailyFiveStreak(const std::vector<records::DaySolved>& solved,
+                    std::chrono::year_month_day today);
+
+// The same read from the store, waiting for it on the calling thread.
+bool DailyFiveCompleted(records::RecordsStore& store, std::chrono::year_month_day day);
+int DailyFiveStreak(records::RecordsStore& store, std::chrono::year_month_day today);
 
 }  // namespace zunoria

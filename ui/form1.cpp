@@ -128,6 +128,10 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(best_, &BestCount::Changed, menu_.get(), &MenuWindow::ShowBestCount);
   // Another copy of the game may have stored a better count since this one started.
   connect(menu_->mpop, &QMenu::aboutToShow, best_, &BestCount::Refresh);
+  // The game has no menu bar: until its menu has been opened once, the empty answer box tells a
+  // new player where it is.
+  Text2->setPlaceholderText(QStringLiteral(u"メニューは右クリックか F10"));
+  connect(menu_->mpop, &QMenu::aboutToShow, Text2, [this] { Text2->setPlaceholderText({}); });
   new CaretRest(this);
   new MenuKeys(this, {Label3}, [this](const QPoint& at) { speech_->OpenMenuFromKeys(at); });
 #if QT_CONFIG(sessionmanager)

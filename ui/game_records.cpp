@@ -5,13 +5,13 @@
 #include <utility>
 #include <vector>
 
-#include <QThread>
 #include <QWidget>
 
 #include "records/availability.h"
 #include "ui/dialogs/review_window.h"
 #include "ui/dialogs/statistics_window.h"
 #include "ui/dialogs/stray_key_guard.h"
+#include "ui/store_answer.h"
 
 namespace zunoria {
 
@@ -32,65 +32,50 @@ GameRecords::GameRecords(QWidget& window, std::filesystem::path file,
       store_(std::make_unique<records::RecordsStore>(std::move(file), std::move(options))),
       recorder_(store_.get()) {}
 
-GameRecords::~GameRecords() {
-  // The questions asked meanwhile use the store, which goes with this object.
-  for (QThread* thread : std::as_const(asking_)) {
-    thread->wait();
-    delete thread;
-  }
-}
-
-void GameRecords::OffThread(std::function<void()> work) {
-  QThread* thread = QThread::create(std::move(work));
-  asking_.append(thread);
-  connect(thread, &QThread::finished, this, [this, thread] {
-    asking_.removeOne(thread);
-    thread->deleteLater();
-  });
-  thread->start();
-}
+GameRecords::~GameRecords() = default;
 
 void GameRecords::LookUpBest() {
-  // The query waits for the file to open, and for another copy's lock, away from the window.
-  OffThread([this] {
-    const std::optional<int> best = store_->BestAttackCount();
-    if (!best) return;
-    // Delivered on this object's thread, and only while it lives.
-    QMetaObject::invokeMethod(
-        this, [this, value = *best] { emit bestRecorded(value); }, Qt::QueuedConnection);
-  });
+  AskStore(
+      *store_, *this, [](records::StoreReader& reader) { return reader.BestAttackCount(); },
+      [this](std::optional<int> best) {
+        if (best) emit bestRecorded(*best);
+      });
 }
 
-void GameRecords::LoadFound(const PuzzleState& state, FoundAnswers& found) {
-  // Each kept answer is read as the game reads a correct one, so it counts as that class.
-  for (const records::FoundAnswer& answer : store_->FoundAnswers(QuestionDigits(state))) {
-    found.Record(answer.answer);
-  }
+void GameRecords::LoadFound(const PuzzleState& state, QObject& receiver,
+                            std::function<void(const std::vector<records::FoundAnswer>&)> done) {
+  AskStore(
+      *store_, receiver,
+      [digits = QuestionDigits(state)](records::StoreReader& reader) {
+        return reader.FoundAnswers(digits);
+      },
+      [done = std::move(done)](const std::vector<records::FoundAnswer>& answers) {
+        done(answers);
+      });
 }
 
 void GameRecords::AttackEnded(int count) {
   const records::AttackHandle attack = recorder_.AttackFinished(count);
   if (!attack) return;
-  // The query waits for the store to open, or for a lock, and only then is it known whether the
-  // store keeps anything: away from the window, which plays on meanwhile.
-  OffThread([this, attack, count] {
-    std::vector<records::ReviewItem> items = store_->Review(attack);
-    const bool kept = store_->availability().available();
-    QMetaObject::invokeMethod(
-        this,
-        [this, items = std::move(items), kept, count] {
-          ReviewWindow* review = nullptr;
-          if (kept) {
-            review = OpenReview(QStringLiteral(u"タイムアタックの結果 正解 %1問").arg(count), items,
-                                &window_);
-            connect(review, &ReviewWindow::replayRequested, this, &GameRecords::replayRequested);
-            // It opens by itself, while the player may still be typing for the attack.
-            GuardAgainstStrayKeys(*review);
-          }
-          emit attackReviewed(review);
-        },
-        Qt::QueuedConnection);
-  });
+  // Only once the store has answered is it known whether it keeps anything; the window plays on
+  // meanwhile.
+  AskStore(
+      *store_, *this,
+      [attack](records::StoreReader& reader) {
+        std::vector<records::ReviewItem> items = reader.Review(attack);
+        return std::make_pair(std::move(items), reader.availability().available());
+      },
+      [this, count](std::pair<std::vector<records::ReviewItem>, bool> answer) {
+        ReviewWindow* review = nullptr;
+        if (answer.second) {
+          review = OpenReview(QStringLiteral(u"タイムアタックの結果 正解 %1問").arg(count),
+                              answer.first, &window_);
+          connect(review, &ReviewWindow::replayRequested, this, &GameRecords::replayRequested);
+          // It opens by itself, while the player may still be typing for the attack.
+          GuardAgainstStrayKeys(*review);
+        }
+        emit attackReviewed(review);
+      });
 }
 
 StatisticsWindow* GameRecords::OpenStatistics() {

@@ -6,9 +6,8 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
-#include <mutex>
+#include <vector>
 
-#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -18,7 +17,6 @@
 #include "records/records_store.h"
 #include "ui/recorder.h"
 
-class QThread;
 class QWidget;
 
 namespace zunoria {
@@ -45,8 +43,10 @@ class GameRecords : public QObject {
   // it, on this thread, to bestRecorded.
   void LookUpBest();
 
-  // The answers found for the question's digits in any run, into found.
-  void LoadFound(const PuzzleState& state, FoundAnswers& found);
+  // Asks for the answers found for the question's digits in any run; then hands them, on this
+  // thread, to done, unless receiver is gone by then.
+  void LoadFound(const PuzzleState& state, QObject& receiver,
+                 std::function<void(const std::vector<records::FoundAnswer>&)> done);
 
   // The attack just ended, after its result is shown: records its end and, once the store has
   // answered, opens its review, unless the store cannot keep it; then attackReviewed.
@@ -67,10 +67,6 @@ class GameRecords : public QObject {
   const std::chrono::milliseconds busyWait_;
   std::unique_ptr<records::RecordsStore> store_;
   Recorder recorder_;
-  // Runs work on a thread of its own; this object waits for it before it goes.
-  void OffThread(std::function<void()> work);
-
-  QList<QThread*> asking_;
   QPointer<StatisticsWindow> statistics_;
 };
 

@@ -74,7 +74,7 @@ void PlayModes::Checked(bool correct) { daily_->Checked(correct); }
 
 void PlayModes::AttackStarting() {
   fromDealer_ = true;  // every question of the attack is the dealer's
-  daily_->Abandon();
+  daily_->Abandon();   // also one still preparing
   dailyStarting_ = false;
   own_.reset();
   menu_.mDaily->setEnabled(false);
@@ -90,8 +90,11 @@ void PlayModes::AttackEnded() {
 void PlayModes::StartDailyFive() {
   own_.reset();
   daily_->Abandon();  // started again from the first
-  dailyStarting_ = true;
-  emit dealRequested();
+  dailyStarting_ = false;
+  daily_->Prepare([this] {
+    dailyStarting_ = true;
+    emit dealRequested();
+  });
 }
 
 void PlayModes::OpenOwnQuestion() {

@@ -1,6 +1,7 @@
 #include "ui/play_session.h"
 
 #include <QLabel>
+#include <QMessageBox>
 
 #include "game/time_attack.h"
 #include "info/game_facts.h"
@@ -134,13 +135,21 @@ void PlaySession::AttackRecorded() {
 }
 
 void PlaySession::ShowExampleAnswer() {
-  if (records_) {
-    // The answers found in earlier runs are marked too.
-    records_->LoadFound(state_, found_);
-    records_->recorder().ExampleOpened();
-  }
   modes_->Daily().HelpShown(true);
-  OpenExampleAnswer(&window_, state_, found_);
+  QMessageBox* box = OpenExampleAnswer(&window_, state_, found_);
+  if (!records_) return;
+  records_->recorder().ExampleOpened();
+  // The answers found in earlier runs are marked too, as soon as the store has them.
+  box->setText(ExampleAnswerText(state_, found_) + QStringLiteral(u"\n読み込み中…"));
+  records_->LoadFound(state_, *box,
+                      [this, box, asked = state_](const std::vector<records::FoundAnswer>& found) {
+                        // Each kept answer is read as the game reads a correct one, so it counts
+                        // as that class.
+                        for (const records::FoundAnswer& answer : found) {
+                          found_.Record(answer.answer);
+                        }
+                        box->setText(ExampleAnswerText(asked, found_));
+                      });
 }
 
 void PlaySession::ShowNextHint() {

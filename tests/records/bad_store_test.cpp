@@ -142,6 +142,7 @@ struct LockCase {
   const char* name;
   // Runs in the stuck copy before it takes the lock and stops.
   std::function<void(const std::filesystem::path&)> prepare;
+  std::int64_t checks_before = 0;  // what prepare recorded
 };
 
 void PrintTo(const LockCase& c, std::ostream* out) { *out << c.name; }
@@ -152,43 +153,74 @@ class LockedFileTest : public ::testing::TestWithParam<LockCase> {
   std::filesystem::path file_ = dir_ / "records.sqlite3";
 };
 
-TEST_P(LockedFileTest, ReportsOnceAndNeverHoldsTheCaller) {
+// Another copy holding the file is no failure: what the player records meanwhile waits in memory
+// and is written once the lock passes, in the same run.
+TEST_P(LockedFileTest, WaitsForTheLockAndThenWritesEverything) {
   GetParam().prepare(file_);
-  ChildProcess stuck([&](const std::function<void()>& ready) {
+  const std::int64_t before = GetParam().checks_before;
+  auto stuck = std::make_unique<ChildProcess>([&](const std::function<void()>& ready) {
     RawFile raw(file_);
     raw.Execute(
         "BEGIN EXCLUSIVE; CREATE TABLE IF NOT EXISTS held (x); INSERT INTO held VALUES (1)");
     ready();
     ::pause();
   });
-  ASSERT_TRUE(stuck.ready());
-  {
-    WatchedStore watched(file_);
-    PlayOn(watched.store, 200);
-    // Every record was taken before the store's wait for the lock ran out.
-    EXPECT_EQ(watched.told, 0);
-    watched.store.Flush();
-    EXPECT_EQ(watched.store.availability().problem, Problem::kLocked)
-        << watched.store.availability().detail;
-    // Later records are dropped at once, none waiting for the lock again.
-    EXPECT_LT(PlayOn(watched.store, 200), kBusyWait);
-    watched.store.Flush();
-    EXPECT_EQ(watched.told, 1);
-    EXPECT_EQ(watched.store.ReadStatistics(At(0)).questions_dealt, 0);
+  ASSERT_TRUE(stuck->ready());
+  WatchedStore watched(file_);
+  EXPECT_LT(PlayOn(watched.store, 200), kBusyWait);
+  watched.store.Flush();
+  EXPECT_LT(PlayOn(watched.store, 200), kBusyWait);
+  watched.store.Flush();
+  stuck.reset();  // the other copy goes
+
+  // The store tries again by itself; a generous bound for a slow machine.
+  std::int64_t checks = -1;
+  for (const auto until = Clock::now() + std::chrono::seconds(20); Clock::now() < until;) {
+    RawFile raw(file_);
+    if (raw.Integer("SELECT COUNT(*) FROM sqlite_master WHERE name = 'checks'") == 1) {
+      checks = raw.Integer("SELECT COUNT(*) FROM checks");
+    }
+    if (checks == before + 400) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
-  stuck.Kill();
-  WatchedStore after(file_);
-  after.store.Flush();
-  EXPECT_TRUE(after.store.availability().available()) << after.store.availability().detail;
+  EXPECT_EQ(checks, before + 400);
+  EXPECT_EQ(watched.told, 0);
+  EXPECT_TRUE(watched.store.availability().available()) << watched.store.availability().detail;
   EXPECT_EQ(records_test::IntegrityCheck(file_), "ok");
 }
 
+// The close waits for records another copy's lock held back past the store's own wait, for as
+// long as the close allows.
+TEST(HeldBackTest, ABoundedFlushWaitsForTheRetryAfterALock) {
+  settings_test::TempDir dir;
+  const auto file = dir / "records.sqlite3";
+  MakeStore(file);
+  WatchedStore watched(file);
+  watched.store.Flush();
+  auto other = std::make_unique<RawFile>(file);
+  other->Execute("BEGIN IMMEDIATE");
+  PlayOn(watched.store, 3);
+  // Past the store's 300 ms wait: the records are held back, and tried again later.
+  std::this_thread::sleep_for(std::chrono::milliseconds(600));
+  EXPECT_FALSE(watched.store.FlushFor(std::chrono::milliseconds(0)));
+  std::thread release([&] {
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    other->Execute("ROLLBACK");
+  });
+  EXPECT_TRUE(watched.store.FlushFor(std::chrono::seconds(20)));
+  release.join();
+  other.reset();
+  EXPECT_EQ(RawFile(file).Integer("SELECT COUNT(*) FROM checks"), 20 + 3);
+  EXPECT_EQ(watched.told, 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(Kinds, LockedFileTest,
-                         ::testing::Values(LockCase{"store_held_while_writing", MakeStore},
+                         ::testing::Values(LockCase{"store_held_while_writing", MakeStore, 20},
                                            LockCase{"new_file_held_before_the_store_opens",
                                                     [](const auto& file) {
                                                       RawFile(file).Execute("CREATE TABLE t (x)");
-                                                    }}),
+                                                    },
+                                                    0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 struct ReadOnlyCase {

@@ -20,6 +20,7 @@ import time
 
 # The answers come from the one solver the tests that play the game from outside share.
 from make_ten import solve
+from x_desktop import start_xvfb, stop_xvfb
 
 SKIP = 77
 NOTIFICATION_TIMEOUT = 10
@@ -144,14 +145,10 @@ def main():
     try:
         # The game keeps its settings beside a copy of itself, away from the build's.
         shutil.copy2(game, os.path.join(work, "zunoria"))
-        read_end, write_end = os.pipe()
-        xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
-            pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        xvfb, number = start_xvfb(["-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                                  stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         processes.append(xvfb)
-        os.close(write_end)
-        display = ":" + os.read(read_end, 64).decode().strip()
-        os.close(read_end)
+        display = ":" + number
         environment = dict(os.environ, DISPLAY=display, HOME=work, XDG_CONFIG_HOME=work,
                            QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
         environment.pop("WAYLAND_DISPLAY", None)
@@ -279,12 +276,14 @@ def main():
         print("heard the countdown 3, 2, 1 and 60 with the question; 59 shown, not spoken")
         print("PASS")
     finally:
-        for process in reversed(processes):
+        for process in reversed(processes[1:]):
             process.terminate()
             try:
                 process.wait(timeout=5)
             except subprocess.TimeoutExpired:
                 process.kill()
+        if processes:
+            stop_xvfb(processes[0])
         shutil.rmtree(work, ignore_errors=True)
 
 

@@ -6,6 +6,8 @@ A test calls begin() first, which skips it where its tools or python3-xlib are m
 rest needs python3-xlib.
 """
 
+import contextlib
+import fcntl
 import importlib.util
 import os
 import shutil
@@ -66,6 +68,46 @@ def connect():
         return None
 
 
+# Two X servers that start or stop at the same moment can take one display number, one of them
+# then finding its socket gone; every test that starts one, in this build or another on the
+# machine, takes this lock only while its server starts and while it stops, and otherwise runs
+# side by side with the others.
+X_SERVER_LOCK = "/tmp/zunoria-x-server-start.lock"
+
+
+@contextlib.contextmanager
+def x_server_turn():
+    # Read-only, so a lock file another user made serves as well.
+    lock = os.open(X_SERVER_LOCK, os.O_RDONLY | os.O_CREAT | os.O_CLOEXEC, 0o644)
+    try:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        yield
+    finally:
+        os.close(lock)
+
+
+def start_xvfb(arguments, **popen):
+    """Xvfb on a display number of its own; returns the process and the number, once the server
+    answers on it."""
+    read, write = os.pipe()
+    with x_server_turn():
+        process = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write)] + arguments,
+            pass_fds=(write,),
+            **popen,
+        )
+        os.close(write)
+        with os.fdopen(read) as f:
+            number = f.readline().strip()
+    return process, number
+
+
+def stop_xvfb(process):
+    with x_server_turn():
+        process.terminate()
+        process.wait()
+
+
 class Desktop:
     """An X display, with openbox on it when asked for."""
 
@@ -73,18 +115,10 @@ class Desktop:
         from Xlib import X
 
         self.processes = []
-        read, write = os.pipe()
-        self.processes.append(
-            subprocess.Popen(
-                ["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24"]
-                + ["-nolisten", "tcp"],
-                pass_fds=(write,),
-                stderr=subprocess.DEVNULL,
-            )
+        xvfb, number = start_xvfb(
+            ["-screen", "0", "1280x1024x24", "-nolisten", "tcp"], stderr=subprocess.DEVNULL
         )
-        os.close(write)
-        with os.fdopen(read) as f:
-            number = f.readline().strip()
+        self.processes.append(xvfb)
         if not number:
             raise SystemExit("FAIL: Xvfb did not start")
         os.environ["DISPLAY"] = f":{number}"
@@ -119,9 +153,10 @@ class Desktop:
         self.client_message(self.x11.root, "_NET_CURRENT_DESKTOP", [number])
 
     def stop(self):
-        for process in reversed(self.processes):
+        for process in reversed(self.processes[1:]):
             process.terminate()
             process.wait()
+        stop_xvfb(self.processes[0])
 
 
 class Game:

@@ -73,7 +73,7 @@ class DailyFivePlayTest : public QObject {
       }
     }
     // The fifth solved is the end, without waiting for 次>.
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     QVERIFY(!play_->Active());
     QCOMPARE(label_->text(), QString());
     const QString result = finished.at(0).at(0).toString();
@@ -94,7 +94,7 @@ class DailyFivePlayTest : public QObject {
     QCOMPARE(days[0].date, std::string("2026-12-20"));
     QCOMPARE(days[0].digit_sets.size(), kDailyCount);
     QVERIFY(DailyFiveCompleted(*store_, kDay));
-    QCOMPARE(DailyFiveStreak(*store_, kDay), std::optional<int>(1));
+    QCOMPARE(DailyFiveStreak(*store_, kDay), 1);
   }
 
   // Once the day is completed, playing again that day is practice: recorded as such, and the
@@ -119,7 +119,7 @@ class DailyFivePlayTest : public QObject {
       if (k + 1 < kDailyCount) Advance();
       QCOMPARE(play_->Skipped(), std::nullopt);
     }
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     const QString result = finished.at(0).at(0).toString();
     QVERIFY(result.contains(QStringLiteral(u"練習です")));
     const QString first = QString::fromStdString(DailyFive(kDay)[0]);
@@ -148,7 +148,7 @@ class DailyFivePlayTest : public QObject {
       if (k != 2) Check(true);
       if (k + 1 < kDailyCount) Advance();
     }
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     QVERIFY(finished.at(0).at(0).toString().contains(QStringLiteral(u"5問中 4問正解")));
     QVERIFY(finished.at(0).at(0).toString().contains(QStringLiteral(u"0日連続")));
     QVERIFY(!DailyFiveCompleted(*store_, kDay));
@@ -157,9 +157,9 @@ class DailyFivePlayTest : public QObject {
     QVERIFY(!play_->Round()->Practice());
     Check(true);
     for (std::size_t k = 0; k + 1 < kDailyCount; ++k) Advance();
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     QCOMPARE(Advance(), std::optional<std::string>());  // the fifth passed over
-    QCOMPARE(finished.count(), 2);
+    QTRY_COMPARE(finished.count(), 2);
     QVERIFY(!play_->Active());
     QVERIFY(!DailyFiveCompleted(*store_, kDay));
 
@@ -174,11 +174,11 @@ class DailyFivePlayTest : public QObject {
     PlayAll(true);
     wall_ += days(1);
     PlayAll(true);
-    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), std::optional<int>(2));
+    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), 2);
     wall_ += days(2);  // a day left out
-    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), std::optional<int>(0));
+    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), 0);
     PlayAll(true);
-    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), std::optional<int>(1));
+    QCOMPARE(DailyFiveStreak(*store_, LocalDay(wall_)), 1);
   }
 
   // A play begun at 23:59:55 counts for that day, though all but its first question are dealt
@@ -198,20 +198,21 @@ class DailyFivePlayTest : public QObject {
       Check(true);
       if (k + 1 < kDailyCount) Advance();
     }
-    QCOMPARE(finished.count(), 1);
+    QTRY_COMPARE(finished.count(), 1);
     const QString result = finished.at(0).at(0).toString();
     QVERIFY2(result.contains(QStringLiteral(u"4日連続")), qPrintable(result));
     QVERIFY(DailyFiveCompleted(*store_, kDay));
     const year_month_day next = sys_days(kDay) + days(1);
-    QCOMPARE(DailyFiveStreak(*store_, next), std::optional<int>(4));  // 成績 the next morning
+    QCOMPARE(DailyFiveStreak(*store_, next), 4);  // 成績 the next morning
     // Ten hours west of UTC every play was on the day before.
     qputenv("TZ", "HST10");
     tzset();
-    const std::optional<int> west = DailyFiveStreak(*store_, next);
-    const std::size_t westDays = CompletedDailyDays(*store_).size();
+    const int west = DailyFiveStreak(*store_, next);
+    const std::size_t westDays =
+        CompletedDailyDays(store_->SolvedByDay(records::mode::kDailyFive)).size();
     qputenv("TZ", "UTC");
     tzset();
-    QCOMPARE(west, std::optional<int>(4));
+    QCOMPARE(west, 4);
     QCOMPARE(westDays, std::size_t(4));
   }
 
@@ -236,6 +237,7 @@ class DailyFivePlayTest : public QObject {
         label, {}, nullptr, [this] { return steady_; }, [this] { return wall_; });
     QSignalSpy finished(&play, &DailyFivePlay::finished);
     for (int round = 0; round < 2; ++round) {
+      Prepare(play);
       play.Begin();
       QVERIFY(!play.Round()->Practice());
       QCOMPARE(play.Mode(), records::mode::kDailyFive);
@@ -244,7 +246,7 @@ class DailyFivePlayTest : public QObject {
         if (k + 1 < kDailyCount) play.Advance();
       }
     }
-    QCOMPARE(finished.count(), 2);
+    QTRY_COMPARE(finished.count(), 2);
     QVERIFY(!finished.at(1).at(0).toString().contains(QStringLiteral(u"連続")));
     QVERIFY(finished.at(1).at(0).toString().contains(QStringLiteral(u"全問正解")));
   }
@@ -259,17 +261,17 @@ class DailyFivePlayTest : public QObject {
         label, [&store] { return &store; }, nullptr, [this] { return steady_; },
         [this] { return wall_; });
     QSignalSpy finished(&play, &DailyFivePlay::finished);
+    Prepare(play);
     play.Begin();
     for (std::size_t k = 0; k < kDailyCount; ++k) {
       play.Checked(true);
       if (k + 1 < kDailyCount) play.Advance();
     }
+    QTRY_COMPARE(finished.count(), 1);
     QVERIFY(!store.availability().readable());
-    QCOMPARE(finished.count(), 1);
     const QString result = finished.at(0).at(0).toString();
     QVERIFY2(result.contains(QStringLiteral(u"全問正解")), qPrintable(result));
     QVERIFY2(!result.contains(QStringLiteral(u"連続")), qPrintable(result));
-    QCOMPARE(DailyFiveStreak(store, kDay), std::nullopt);
   }
 
   void parseDay_data() {
@@ -290,9 +292,17 @@ class DailyFivePlayTest : public QObject {
   }
 
  private:
+  // The store's answer comes through the event loop.
+  static void Prepare(DailyFivePlay& play) {
+    bool ready = false;
+    play.Prepare([&ready] { ready = true; });
+    QTRY_VERIFY(ready);
+  }
+
   // What the main window does with the play: each question it deals recorded under the
   // play's mode, each check recorded before the play hears of it.
   std::string Begin() {
+    Prepare(*play_);
     const std::string digits = play_->Begin();
     Deal(digits);
     return digits;
@@ -314,11 +324,14 @@ class DailyFivePlayTest : public QObject {
   }
 
   void PlayAll(bool solveEach) {
+    QSignalSpy finished(play_.get(), &DailyFivePlay::finished);
     Begin();
     for (std::size_t k = 0; k < kDailyCount; ++k) {
       if (solveEach) Check(true);
       if (k + 1 < kDailyCount) Advance();
     }
+    // The last one solved ends the play; its result comes once the store has the streak.
+    if (solveEach) QTRY_COMPARE(finished.count(), 1);
   }
 
   std::unique_ptr<QTemporaryDir> dir_;

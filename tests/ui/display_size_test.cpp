@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QTest>
 
@@ -211,6 +212,24 @@ class DisplaySizeTest : public QObject {
     QCOMPARE(again.size(), QSize(277, 118));
     QCOMPARE(again.Picture1(0)->width(), 17);
     QCOMPARE(StoredSize(settings), std::string("100"));
+  }
+
+  // The about box opens at the main window's size: 3945 x 1125 twips, its OK button 795 x 345.
+  void aboutBoxFollows() {
+    SettingsFile settings;
+    Form1 form(settings.Path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    SizeItem(form, 150)->trigger();
+    form.Menu().mver->trigger();
+    QWidget* box = QApplication::activeModalWidget();
+    QVERIFY(box);
+    QCOMPARE(box->size(), QSize(394, 112));
+    auto* ok = box->findChild<QPushButton*>(QStringLiteral("Command1"));
+    QVERIFY(ok);
+    QCOMPARE(ok->size(), QSize(79, 34));
+    QCOMPARE(ok->font().pointSizeF(), 13.5);
+    box->close();
   }
 
   // A window that grows keeps its top left corner where that leaves it wholly on the screen,

@@ -174,6 +174,7 @@ void HostileRecordsTest::hostileRowsAreLeftOut() {
 
   records::RecordsStore store(file.Path());
   StatisticsWindow window(store, At(kNow), nullptr);
+  QVERIFY(testing::Loaded(&window));
   QVERIFY2(store.availability().available(), store.availability().detail.c_str());
   const QStringList figures = Items(window.figures());
   const QString note = QStringLiteral(u"読めない記録 %1 件を飛ばしました").arg(skipped);
@@ -184,16 +185,18 @@ void HostileRecordsTest::hostileRowsAreLeftOut() {
   QTableWidget* attacks = window.everyAttack();
   for (int row = 0; row < attacks->rowCount(); ++row) {
     attacks->setCurrentCell(row, 0);
-    ReviewWindow* review = window.ReviewAttack(attacks);
+    ReviewWindow* review = testing::OpenedReview(window, attacks);
     QVERIFY(review);
     review->close();
   }
   QVERIFY(window.completed()->count() >= 1);
 
-  QCOMPARE(DailyFiveStreak(store, LocalDay(At(kNow))), std::optional<int>(1));
+  QCOMPARE(DailyFiveStreak(store, LocalDay(At(kNow))), 1);
   QLabel label;
-  DailyFivePlay play(
-      label, [&store] { return &store; }, nullptr, {}, [] { return At(kNow); });
+  DailyFivePlay play(label, [&store] { return &store; }, nullptr, {}, [] { return At(kNow); });
+  bool ready = false;
+  play.Prepare([&ready] { ready = true; });
+  QTRY_VERIFY(ready);
   QCOMPARE(play.Begin(), DailyFive(LocalDay(At(kNow)))[0]);
 }
 

@@ -351,6 +351,13 @@ class PlayModesWindowTest : public QObject {
   QString PlayToTheFifthAnswer() {
     const auto five = DailyFive(LocalDay(records::Clock::now()));
     form_->Menu().mDaily->trigger();
+    // With records kept, the day's five starts once the store says whether the day is done.
+    if (!QTest::qWaitFor([&] { return form_->Text1->text() == QString::fromStdString(five[0]); }))
+      return "not started";
+    // The offscreen platform has no window manager to give the window back its activation
+    // after the last result box.
+    form_->activateWindow();
+    if (!QTest::qWaitForWindowActive(form_.get())) return "window not active";
     for (std::size_t k = 0; k < kDailyCount; ++k) {
       if (form_->Text1->text() != QString::fromStdString(five[k])) return "wrong question";
       if (!form_->Label3->text().startsWith(QStringLiteral(u"%1/5 ★%1 ").arg(k + 1))) {
@@ -398,8 +405,9 @@ class PlayModesWindowTest : public QObject {
   QString PlayTodaysFive() {
     if (const QString wrong = PlayToTheFifthAnswer(); !wrong.isEmpty()) return wrong;
     QTest::keyClick(form_->Text2, Qt::Key_Return);
+    // The streak in the result comes from the store: the box opens once it has answered.
+    if (!QTest::qWaitFor([] { return ResultBox() != nullptr; })) return "no result box";
     QMessageBox* result = ResultBox();
-    if (!result) return "no result box";
     if (!form_->Label3->text().isEmpty()) return "label left " + form_->Label3->text();
     const QString text = result->text();
     if (!CloseWithEnter(result)) return "box stays";

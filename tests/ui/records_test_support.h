@@ -4,11 +4,19 @@
 #include <chrono>
 #include <filesystem>
 
+#include <condition_variable>
+#include <mutex>
+
 #include <QApplication>
+#include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QWidget>
 
 #include "records/record_types.h"
+#include "records/records_store.h"
+#include "ui/dialogs/review_window.h"
+#include "ui/dialogs/statistics_window.h"
 
 namespace zunoria::testing {
 
@@ -39,5 +47,63 @@ Window* OpenWindow(const QString& name) {
   }
   return nullptr;
 }
+
+// Waits for 成績 to show what it asked the store for; the window itself, for chaining.
+inline StatisticsWindow* Loaded(StatisticsWindow* window) {
+  if (window && window->loading()) {
+    QSignalSpy loaded(window, &StatisticsWindow::loaded);
+    if (!loaded.wait(20000)) return nullptr;
+  }
+  return window;
+}
+
+// Asks 成績 for the review of table's current row and waits for it to open.
+inline ReviewWindow* OpenedReview(StatisticsWindow& window, QTableWidget* table) {
+  QSignalSpy opened(&window, &StatisticsWindow::reviewOpened);
+  window.ReviewAttack(table);
+  if (opened.isEmpty() && !opened.wait(20000)) return nullptr;
+  return opened[0][0].value<ReviewWindow*>();
+}
+
+// Holds the store's own thread inside a question, as a long query or another copy would, until
+// let go: what is asked meanwhile waits behind it, while the window goes on.
+class HeldStore {
+ public:
+  explicit HeldStore(records::RecordsStore& store) {
+    store.Ask([this](records::StoreReader&) {
+      std::unique_lock lock(mutex_);
+      held_ = true;
+      changed_.notify_all();
+      // A window thread that waited on the store would never let go: the wait ends anyway,
+      // and the test hears of it.
+      if (!changed_.wait_for(lock, std::chrono::seconds(20), [&] { return let_go_; })) {
+        timed_out_ = true;
+      }
+    });
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [&] { return held_; });
+  }
+  HeldStore(const HeldStore&) = delete;
+  HeldStore& operator=(const HeldStore&) = delete;
+  ~HeldStore() { LetGo(); }
+
+  void LetGo() {
+    std::lock_guard lock(mutex_);
+    let_go_ = true;
+    changed_.notify_all();
+  }
+  // Whether the hold ended by itself, nobody having let go.
+  bool TimedOut() {
+    std::lock_guard lock(mutex_);
+    return timed_out_;
+  }
+
+ private:
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool held_ = false;
+  bool let_go_ = false;
+  bool timed_out_ = false;
+};
 
 }  // namespace zunoria::testing

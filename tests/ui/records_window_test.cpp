@@ -18,11 +18,13 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "game/daily_five.h"
 #include "game/numbers.h"
 #include "game/solver.h"
 #include "records/records_store.h"
 #include "tests/ui/records_test_support.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/daily_five_record.h"
 #include "ui/dialogs/menu_window.h"
 #include "ui/dialogs/review_window.h"
 #include "ui/dialogs/statistics_window.h"
@@ -90,6 +92,7 @@ class RecordsWindowTest : public QObject {
   void foundAnswersAreMarkedInALaterRun();
   void aStoreThatCannotBeKeptLetsTheGamePlay_data();
   void aStoreThatCannotBeKeptLetsTheGamePlay();
+  void windowsSayLoadingWhileTheStoreIsHeld();
 };
 
 void RecordsWindowTest::reviewAndStatisticsAfterARealAttack() {
@@ -131,12 +134,12 @@ void RecordsWindowTest::reviewAndStatisticsAfterARealAttack() {
 
   // 成績, from the menu: the attack is the best, and its review lists the same questions.
   form.Menu().mStats->trigger();
-  auto* statistics = form.findChild<StatisticsWindow*>();
+  auto* statistics = testing::Loaded(form.findChild<StatisticsWindow*>());
   QVERIFY(statistics);
   QVERIFY(statistics->isVisible());
   QCOMPARE(statistics->topAttacks()->rowCount(), 1);
   QCOMPARE(statistics->topAttacks()->item(0, 1)->text(), QStringLiteral(u"3問"));
-  ReviewWindow* again = statistics->ReviewAttack(statistics->topAttacks());
+  ReviewWindow* again = testing::OpenedReview(*statistics, statistics->topAttacks());
   QVERIFY(again);
   QCOMPARE(Column(again->table(), 0), played.dealt);
 
@@ -251,8 +254,8 @@ void RecordsWindowTest::eachWayOfPlayingShowsItsOwnState() {
   QCOMPARE(colour(), red);
 
   form.Menu().mDaily->trigger();
-  QVERIFY2(form.Label3->text().startsWith(QStringLiteral(u"1/5 ★1 ")),
-           qPrintable(form.Label3->text()));
+  QTRY_VERIFY2(form.Label3->text().startsWith(QStringLiteral(u"1/5 ★1 ")),
+               qPrintable(form.Label3->text()));
   QCOMPARE(colour(), plain);
 
   // もう一度 takes the window from today's five and counts its questions off.
@@ -284,13 +287,14 @@ void RecordsWindowTest::eachWayOfPlayingShowsItsOwnState() {
 
   // Today's five played to its end gives the label back too.
   form.Menu().mDaily->trigger();
+  QTRY_VERIFY(form.Label3->text().startsWith(QStringLiteral(u"1/5 ")));
   for (int k = 0; k < 5; ++k) {
     if (k > 0) QTest::mouseClick(form.Command2, Qt::LeftButton);
     form.Text2->setText(QString::fromStdString(SimplestAnswer(form.State())));
     QTest::mouseClick(form.Command1, Qt::LeftButton);
   }
+  QTRY_VERIFY(qobject_cast<QMessageBox*>(QApplication::activeModalWidget()));
   auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-  QVERIFY(box);
   QCOMPARE(form.Label3->text(), result);
   QCOMPARE(colour(), red);
   box->close();
@@ -334,7 +338,7 @@ void RecordsWindowTest::foundAnswersAreMarkedInALaterRun() {
   form.ShowExampleAnswer();
   auto* box = form.findChild<QMessageBox*>(QStringLiteral("frmAnswer"));
   QVERIFY(box);
-  QVERIFY2(box->text().contains(u"✓"), qPrintable(box->text()));
+  QTRY_VERIFY2(box->text().contains(u"✓"), qPrintable(box->text()));
   QVERIFY2(box->text().contains(QStringLiteral(u"見つけた解答 1/")), qPrintable(box->text()));
   box->close();
 }
@@ -349,7 +353,7 @@ void RecordsWindowTest::aStoreThatCannotBeKeptLetsTheGamePlay_data() {
       << "garbage" << QStringLiteral(u"壊れていた記録ファイルを") << true;
   QTest::newRow("locked by a stuck copy")
       << "locked"
-      << QStringLiteral(u"記録を保存できません（ほかの Zunoria が記録ファイルを使っています）。")
+      << QStringLiteral(u"ほかの Zunoria が記録ファイルを使っています。空きしだい記録します。")
       << false;
 }
 
@@ -397,10 +401,67 @@ void RecordsWindowTest::aStoreThatCannotBeKeptLetsTheGamePlay() {
   QCOMPARE(now, QString::fromLatin1(before));
 
   form.Menu().mStats->trigger();
-  auto* statistics = form.findChild<StatisticsWindow*>();
+  auto* statistics = testing::Loaded(form.findChild<StatisticsWindow*>());
   QVERIFY(statistics);
   const QString first = statistics->figures()->item(0)->text();
   QVERIFY2(first.startsWith(said), qPrintable(first));
+}
+
+// Every window that reads the records asks the store's thread: with that thread held (a long
+// history, another copy's lock), each says 読み込み中 and the game plays on; once the store
+// answers, each shows what it read. Were any of them to wait on the window's thread, the hold
+// would never be let go.
+void RecordsWindowTest::windowsSayLoadingWhileTheStoreIsHeld() {
+  SettingsFile settings;
+  RecordsFile records;
+  QString question;
+  {
+    Form1 earlier(settings.Path(), QuestionDealer(5));
+    earlier.KeepRecords(records.Path());
+    const QString answer = testing::DealSolvable(earlier, [&earlier] { earlier.Next(); });
+    question = earlier.Text1->text();
+    earlier.Text2->setText(answer);
+    earlier.Check();
+  }
+  Form1 form(settings.Path(), QuestionDealer(5));
+  form.KeepRecords(records.Path());
+  form.show();
+  while (form.Text1->text() != question) form.Next();
+  form.Records()->store().Flush();
+
+  auto held = std::make_unique<testing::HeldStore>(form.Records()->store());
+  form.Menu().mStats->trigger();
+  auto* statistics = form.findChild<StatisticsWindow*>();
+  QVERIFY(statistics);
+  QVERIFY(statistics->loading());
+  QCOMPARE(statistics->figures()->item(0)->text(), QStringLiteral(u"読み込み中"));
+
+  form.ShowExampleAnswer();
+  auto* box = form.findChild<QMessageBox*>(QStringLiteral("frmAnswer"));
+  QVERIFY(box);
+  QVERIFY2(box->text().endsWith(QStringLiteral(u"読み込み中…")), qPrintable(box->text()));
+  QVERIFY(!box->text().contains(u"✓"));
+
+  form.Menu().mDaily->trigger();
+  QCoreApplication::processEvents();
+  QCOMPARE(form.Label3->text(), QStringLiteral(u"読み込み中"));
+  QCOMPARE(form.Text1->text(), question);  // today's five waits for the store's answer
+
+  // The window's thread is free all along: a check is made and shown.
+  form.Text2->setText(QStringLiteral("1+2"));
+  form.Check();
+  QVERIFY(!form.Label1->text().isEmpty());
+  QVERIFY(statistics->loading());
+
+  held->LetGo();
+  QVERIFY(testing::Loaded(statistics));
+  const QString solved = statistics->figures()->item(0)->text();
+  QVERIFY2(solved.startsWith(QStringLiteral(u"解いた問題: 1問")), qPrintable(solved));
+  QTRY_VERIFY2(box->text().contains(u"✓"), qPrintable(box->text()));
+  box->close();
+  QTRY_COMPARE(form.Text1->text(),
+               QString::fromStdString(DailyFive(LocalDay(records::Clock::now()))[0]));
+  QVERIFY(!held->TimedOut());
 }
 
 }  // namespace

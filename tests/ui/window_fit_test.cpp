@@ -71,11 +71,11 @@ void WindowFitTest::everyWindowWithinTheScreen() {
     QTimer::singleShot(0, actions[item], &QAction::trigger);
   } else if (!item.isEmpty()) {
     menu.mStats->trigger();
-    auto* statistics = form.findChild<StatisticsWindow*>();
+    auto* statistics = testing::Loaded(form.findChild<StatisticsWindow*>());
     QVERIFY(statistics);
     if (item == QStringLiteral("export")) statistics->Export();
     if (item == QStringLiteral("review"))
-      QVERIFY(statistics->ReviewAttack(statistics->topAttacks()));
+      QVERIFY(testing::OpenedReview(*statistics, statistics->topAttacks()));
   }
   QWidgetList windows;
   auto open = [&windows] {

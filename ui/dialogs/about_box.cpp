@@ -17,6 +17,7 @@
 #include "ui/look/app_icon.h"
 #include "ui/look/fonts.h"
 #include "ui/look/twips.h"
+#include "ui/look/twips_layout.h"
 #include "ui/look/utf8_text.h"
 
 namespace zunoria {
@@ -34,22 +35,28 @@ constexpr int kRuleLightTop = 870;
 constexpr int kRuleDarkTop = 885;
 constexpr int kRuleDarkThickness = 2;
 
-// Pixels between the notice's line and the box's bottom edge.
+// A line's pixels at scale, never none.
+int LinePixels(int pixels, TwipScale scale) { return qMax(1, qRound(pixels * scale.Factor())); }
+
+// Pixels between the notice's line and the box's bottom edge, at 100 %.
 constexpr int kNoticeMargin = 2;
 
 class EtchedRule : public QWidget {
  public:
-  using QWidget::QWidget;
+  EtchedRule(QWidget* parent, TwipScale scale) : QWidget(parent), scale_(scale) {}
 
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    const int lightRow = TwipsToPixels(kRuleLightTop) - y();
-    const int darkRow = TwipsToPixels(kRuleDarkTop) - y();
-    painter.fillRect(0, lightRow, width(), 1, Qt::white);
-    painter.fillRect(0, darkRow, width(), kRuleDarkThickness,
+    const int lightRow = scale_.Pixels(kRuleLightTop) - y();
+    const int darkRow = scale_.Pixels(kRuleDarkTop) - y();
+    painter.fillRect(0, lightRow, width(), LinePixels(1, scale_), Qt::white);
+    painter.fillRect(0, darkRow, width(), LinePixels(kRuleDarkThickness, scale_),
                      palette().color(QPalette::WindowText));
   }
+
+ private:
+  const TwipScale scale_;
 };
 
 QLabel* AddLabel(QWidget* box, const char* name, const QString& text, const QRect& geometry) {
@@ -62,7 +69,7 @@ QLabel* AddLabel(QWidget* box, const char* name, const QString& text, const QRec
 
 }  // namespace
 
-AboutBox::AboutBox(QWidget* parent)
+AboutBox::AboutBox(QWidget* parent, TwipScale scale)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint),
@@ -72,44 +79,44 @@ AboutBox::AboutBox(QWidget* parent)
   setWindowIcon(AppIcon());
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::ApplicationModal);
-  setFixedSize(TwipsSize(kClientWidth, kClientHeight));
+  setFixedSize(scale.Size({kClientWidth, kClientHeight}));
   // The proportional Gothic of the game's windows: in a fixed-pitch face the "©" and the
   // Latin letters of the notice would stand spaced out.
-  setFont(ControlFont());
+  setFont(ScaledFont(ControlFont(), scale));
 
-  auto* image = AddLabel(this, "Image1", QString(), TwipsRect(180, 210, 480, 480));
-  image->setPixmap(AppIconPixmap(32, devicePixelRatioF()));
+  auto* image = AddLabel(this, "Image1", QString(), scale.Rect({180, 210, 480, 480}));
+  image->setPixmap(AppIconPixmap(scale.Pixels(480), devicePixelRatioF()));
   image->setAccessibleName(Utf8Text(facts::kGameName));
 
-  AddLabel(this, "Label3", Utf8Text(facts::kGameName), TwipsRect(840, 180, 1935, 285))
-      ->setFont(MinchoFont(12, true));
+  AddLabel(this, "Label3", Utf8Text(facts::kGameName), scale.Rect({840, 180, 1935, 285}))
+      ->setFont(ScaledFont(MinchoFont(12, true), scale));
   AddLabel(this, "Label2", QStringLiteral("Version ") + QString::fromLatin1(kVersion),
-           TwipsRect(1515, 525, 1515, 285))
-      ->setFont(RomanFont(9.75, true));
+           scale.Rect({1515, 525, 1515, 285}))
+      ->setFont(ScaledFont(RomanFont(9.75, true), scale));
   QLabel* notice = AddLabel(this, "Label1", QStringLiteral("© 2026 The Zunoria Authors"),
-                            TwipsRect(780, 930, 2775, 225));
+                            scale.Rect({780, 930, 2775, 225}));
   // The label reaches past the box's bottom edge: the line is set in the game's face, as
   // large as still ends clear of the edge.
-  QFont face = ControlFont();
-  const int room = height() - notice->y() - kNoticeMargin;
-  while (face.pointSizeF() > 6 && QFontMetrics(face).height() > room) {
+  QFont face = ScaledFont(ControlFont(), scale);
+  const int room = height() - notice->y() - LinePixels(kNoticeMargin, scale);
+  while (face.pointSizeF() > 6 * scale.Factor() && QFontMetrics(face).height() > room) {
     face.setPointSizeF(face.pointSizeF() - 0.5);
   }
   notice->setFont(face);
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName(QStringLiteral("Command1"));
-  ok->setGeometry(TwipsRect(3075, 120, 795, 345));
+  ok->setGeometry(scale.Rect({3075, 120, 795, 345}));
   ok->setDefault(true);
   ok->setFocus();
   connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 
-  auto* rule = new EtchedRule(this);
+  auto* rule = new EtchedRule(this, scale);
   rule->setObjectName(QStringLiteral("Line1"));
-  const int ruleLeft = qMax(0, TwipsToPixels(kRuleLeft));
-  const int ruleRight = qMin(width(), TwipsToPixels(kRuleRight));
-  const int ruleTop = TwipsToPixels(kRuleLightTop);
-  const int ruleBottom = TwipsToPixels(kRuleDarkTop) + kRuleDarkThickness;
+  const int ruleLeft = qMax(0, scale.Pixels(kRuleLeft));
+  const int ruleRight = qMin(width(), scale.Pixels(kRuleRight));
+  const int ruleTop = scale.Pixels(kRuleLightTop);
+  const int ruleBottom = scale.Pixels(kRuleDarkTop) + LinePixels(kRuleDarkThickness, scale);
   rule->setGeometry(ruleLeft, ruleTop, ruleRight - ruleLeft, ruleBottom - ruleTop);
 
   // Centred on the screen the owner is on, or the primary one. The window manager has not

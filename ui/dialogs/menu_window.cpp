@@ -122,6 +122,7 @@ MenuWindow::MenuWindow(QWidget* owner)
 void MenuWindow::ShowBestCount(const QString& text) { t->setText(text); }
 
 void MenuWindow::SetScale(TwipScale scale) {
+  scale_ = scale;
   const QFont font = ScaledFont(ControlFont(), scale);
   for (QMenu* menu : {mpop, tac, static_cast<QMenu*>(mDeal), static_cast<QMenu*>(mSize)}) {
     menu->setFont(font);
@@ -155,7 +156,7 @@ void MenuWindow::Popup(const QPoint& globalPos) {
 
 void MenuWindow::OpenAbout() {
   // The box deletes itself when closed and is modal, so the owner takes no input meanwhile.
-  auto* box = new AboutBox(owner_);
+  auto* box = new AboutBox(owner_, scale_);
   box->show();
 }
 

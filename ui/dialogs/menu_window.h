@@ -47,7 +47,7 @@ class MenuWindow : public QWidget {
   QAction* const mend;
 
   void ShowBestCount(const QString& text);
-  // The menu's captions grow with the main window.
+  // The menu's captions and the about box grow with the main window.
   void SetScale(TwipScale scale);
   // During a time attack there is no starting another, no hint, no example answer and no 遊び方;
   // after it they come back, while one attack a run stays the rule (the start item says so).
@@ -72,6 +72,7 @@ class MenuWindow : public QWidget {
 
  private:
   QPointer<QWidget> owner_;
+  TwipScale scale_;
 };
 
 }  // namespace zunoria

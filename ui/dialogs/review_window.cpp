@@ -92,7 +92,7 @@ ReviewWindow::ReviewWindow(const QString& heading, const std::vector<records::Re
   title->setBuddy(table_);
 
   auto* summary =
-      new QLabel(rows.empty() ? QStringLiteral(u"この回の問題の記録はありません。")
+      new QLabel(rows.empty() ? QStringLiteral(u"この回の問題の記録はありません")
                               : QStringLiteral(u"%1問中 %2問正解、未解答 %3問")
                                     .arg(rows.size())
                                     .arg(rows.size() - static_cast<std::size_t>(missed_.size()))

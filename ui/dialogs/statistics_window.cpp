@@ -27,10 +27,12 @@
 #include "ui/dialogs/review_window.h"
 #include "ui/look/fonts.h"
 #include "ui/look/screen_fit.h"
+#include "ui/store_answer.h"
 
 namespace zunoria {
 namespace {
 
+const QString kLoading = QStringLiteral(u"読み込み中");
 constexpr int kAttackIdRole = Qt::UserRole;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
@@ -50,7 +52,7 @@ QString DigitSetLevel(const std::string& digits) {
 }
 
 QStringList Figures(const records::Statistics& s, const records::Availability& availability,
-                    std::optional<int> dailyStreak) {
+                    const std::optional<int>& dailyStreak) {
   QStringList lines;
   if (!availability.available()) lines << Utf8(records::DescribeForPlayer(availability));
   if (!availability.set_aside.empty()) {
@@ -196,15 +198,55 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
   setWindowTitle(QStringLiteral(u"成績"));
   setFont(ControlFont());
 
-  const records::Statistics statistics = store.ReadStatistics(now);
-  const std::vector<records::AttackSummary> attacks = store.Attacks();
-
   figures_->setObjectName(QStringLiteral("figures"));
   figures_->setAccessibleName(QStringLiteral(u"成績の数字"));
-  figures_->addItems(
-      Figures(statistics, store.availability(), DailyFiveStreak(store, LocalDay(now))));
   // The figures are read, not chosen: the keys move through them with nothing drawn selected.
   figures_->setSelectionMode(QAbstractItemView::NoSelection);
+  figures_->addItem(kLoading);
+  figures_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  tabs_->setObjectName(QStringLiteral("statisticsTabs"));
+  // Every page's name in sight: the window is never narrower than its tabs.
+  tabs_->setUsesScrollButtons(false);
+  tabs_->addTab(Page(figures_), QStringLiteral(u"概要"));
+
+  status_->setObjectName(QStringLiteral("exportStatus"));
+  status_->setWordWrap(true);
+  export_->setObjectName(QStringLiteral("exportButton"));
+  connect(export_, &QPushButton::clicked, this, &StatisticsWindow::Export);
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->addButton(export_, QDialogButtonBox::ActionRole);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(tabs_);
+  layout->addWidget(status_);
+  layout->addWidget(buttons);
+  resize(560, 600);
+
+  // Read on the store's thread: a long history, or another copy holding the file, keeps the
+  // window saying 読み込み中 a little longer, never frozen.
+  AskStore(
+      store, *this,
+      [now](records::StoreReader& reader) {
+        Answer read;
+        read.statistics = reader.ReadStatistics(now);
+        read.attacks = reader.Attacks();
+        read.daily = reader.SolvedByDay(records::mode::kDailyFive);
+        read.availability = reader.availability();
+        read.today = LocalDay(now);
+        return read;
+      },
+      [this](Answer read) { Show(read); });
+}
+
+void StatisticsWindow::Show(const Answer& read) {
+  const records::Statistics& statistics = read.statistics;
+  const std::vector<records::AttackSummary>& attacks = read.attacks;
+  figures_->clear();
+  // A streak of records that cannot be read would be 0: none is shown.
+  std::optional<int> streak;
+  if (read.availability.readable()) streak.emplace(DailyFiveStreak(read.daily, read.today));
+  figures_->addItems(Figures(statistics, read.availability, streak));
   figures_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
   auto* charts = new QWidget();
@@ -258,10 +300,6 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
   completed_->setCurrentRow(0);
 
   const QString noAttacks = QStringLiteral(u"まだタイムアタックの記録はありません。");
-  tabs_->setObjectName(QStringLiteral("statisticsTabs"));
-  // Every page's name in sight: the window is never narrower than its tabs.
-  tabs_->setUsesScrollButtons(false);
-  tabs_->addTab(Page(figures_), QStringLiteral(u"概要"));
   tabs_->addTab(charts, QStringLiteral(u"グラフ"));
   tabs_->addTab(PageOrNothingYet(top_, reviewButton(top_), attacks.empty(), noAttacks),
                 QStringLiteral(u"上位10回"));
@@ -271,32 +309,31 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
                                  QStringLiteral(u"解答をすべて見つけた問題はまだありません。")),
                 QStringLiteral(u"全解答を見つけた問題"));
 
-  status_->setObjectName(QStringLiteral("exportStatus"));
-  status_->setWordWrap(true);
-  export_->setObjectName(QStringLiteral("exportButton"));
-  connect(export_, &QPushButton::clicked, this, &StatisticsWindow::Export);
-  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->addButton(export_, QDialogButtonBox::ActionRole);
-  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-
-  auto* layout = new QVBoxLayout(this);
-  layout->addWidget(tabs_);
-  layout->addWidget(status_);
-  layout->addWidget(buttons);
-  resize(560, 600);
+  loading_ = false;
+  emit loaded();
 }
 
-ReviewWindow* StatisticsWindow::ReviewAttack(QTableWidget* table) {
+void StatisticsWindow::ReviewAttack(QTableWidget* table) {
   const QTableWidgetItem* cell = table->currentItem();
-  if (!cell) return nullptr;
+  if (!cell) return;
   const records::AttackId id{cell->data(kAttackIdRole).toLongLong()};
   const int row = cell->row();
   const QString heading = QStringLiteral(u"%1 のタイムアタック 正解 %2")
                               .arg(table->item(row, table->columnCount() - 1)->text(),
                                    table->item(row, table->columnCount() - 2)->text());
-  ReviewWindow* review = OpenReview(heading, store_.Review(id), this);
-  connect(review, &ReviewWindow::replayRequested, this, &StatisticsWindow::replayRequested);
-  return review;
+  status_->setText(kLoading);
+  status_->setAccessibleDescription(status_->text());
+  AskStore(
+      store_, *this, [id](records::StoreReader& reader) { return reader.Review(id); },
+      [this, heading](const std::vector<records::ReviewItem>& items) {
+        if (status_->text() == kLoading) {
+          status_->clear();
+          status_->setAccessibleDescription(QString());
+        }
+        ReviewWindow* review = OpenReview(heading, items, this);
+        connect(review, &ReviewWindow::replayRequested, this, &StatisticsWindow::replayRequested);
+        emit reviewOpened(review);
+      });
 }
 
 void StatisticsWindow::Export() {

@@ -3,10 +3,14 @@
 // of the whole history as CSV.
 #pragma once
 
+#include <chrono>
+#include <vector>
+
 #include <QDialog>
 #include <QString>
 #include <QStringList>
 
+#include "records/availability.h"
 #include "records/record_types.h"
 
 class QFileDialog;
@@ -36,8 +40,11 @@ class StatisticsWindow : public QDialog {
   Q_OBJECT
 
  public:
-  // Reads the store once, now: now picks "today".
+  // Asks the store once, now, for what it shows (now picks "today"), and says 読み込み中 until
+  // the answer comes: then loaded(). Until then only figures() is there.
   StatisticsWindow(records::RecordsStore& store, records::TimePoint now, QWidget* owner);
+
+  bool loading() const { return loading_; }
 
   QTabWidget* tabs() const { return tabs_; }
   QListWidget* figures() const { return figures_; }
@@ -50,8 +57,9 @@ class StatisticsWindow : public QDialog {
   QLabel* status() const { return status_; }
   QPushButton* exportButton() const { return export_; }
 
-  // Opens the review of the attack on table's current row (topAttacks() or everyAttack()).
-  ReviewWindow* ReviewAttack(QTableWidget* table);
+  // Asks for the review of the attack on table's current row (topAttacks() or everyAttack());
+  // status() says 読み込み中 until it opens, with reviewOpened.
+  void ReviewAttack(QTableWidget* table);
   // Asks for a file name, then exports.
   void Export();
   // Starts writing the history as CSV to file, off the window's thread, and says how it went in
@@ -61,12 +69,25 @@ class StatisticsWindow : public QDialog {
   CsvExportJob* exportJob() const { return job_; }
 
  signals:
+  void loaded();
+  void reviewOpened(ReviewWindow* review);
   void exportFinished(bool written);
   // 「もう一度」 in a review opened from here.
   void replayRequested(const QStringList& digits);
 
  private:
+  // What the window shows, read on the store's thread.
+  struct Answer {
+    records::Statistics statistics;
+    std::vector<records::AttackSummary> attacks;
+    std::vector<records::DaySolved> daily;  // today's five solved, by day
+    records::Availability availability;
+    std::chrono::year_month_day today;
+  };
+  void Show(const Answer& read);
+
   records::RecordsStore& store_;
+  bool loading_ = true;
   QTabWidget* const tabs_;
   QListWidget* const figures_;
   QWidget* attacksChart_ = nullptr;

@@ -42,6 +42,7 @@ void ChartsMissingTest::saysSoAndShowsTheFigures() {
   QVERIFY2(why.contains(QStringLiteral("zunoria_charts")), qPrintable(why));
 
   StatisticsWindow window(store, At(100), nullptr);
+  QVERIFY(testing::Loaded(&window));
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   window.tabs()->setCurrentIndex(1);
@@ -60,7 +61,7 @@ void ChartsMissingTest::saysSoAndShowsTheFigures() {
   QCOMPARE(times->text(), times->accessibleDescription());
   // Everything else as ever.
   QCOMPARE(window.topAttacks()->rowCount(), 1);
-  QVERIFY(window.ReviewAttack(window.topAttacks()));
+  QVERIFY(testing::OpenedReview(window, window.topAttacks()));
 }
 
 }  // namespace

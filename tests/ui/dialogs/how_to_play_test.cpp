@@ -38,10 +38,22 @@ class HowToPlayTest : public QObject {
     QCOMPARE(HowToPlayText(), section);
     HowToPlay window;
     const QString shown = window.Text->toPlainText();
-    // Shown as text, not as Markdown's marks; the keys of the menu are in it.
-    QVERIFY(shown.contains(QStringLiteral(u"画面に表示される４個の数字")));
+    // Shown as text, not as Markdown's marks: a player's guide with one question played
+    // through (a wrong try, the right answer, 次>), where the menu is and its keys.
     QVERIFY(!shown.contains(QLatin1Char('`')));
-    for (const char* key : {"Ctrl+N", "Ctrl+Q", "F1"}) QVERIFY2(shown.contains(key), key);
+    for (const QString& part :
+         {QStringLiteral(u"「7231」"), QStringLiteral(u"不正解:11"), QStringLiteral(u"7*2-3-1"),
+          QStringLiteral(u"「正解」"), QStringLiteral(u"次>"), QStringLiteral(u"右クリック"),
+          QStringLiteral("F10"), QStringLiteral("Ctrl+N"), QStringLiteral("Ctrl+Q"),
+          QStringLiteral("F1")}) {
+      QVERIFY2(shown.contains(part), qPrintable(part));
+    }
+    // The README's technical part stays there.
+    for (const QString& part : {QStringLiteral("AT-SPI"), QStringLiteral(u"設定ファイル"),
+                                QStringLiteral(u"コントラスト"), QStringLiteral("SplitMix64")}) {
+      QVERIFY2(!shown.contains(part), qPrintable(part));
+    }
+    QVERIFY2(shown.size() < 1500, qPrintable(QString::number(shown.size())));
   }
 
   // Page Down and Page Up scroll, Esc closes; the text has the focus from the start.

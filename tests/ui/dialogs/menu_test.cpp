@@ -52,6 +52,7 @@ class MenuTest : public QObject {
   void menuKeys();
   void menuHint_data();
   void menuHint();
+  void answerBoxSaysWhereTheMenuIs();
   void aboutBox_data();
   void aboutBox();
 
@@ -233,6 +234,18 @@ void MenuTest::menuHint() {
   QCOMPARE(QToolTip::isVisible() ? QToolTip::text() : QString(), hinted ? MenuHint() : QString());
   QVERIFY(MenuHint().contains(QStringLiteral("F10")));
   QToolTip::hideText();
+}
+
+// A new player sees where the menu is without hovering: the empty answer box says it, until the
+// menu has been opened once.
+void MenuTest::answerBoxSaysWhereTheMenuIs() {
+  const QString hint = form_->Text2->placeholderText();
+  QVERIFY2(hint.contains(QStringLiteral(u"右クリック")) && hint.contains(QStringLiteral("F10")),
+           qPrintable(hint));
+  form_->Menu().Popup(form_->mapToGlobal(QPoint(5, 5)));
+  QVERIFY(form_->Menu().mpop->isVisible());
+  form_->Menu().mpop->close();
+  QCOMPARE(form_->Text2->placeholderText(), QString());
 }
 
 void MenuTest::aboutBox_data() {

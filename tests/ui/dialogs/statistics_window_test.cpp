@@ -170,6 +170,7 @@ void StatisticsWindowTest::init() {
   store_ = std::make_unique<records::RecordsStore>(file_->Path());
   Play(*store_);
   window_ = std::make_unique<StatisticsWindow>(*store_, At(kDay + 200), nullptr);
+  QVERIFY(testing::Loaded(window_.get()));
 }
 
 void StatisticsWindowTest::figures() {
@@ -202,7 +203,7 @@ void StatisticsWindowTest::attacksRankedAndEveryOneReviewed() {
   QCOMPARE(every->rowCount(), 2);
   QCOMPARE(every->item(0, 1)->text(), LocalTimeText(At(kDay)));  // the latest first
   every->setCurrentCell(1, 0);
-  ReviewWindow* review = window_->ReviewAttack(every);
+  ReviewWindow* review = testing::OpenedReview(*window_, every);
   QVERIFY(review);
   QVERIFY(review->isVisible());
   QCOMPARE(review->table()->rowCount(), 2);
@@ -223,8 +224,8 @@ void StatisticsWindowTest::attacksRankedAndEveryOneReviewed() {
   top->setFocus();
   top->setCurrentCell(0, 1);
   QTest::keyClick(top, Qt::Key_Return);
+  QTRY_VERIFY(testing::OpenWindow<ReviewWindow>(QStringLiteral("frmReview")));
   auto* second = testing::OpenWindow<ReviewWindow>(QStringLiteral("frmReview"));
-  QVERIFY(second);
   QCOMPARE(second->table()->item(1, 0)->text(), QStringLiteral("1358"));
   second->close();
 }
@@ -379,6 +380,7 @@ void StatisticsWindowTest::exportWaitsOffTheWindowAndCancels() {
   records::RecordsStore store(file.Path(), options);
   Play(store);
   StatisticsWindow window(store, At(kDay + 200), nullptr);
+  QVERIFY(testing::Loaded(&window));  // what Play recorded is written by then
   window.show();
   sqlite3* other = nullptr;
   QCOMPARE(sqlite3_open(file.Path().c_str(), &other), SQLITE_OK);
@@ -422,6 +424,7 @@ void StatisticsWindowTest::aStoreThatCannotKeepRecordsSaysWhy() {
   std::filesystem::create_directories(blocked.Path());
   records::RecordsStore store(blocked.Path());
   StatisticsWindow window(store, At(0), nullptr);
+  QVERIFY(testing::Loaded(&window));
   const QStringList figures = Items(window.figures());
   QVERIFY2(figures.value(0).startsWith(QStringLiteral(u"記録を保存できません")),
            qPrintable(figures.join(u'\n')));
@@ -464,6 +467,7 @@ void StatisticsWindowTest::todaysFiveStreak() {
     }
   }
   StatisticsWindow window(store, At(kDay + 200), nullptr);
+  QVERIFY(testing::Loaded(&window));
   QCOMPARE(window.figures()->item(6)->text(), QStringLiteral(u"今日の5問: 2日連続"));
 }
 
@@ -494,7 +498,8 @@ void StatisticsWindowTest::tickLabelsWhole() {
   RecordsFile file;
   records::RecordsStore store(file.Path());
   PlayFortyQuestionsAndTwoWeeks(store);
-  auto* window = OpenStatistics(store, nullptr);
+  auto* window = testing::Loaded(OpenStatistics(store, nullptr));
+  QVERIFY(window);
   window->tabs()->setCurrentIndex(1);
   QVERIFY(QTest::qWaitForWindowExposed(window));
   if (smallest) window->resize(window->minimumSizeHint());
@@ -545,10 +550,12 @@ void StatisticsWindowTest::oneReviewPerEnter() {
     return shown;
   };
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
-  QCOMPARE(reviews(), 1);
+  QTRY_COMPARE(reviews(), 1);
   table->activateWindow();
   table->setFocus();
   QTest::keyClick(table, Qt::Key_Enter, Qt::KeypadModifier);
+  QTRY_COMPARE(reviews(), 2);
+  QTest::qWait(50);  // and no third one afterwards
   QCOMPARE(reviews(), 2);
   for (ReviewWindow* review : window_->findChildren<ReviewWindow*>()) delete review;
 }
@@ -569,6 +576,7 @@ void StatisticsWindowTest::anEmptyRecordSaysSo() {
   RecordsFile file;
   records::RecordsStore store(file.Path());
   StatisticsWindow window(store, At(0), nullptr);
+  QVERIFY(testing::Loaded(&window));
   window.show();
   QVERIFY(QTest::qWaitForWindowExposed(&window));
   for (int tab = 2; tab <= 4; ++tab) {
