@@ -90,17 +90,97 @@ void ReadAttacks(Database& database, TimePoint now, Statistics& statistics) {
 }
 
 void ReadCompletedQuestions(Database& database, Statistics& statistics) {
-  Statement completed(
-      database,
-      "SELECT f.digit_set, q.answer_count FROM usable_found_answers AS f "
-      "JOIN (SELECT digit_set, MAX(answer_count) AS answer_count FROM usable_questions "
-      "      WHERE answer_count > 0 GROUP BY digit_set) AS q "
-      "  ON q.digit_set = f.digit_set "
-      "GROUP BY f.digit_set HAVING COUNT(*) >= q.answer_count "
-      "ORDER BY f.digit_set");
+  // The most answers any dealing of the digits was known to have, looked up for each digit set
+  // with a found answer (a few hundred at most), not grouped over every question.
+  Statement completed(database,
+                      "SELECT digit_set, answer_count FROM "
+                      "  (SELECT f.digit_set, COUNT(*) AS found, "
+                      "     (SELECT MAX(q.answer_count) FROM usable_questions AS q "
+                      "      WHERE q.digit_set = f.digit_set) AS answer_count "
+                      "   FROM usable_found_answers AS f GROUP BY f.digit_set) "
+                      "WHERE answer_count > 0 AND found >= answer_count ORDER BY digit_set");
   while (completed.Step()) {
     statistics.completed_questions.push_back(
         {completed.Text(0), static_cast<int>(completed.Integer(1))});
+  }
+}
+
+// --- From the running totals -------------------------------------------------------------------
+
+struct Bucket {
+  std::int64_t solved = 0;
+  double seconds = 0;  // their sum
+};
+
+// The median of solve times kept by tenth of a second: each time stands for its tenth's mean.
+double BucketMedian(const std::map<std::int64_t, Bucket>& buckets, std::int64_t count) {
+  const auto nth = [&](std::int64_t n) {
+    for (const auto& [tenths, bucket] : buckets) {
+      if (n < bucket.solved) return bucket.seconds / static_cast<double>(bucket.solved);
+      n -= bucket.solved;
+    }
+    return 0.0;
+  };
+  return (nth((count - 1) / 2) + nth(count / 2)) / 2;
+}
+
+void ReadSolveTotals(Database& database, Statistics& statistics) {
+  Statement rows(
+      database,
+      "SELECT answer_count, tenths, solved, seconds FROM usable_solve_times WHERE solved > 0");
+  std::map<std::int64_t, Bucket> all;
+  std::map<std::int64_t, std::map<std::int64_t, Bucket>> by_answers;
+  while (rows.Step()) {
+    const Bucket bucket{rows.Integer(2), rows.Real(3)};
+    Bucket& sum = all[rows.Integer(1)];
+    sum.solved += bucket.solved;
+    sum.seconds += bucket.seconds;
+    if (rows.Integer(0) >= 0) by_answers[rows.Integer(0)][rows.Integer(1)] = bucket;
+  }
+  const auto summed = [](const std::map<std::int64_t, Bucket>& buckets) {
+    Bucket total;
+    for (const auto& [tenths, bucket] : buckets) {
+      total.solved += bucket.solved;
+      total.seconds += bucket.seconds;
+    }
+    return total;
+  };
+  const Bucket total = summed(all);
+  statistics.questions_solved = static_cast<int>(total.solved);
+  if (total.solved > 0) {
+    statistics.mean_solve_seconds = total.seconds / static_cast<double>(total.solved);
+    statistics.median_solve_seconds = BucketMedian(all, total.solved);
+  }
+  for (const auto& [answer_count, buckets] : by_answers) {
+    const Bucket group = summed(buckets);
+    statistics.solve_time_by_answers.push_back(
+        {static_cast<int>(answer_count), static_cast<int>(group.solved),
+         group.seconds / static_cast<double>(group.solved), BucketMedian(buckets, group.solved)});
+  }
+}
+
+void ReadAttackTotals(Database& database, TimePoint now, Statistics& statistics) {
+  Statement top(database,
+                "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL "
+                "ORDER BY count DESC, started_ms, id LIMIT 10");
+  while (top.Step()) statistics.top_attacks.push_back(SummaryFrom(top));
+  if (!statistics.top_attacks.empty()) statistics.best_attack = statistics.top_attacks.front();
+
+  Statement today(database,
+                  "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL AND "
+                  "local_date = ?1 ORDER BY count DESC, started_ms, id LIMIT 1");
+  today.Bind(1, LocalDate(now));
+  if (today.Step()) statistics.today_attack = SummaryFrom(today);
+
+  Statement days(database,
+                 "SELECT local_date, attacks, best, count_sum FROM usable_attack_days "
+                 "WHERE attacks > 0 ORDER BY local_date");
+  while (days.Step()) {
+    const auto attacks = days.Integer(1);
+    statistics.attacks_finished += static_cast<int>(attacks);
+    statistics.attacks_by_date.push_back(
+        {days.Text(0), static_cast<int>(attacks), static_cast<int>(days.Integer(2)),
+         static_cast<double>(days.Integer(3)) / static_cast<double>(attacks)});
   }
 }
 
@@ -119,6 +199,26 @@ std::string LocalDate(TimePoint at) {
 }
 
 Statistics QueryStatistics(Database& database, TimePoint now) {
+  Statistics statistics;
+  // One snapshot: a copy recording meanwhile cannot make the figures disagree.
+  ReadSnapshot snapshot(database);
+  Statement totals(
+      database, "SELECT questions, hint_steps, example_openings FROM usable_totals WHERE id = 1");
+  if (totals.Step()) {
+    statistics.questions_dealt = static_cast<int>(totals.Integer(0));
+    statistics.hint_steps = static_cast<int>(totals.Integer(1));
+    statistics.example_openings = static_cast<int>(totals.Integer(2));
+  }
+  totals.Reset();
+  ReadSolveTotals(database, statistics);
+  ReadAttackTotals(database, now, statistics);
+  ReadCompletedQuestions(database, statistics);
+  statistics.skipped_rows = CountUnusableSummaryRows(database);
+  snapshot.Commit();
+  return statistics;
+}
+
+Statistics ScanStatistics(Database& database, TimePoint now) {
   Statistics statistics;
   // One snapshot: a copy recording meanwhile cannot make the figures disagree.
   ReadSnapshot snapshot(database);
@@ -200,6 +300,20 @@ std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view 
 }
 
 std::vector<DaySolved> QuerySolvedByDay(Database& database, std::string_view mode) {
+  Statement solved(database,
+                   "SELECT local_date, digit_set FROM usable_solved_days WHERE mode = ?1 "
+                   "ORDER BY local_date, digit_set");
+  solved.Bind(1, mode);
+  std::vector<DaySolved> days;
+  while (solved.Step()) {
+    std::string day = solved.Text(0);
+    if (days.empty() || days.back().date != day) days.push_back({std::move(day), {}});
+    days.back().digit_sets.push_back(solved.Text(1));
+  }
+  return days;
+}
+
+std::vector<DaySolved> ScanSolvedByDay(Database& database, std::string_view mode) {
   // The day a question counts for, as the player's clock showed it when it was recorded.
   Statement solved(
       database,

@@ -18,7 +18,6 @@ class DatabaseError : public std::runtime_error {
   DatabaseError(int code, const std::string& message) : std::runtime_error(message), code_(code) {}
   // The primary result code (SQLITE_BUSY, SQLITE_FULL, ...), without the extended bits.
   int code() const { return code_ & 0xff; }
-  int extended_code() const { return code_; }
 
  private:
   int code_;

@@ -48,6 +48,12 @@ std::string KeptAnswerSql() {
          "''), 1, " + most + ") END AS answer";
 }
 
+// A local day as the records write it, "2026-12-20".
+std::string IsDay(const std::string& column) {
+  return "(typeof(" + column + ") = 'text' AND " + column +
+         " GLOB '[0-9][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]')";
+}
+
 // The recorded local day, when it is one; otherwise none, and the readers fall back to the day
 // of the time.
 std::string LocalDateSql() {
@@ -118,9 +124,46 @@ void DefineUsableViews(Database& database) {
       IsDigits("digit_set", true) + " AND " + IsTime("found_ms") +
       " AND typeof(answer_class) = 'text' AND length(answer_class) <= " +
       Number(kLongestAnswerClass) + " AND typeof(answer) = 'text'";
-  for (const std::string* view : {&attacks, &questions, &checks, &found}) {
+  // The running totals, which the writer keeps from the rows above.
+  const std::string totals =
+      "CREATE TEMP VIEW IF NOT EXISTS usable_totals AS "
+      "SELECT id, questions, hint_steps, example_openings FROM main.totals WHERE " +
+      IsWhole("questions", kMostRows) + " AND " + IsWhole("hint_steps", kMostRows) + " AND " +
+      IsWhole("example_openings", kMostRows);
+  const std::string solve_times =
+      "CREATE TEMP VIEW IF NOT EXISTS usable_solve_times AS "
+      "SELECT answer_count, tenths, solved, seconds FROM main.solve_times WHERE "
+      "(answer_count = -1 OR " +
+      IsWhole("answer_count", kMostAnswerCount) + ") AND " +
+      IsWhole("tenths", static_cast<std::int64_t>(kLongestSolveSeconds * 10)) + " AND " +
+      IsWhole("solved", kMostRows) +
+      " AND typeof(seconds) IN ('integer', 'real') AND seconds BETWEEN 0 AND solved * " +
+      std::to_string(kLongestSolveSeconds);
+  const std::string attack_days =
+      "CREATE TEMP VIEW IF NOT EXISTS usable_attack_days AS "
+      "SELECT local_date, attacks, best, count_sum FROM main.attack_days WHERE " +
+      IsDay("local_date") + " AND " + IsWhole("attacks", kMostRows) + " AND " +
+      IsWhole("best", kMostAttackCount) + " AND " +
+      IsWhole("count_sum", kMostAttackCount * kMostRows) + " AND count_sum <= attacks * best";
+  const std::string solved_days =
+      "CREATE TEMP VIEW IF NOT EXISTS usable_solved_days AS "
+      "SELECT mode, local_date, digit_set FROM main.solved_days WHERE typeof(mode) = 'text' AND " +
+      IsDay("local_date") + " AND " + IsDigits("digit_set", true);
+  for (const std::string* view :
+       {&attacks, &questions, &checks, &found, &totals, &solve_times, &attack_days, &solved_days}) {
     database.Execute(view->c_str());
   }
+}
+
+std::int64_t CountUnusableSummaryRows(Database& database) {
+  return database.QueryInteger(
+      "SELECT (SELECT COUNT(*) FROM main.attacks) - (SELECT COUNT(*) FROM usable_attacks) "
+      "+ (SELECT COUNT(*) FROM main.found_answers) "
+      "- (SELECT COUNT(*) FROM usable_found_answers) "
+      "+ (SELECT COUNT(*) FROM main.totals) - (SELECT COUNT(*) FROM usable_totals) "
+      "+ (SELECT COUNT(*) FROM main.solve_times) - (SELECT COUNT(*) FROM usable_solve_times) "
+      "+ (SELECT COUNT(*) FROM main.attack_days) - (SELECT COUNT(*) FROM usable_attack_days) "
+      "+ (SELECT COUNT(*) FROM main.solved_days) - (SELECT COUNT(*) FROM usable_solved_days)");
 }
 
 std::int64_t CountUnusableRows(Database& database) {

@@ -220,7 +220,7 @@ void Form1::KeypadAction(int key) {
   if (key == kKeyCheck) {
     Check();
   } else {
-    EditAnswer(*Text2, key);
+    EditAnswer(*Text2, state_.C_POS, key);
   }
 }
 
@@ -232,8 +232,6 @@ void Form1::StartTimeAttack() {
 }
 
 void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
-
-void Form1::ShowExampleAnswer() { session_->ShowExampleAnswer(); }
 
 void Form1::KeepRecords(std::filesystem::path file) {
   KeepRecords(std::move(file), records::kDefaultBusyTimeout);

@@ -71,7 +71,6 @@ class Form1 : public QWidget {
   void KeypadAction(int key);
   void StartTimeAttack();
   void TimeAttackTick();
-  void ShowExampleAnswer();
 
   // From now on keeps the game's records in file (made when missing; an empty path keeps
   // nothing), the question on screen first. The store opens on a thread of its own.

@@ -87,7 +87,8 @@ class HostileRecordsTest : public QObject {
 
 void HostileRecordsTest::hostileRowsAreLeftOut_data() {
   QTest::addColumn<QString>("sql");
-  QTest::addColumn<int>("skipped");
+  QTest::addColumn<int>("skipped");   // what 成績's note counts
+  QTest::addColumn<int>("reviewed");  // the attack's questions its review shows
   const QString int64Max = QStringLiteral("9223372036854775807");
   const QString int64Min = QStringLiteral("-9223372036854775808");
   const auto attack = [](const QString& set) {
@@ -100,44 +101,44 @@ void HostileRecordsTest::hostileRowsAreLeftOut_data() {
     return QStringLiteral("UPDATE checks SET seconds = %1 WHERE answer_class = 'c1'").arg(value);
   };
 
-  QTest::newRow("start 9e18 ms") << attack("started_ms = 9000000000000000000") << 1;
-  QTest::newRow("start INT64 max") << attack("started_ms = " + int64Max) << 1;
-  QTest::newRow("start INT64 min") << attack("started_ms = " + int64Min) << 1;
-  QTest::newRow("start as text") << attack("started_ms = 'noon'") << 1;
-  QTest::newRow("start at the epoch") << attack("started_ms = 0") << 0;
+  QTest::newRow("start 9e18 ms") << attack("started_ms = 9000000000000000000") << 1 << 0;
+  QTest::newRow("start INT64 max") << attack("started_ms = " + int64Max) << 1 << 0;
+  QTest::newRow("start INT64 min") << attack("started_ms = " + int64Min) << 1 << 0;
+  QTest::newRow("start as text") << attack("started_ms = 'noon'") << 1 << 0;
+  QTest::newRow("start at the epoch") << attack("started_ms = 0") << 0 << 2;
   // A day that is no day: the attack counts for the day of its start instead.
-  QTest::newRow("recorded day no day") << attack("local_date = 'tomorrow'") << 0;
-  QTest::newRow("recorded day a number") << attack("local_date = 20261220") << 0;
-  QTest::newRow("end INT64 max") << attack("finished_ms = " + int64Max) << 1;
+  QTest::newRow("recorded day no day") << attack("local_date = 'tomorrow'") << 0 << 2;
+  QTest::newRow("recorded day a number") << attack("local_date = 20261220") << 0 << 2;
+  QTest::newRow("end INT64 max") << attack("finished_ms = " + int64Max) << 1 << 0;
   QTest::newRow("deal INT64 max")
       << QStringLiteral("UPDATE questions SET dealt_ms = %1 WHERE digits = '2348'").arg(int64Max)
-      << 1;
+      << 0 << 1;
   QTest::newRow("found INT64 min")
       << QStringLiteral("UPDATE found_answers SET found_ms = %1 WHERE digit_set = '1259'")
              .arg(int64Min)
-      << 1;
+      << 1 << 2;
 
-  QTest::newRow("count 2^31") << attack("count = 2147483648") << 1;
-  QTest::newRow("count INT64 max") << attack("count = " + int64Max) << 1;
-  QTest::newRow("count negative") << attack("count = -1") << 1;
-  QTest::newRow("count zero") << attack("count = 0") << 0;
+  QTest::newRow("count 2^31") << attack("count = 2147483648") << 1 << 0;
+  QTest::newRow("count INT64 max") << attack("count = " + int64Max) << 1 << 0;
+  QTest::newRow("count negative") << attack("count = -1") << 1 << 0;
+  QTest::newRow("count zero") << attack("count = 0") << 0 << 2;
   QTest::newRow("answer count 2^31")
-      << QStringLiteral("UPDATE questions SET answer_count = 2147483648 WHERE digits = '1259'")
-      << 1;
+      << QStringLiteral("UPDATE questions SET answer_count = 2147483648 WHERE digits = '1259'") << 0
+      << 2;
 
-  QTest::newRow("seconds negative") << solvedCheck("-1") << 1;
-  QTest::newRow("seconds of a clock set back") << solvedCheck("1.81e9") << 1;
-  QTest::newRow("seconds infinite") << solvedCheck("9e999") << 1;
-  QTest::newRow("seconds as text") << solvedCheck("'soon'") << 1;
-  QTest::newRow("seconds zero") << solvedCheck("0") << 0;
+  QTest::newRow("seconds negative") << solvedCheck("-1") << 0 << 2;
+  QTest::newRow("seconds of a clock set back") << solvedCheck("1.81e9") << 0 << 2;
+  QTest::newRow("seconds infinite") << solvedCheck("9e999") << 0 << 2;
+  QTest::newRow("seconds as text") << solvedCheck("'soon'") << 0 << 2;
+  QTest::newRow("seconds zero") << solvedCheck("0") << 0 << 2;
 
-  QTest::newRow("digits ''") << digits("''") << 1;
-  QTest::newRow("digits '12'") << digits("'12'") << 1;
-  QTest::newRow("digits '12345'") << digits("'12345'") << 1;
-  QTest::newRow("digits '1123'") << digits("'1123'") << 1;
-  QTest::newRow("digits 'abcd'") << digits("'abcd'") << 1;
-  QTest::newRow("digits '1230'") << digits("'1230'") << 1;
-  QTest::newRow("digits as a number") << digits("6481.0") << 1;
+  QTest::newRow("digits ''") << digits("''") << 0 << 1;
+  QTest::newRow("digits '12'") << digits("'12'") << 0 << 1;
+  QTest::newRow("digits '12345'") << digits("'12345'") << 0 << 1;
+  QTest::newRow("digits '1123'") << digits("'1123'") << 0 << 1;
+  QTest::newRow("digits 'abcd'") << digits("'abcd'") << 0 << 1;
+  QTest::newRow("digits '1230'") << digits("'1230'") << 0 << 1;
+  QTest::newRow("digits as a number") << digits("6481.0") << 0 << 1;
   // The file's own rule forbids it; another program can drop the rule and quick_check agrees.
   QTest::newRow("digits NULL")
       << QStringLiteral(
@@ -145,25 +146,41 @@ void HostileRecordsTest::hostileRowsAreLeftOut_data() {
              "UPDATE sqlite_schema SET sql = replace(sql, 'digits TEXT NOT NULL', 'digits TEXT') "
              "WHERE name = 'questions';") +
              kReopen + digits("NULL")
-      << 1;
+      << 0 << 1;
   QTest::newRow("digits 9876")
       << QStringLiteral(
              "UPDATE questions SET digits = '9876', digit_set = '6789' WHERE digits = '6481'")
-      << 0;
+      << 0 << 2;
   // The completed question's key, as the question and its found answer keep it.
   QTest::newRow("digit set '12'")
       << QStringLiteral(
              "UPDATE questions SET digit_set = '12' WHERE digits = '1259';"
              "UPDATE found_answers SET digit_set = '12' WHERE digit_set = '1259'")
-      << 2;
+      << 1 << 2;
   QTest::newRow("digit set unsorted")
-      << QStringLiteral("UPDATE found_answers SET digit_set = '9521' WHERE digit_set = '1259'")
-      << 1;
+      << QStringLiteral("UPDATE found_answers SET digit_set = '9521' WHERE digit_set = '1259'") << 1
+      << 2;
+
+  // The running totals 成績 reads in place of every check.
+  QTest::newRow("questions dealt 2^31")
+      << QStringLiteral("UPDATE totals SET questions = 2147483648") << 1 << 2;
+  QTest::newRow("a day's best 2^31")
+      << QStringLiteral("UPDATE attack_days SET best = 2147483648") << 1 << 2;
+  QTest::newRow("a day's attacks negative")
+      << QStringLiteral("UPDATE attack_days SET attacks = -1") << 1 << 2;
+  QTest::newRow("a solve time's sum infinite")
+      << QStringLiteral("UPDATE solve_times SET seconds = 9e999 WHERE tenths = 90") << 1 << 2;
+  QTest::newRow("a solve time's tenth past a year")
+      << QStringLiteral("UPDATE solve_times SET tenths = 9000000000000000 WHERE tenths = 90") << 1
+      << 2;
+  QTest::newRow("a solved day's digit set '12'")
+      << QStringLiteral("UPDATE solved_days SET digit_set = '12' WHERE mode = 'normal'") << 1 << 2;
 }
 
 void HostileRecordsTest::hostileRowsAreLeftOut() {
   QFETCH(QString, sql);
   QFETCH(int, skipped);
+  QFETCH(int, reviewed);
   RecordsFile file;
   {
     records::RecordsStore store(file.Path());
@@ -183,17 +200,21 @@ void HostileRecordsTest::hostileRowsAreLeftOut() {
            qPrintable(figures.join(u'\n')));
 
   QTableWidget* attacks = window.everyAttack();
+  int shown = 0;
   for (int row = 0; row < attacks->rowCount(); ++row) {
     attacks->setCurrentCell(row, 0);
     ReviewWindow* review = testing::OpenedReview(window, attacks);
     QVERIFY(review);
+    shown += review->table()->rowCount();
     review->close();
   }
+  QCOMPARE(shown, reviewed);
   QVERIFY(window.completed()->count() >= 1);
 
   QCOMPARE(DailyFiveStreak(store, LocalDay(At(kNow))), 1);
   QLabel label;
-  DailyFivePlay play(label, [&store] { return &store; }, nullptr, {}, [] { return At(kNow); });
+  DailyFivePlay play(
+      label, [&store] { return &store; }, nullptr, {}, [] { return At(kNow); });
   bool ready = false;
   play.Prepare([&ready] { ready = true; });
   QTRY_VERIFY(ready);

@@ -335,7 +335,7 @@ void RecordsWindowTest::foundAnswersAreMarkedInALaterRun() {
   Form1 form(settings.Path(), QuestionDealer(5));
   form.KeepRecords(records.Path());
   while (form.Text1->text() != question) form.Next();  // the same seed deals the same again
-  form.ShowExampleAnswer();
+  form.Menu().mAnswer->trigger();
   auto* box = form.findChild<QMessageBox*>(QStringLiteral("frmAnswer"));
   QVERIFY(box);
   QTRY_VERIFY2(box->text().contains(u"✓"), qPrintable(box->text()));
@@ -436,7 +436,7 @@ void RecordsWindowTest::windowsSayLoadingWhileTheStoreIsHeld() {
   QVERIFY(statistics->loading());
   QCOMPARE(statistics->figures()->item(0)->text(), QStringLiteral(u"読み込み中"));
 
-  form.ShowExampleAnswer();
+  form.Menu().mAnswer->trigger();
   auto* box = form.findChild<QMessageBox*>(QStringLiteral("frmAnswer"));
   QVERIFY(box);
   QVERIFY2(box->text().endsWith(QStringLiteral(u"読み込み中…")), qPrintable(box->text()));

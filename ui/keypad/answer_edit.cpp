@@ -48,9 +48,8 @@ int AnswerCaret(const QLineEdit& answer) {
   return answer.hasSelectedText() ? answer.selectionStart() : answer.cursorPosition();
 }
 
-void EditAnswer(QLineEdit& answer, int key) {
+void EditAnswer(QLineEdit& answer, int caret, int key) {
   if (key < 0 || key >= kKeyCheck) return;
-  const int caret = AnswerCaret(answer);
   const QString text = answer.text();
   answer.setFocus();
   if (key < kCharacterKeys) {

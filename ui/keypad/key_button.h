@@ -29,7 +29,6 @@ class KeyButton : public QAbstractButton {
   // Faces are drawn for this device pixel ratio from now on: the raised face when it is next
   // painted, the pressed face when the key next goes down.
   void SetFaceRatio(qreal devicePixelRatio);
-  qreal FaceRatio() const { return ratio_; }
 
   QSize sizeHint() const override;
 
