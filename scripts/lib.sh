@@ -154,16 +154,17 @@ fact() {
     END { exit !found }' info/facts.txt || fail "info/facts.txt gives no $1"
 }
 
-# menu_keys ITEM [keyboard]: the arrow keys that select ITEM in a freshly opened popup menu:
-# Down from the top or Up from the bottom, whichever is fewer. Opened by the mouse, nothing is
-# selected yet; opened from the keyboard (F10, the Menu key), the first item already is. The
-# separators are passed over, and so must be the items on the way (they are enabled; 今日の5問の結果
-# is not until today's five has been played, so no way may cross it).
+# menu_keys ITEM [keyboard|mouse [GREYED]]: the arrow keys that select ITEM in a freshly opened
+# popup menu: Down from the top or Up from the bottom, whichever is fewer. Opened by the mouse,
+# nothing is selected yet; opened from the keyboard (F10, the Menu key), the first item that can
+# be chosen already is. The arrows pass over the separators and the greyed items, named in
+# GREYED (a list with blanks between; by default 今日の5問の結果, greyed until today's five has
+# been played; during a time attack also ﾀｲﾑｱﾀｯｸ開始, ヒント, 解答例, 今日の5問, 問題を入力 and 遊び方).
 menu_keys() {
-  local items=() name index=-1 i first=1
+  local items=() name index=-1 i first=1 greyed=" ${3-mDailyResult} "
   [[ ${2:-} == keyboard ]] && first=0
   for name in $(fact menu); do
-    [[ $name == sep* ]] || items+=("$name")
+    [[ $name == sep* || $greyed == *" $name "* ]] || items+=("$name")
   done
   for i in "${!items[@]}"; do
     [[ ${items[i]} == "$1" ]] && index=$i

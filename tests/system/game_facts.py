@@ -25,10 +25,12 @@ def fact(key):
     return _facts()[key]
 
 
-def menu_keys(item, opened="mouse"):
-    """Down from the top or Up from the bottom, whichever is fewer; separators are passed over.
-    A menu opened from the keyboard starts with its first item selected."""
-    items = [name for name in fact("menu").split() if not name.startswith("sep")]
+def menu_keys(item, opened="mouse", greyed=("mDailyResult",)):
+    """Down from the top or Up from the bottom, whichever is fewer; separators and the greyed
+    items are passed over. A menu opened from the keyboard starts with its first item that can
+    be chosen selected."""
+    items = [name for name in fact("menu").split()
+             if not name.startswith("sep") and name not in greyed]
     index = items.index(item)
     down, up = index + (0 if opened == "keyboard" else 1), len(items) - index
     return ["Down"] * down if down <= up else ["Up"] * up

@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "game/daily_five.h"
 #include "game/question.h"
@@ -46,6 +47,10 @@ class DailyFivePlayTest : public QObject {
     play_ = std::make_unique<DailyFivePlay>(
         *label_, [this] { return store_.get(); }, nullptr, [this] { return steady_; },
         [this] { return wall_; });
+    // The time shown follows the test's clock; its refresh need not wait a real second.
+    QTimer* refresh = play_->findChild<QTimer*>();
+    QVERIFY(refresh);
+    refresh->setInterval(10);
   }
   void cleanup() {
     play_.reset();
