@@ -5,6 +5,7 @@
 #include <map>
 
 #include "records/record_writer.h"
+#include "records/stored_values.h"
 
 namespace zunoria::records {
 namespace {
@@ -36,8 +37,8 @@ AttackSummary SummaryFrom(const Statement& row) {
 void ReadSolveTimes(Database& database, Statistics& statistics) {
   // A question's solve time is its first correct check's.
   Statement solves(database,
-                   "SELECT q.answer_count, MIN(c.seconds) FROM checks AS c "
-                   "JOIN questions AS q ON q.id = c.question_id "
+                   "SELECT q.answer_count, MIN(c.seconds) FROM usable_checks AS c "
+                   "JOIN usable_questions AS q ON q.id = c.question_id "
                    "WHERE c.correct = 1 GROUP BY c.question_id");
   std::vector<double> all;
   std::map<int, std::vector<double>> by_answers;
@@ -61,9 +62,9 @@ void ReadSolveTimes(Database& database, Statistics& statistics) {
 
 void ReadAttacks(Database& database, TimePoint now, Statistics& statistics) {
   statistics.attacks_finished = static_cast<int>(
-      database.QueryInteger("SELECT COUNT(*) FROM attacks WHERE count IS NOT NULL"));
+      database.QueryInteger("SELECT COUNT(*) FROM usable_attacks WHERE count IS NOT NULL"));
   Statement top(database,
-                "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL "
+                "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL "
                 "ORDER BY count DESC, started_ms, id LIMIT 10");
   while (top.Step()) statistics.top_attacks.push_back(SummaryFrom(top));
   if (!statistics.top_attacks.empty()) statistics.best_attack = statistics.top_attacks.front();
@@ -71,16 +72,17 @@ void ReadAttacks(Database& database, TimePoint now, Statistics& statistics) {
   // An attack counts for the local day it started on, as recorded then (a row some other
   // program wrote without one, for the day the player's zone gives it now).
   Statement today(database,
-                  "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL AND "
+                  "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL AND "
                   "COALESCE(local_date, date(started_ms / 1000, 'unixepoch', 'localtime')) = ?1 "
                   "ORDER BY count DESC, started_ms, id LIMIT 1");
   today.Bind(1, LocalDate(now));
   if (today.Step()) statistics.today_attack = SummaryFrom(today);
 
-  Statement days(database,
-                 "SELECT COALESCE(local_date, date(started_ms / 1000, 'unixepoch', 'localtime')) "
-                 "  AS day, COUNT(*), MAX(count), AVG(count) FROM attacks WHERE count IS NOT NULL "
-                 "GROUP BY day ORDER BY day");
+  Statement days(
+      database,
+      "SELECT COALESCE(local_date, date(started_ms / 1000, 'unixepoch', 'localtime')) "
+      "  AS day, COUNT(*), MAX(count), AVG(count) FROM usable_attacks WHERE count IS NOT NULL "
+      "GROUP BY day ORDER BY day");
   while (days.Step()) {
     statistics.attacks_by_date.push_back({days.Text(0), static_cast<int>(days.Integer(1)),
                                           static_cast<int>(days.Integer(2)), days.Real(3)});
@@ -93,9 +95,9 @@ void ReadCompletedQuestions(Database& database, Statistics& statistics) {
   Statement completed(database,
                       "SELECT digit_set, answer_count FROM "
                       "  (SELECT f.digit_set, COUNT(*) AS found, "
-                      "     (SELECT MAX(q.answer_count) FROM questions AS q "
+                      "     (SELECT MAX(q.answer_count) FROM usable_questions AS q "
                       "      WHERE q.digit_set = f.digit_set) AS answer_count "
-                      "   FROM found_answers AS f GROUP BY f.digit_set) "
+                      "   FROM usable_found_answers AS f GROUP BY f.digit_set) "
                       "WHERE answer_count > 0 AND found >= answer_count ORDER BY digit_set");
   while (completed.Step()) {
     statistics.completed_questions.push_back(
@@ -123,8 +125,9 @@ double BucketMedian(const std::map<std::int64_t, Bucket>& buckets, std::int64_t 
 }
 
 void ReadSolveTotals(Database& database, Statistics& statistics) {
-  Statement rows(database,
-                 "SELECT answer_count, tenths, solved, seconds FROM solve_times WHERE solved > 0");
+  Statement rows(
+      database,
+      "SELECT answer_count, tenths, solved, seconds FROM usable_solve_times WHERE solved > 0");
   std::map<std::int64_t, Bucket> all;
   std::map<std::int64_t, std::map<std::int64_t, Bucket>> by_answers;
   while (rows.Step()) {
@@ -158,19 +161,19 @@ void ReadSolveTotals(Database& database, Statistics& statistics) {
 
 void ReadAttackTotals(Database& database, TimePoint now, Statistics& statistics) {
   Statement top(database,
-                "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL "
+                "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL "
                 "ORDER BY count DESC, started_ms, id LIMIT 10");
   while (top.Step()) statistics.top_attacks.push_back(SummaryFrom(top));
   if (!statistics.top_attacks.empty()) statistics.best_attack = statistics.top_attacks.front();
 
   Statement today(database,
-                  "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL AND "
+                  "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL AND "
                   "local_date = ?1 ORDER BY count DESC, started_ms, id LIMIT 1");
   today.Bind(1, LocalDate(now));
   if (today.Step()) statistics.today_attack = SummaryFrom(today);
 
   Statement days(database,
-                 "SELECT local_date, attacks, best, count_sum FROM attack_days "
+                 "SELECT local_date, attacks, best, count_sum FROM usable_attack_days "
                  "WHERE attacks > 0 ORDER BY local_date");
   while (days.Step()) {
     const auto attacks = days.Integer(1);
@@ -199,8 +202,8 @@ Statistics QueryStatistics(Database& database, TimePoint now) {
   Statistics statistics;
   // One snapshot: a copy recording meanwhile cannot make the figures disagree.
   ReadSnapshot snapshot(database);
-  Statement totals(database,
-                   "SELECT questions, hint_steps, example_openings FROM totals WHERE id = 1");
+  Statement totals(
+      database, "SELECT questions, hint_steps, example_openings FROM usable_totals WHERE id = 1");
   if (totals.Step()) {
     statistics.questions_dealt = static_cast<int>(totals.Integer(0));
     statistics.hint_steps = static_cast<int>(totals.Integer(1));
@@ -210,6 +213,7 @@ Statistics QueryStatistics(Database& database, TimePoint now) {
   ReadSolveTotals(database, statistics);
   ReadAttackTotals(database, now, statistics);
   ReadCompletedQuestions(database, statistics);
+  statistics.skipped_rows = CountUnusableSummaryRows(database);
   snapshot.Commit();
   return statistics;
 }
@@ -219,7 +223,7 @@ Statistics ScanStatistics(Database& database, TimePoint now) {
   // One snapshot: a copy recording meanwhile cannot make the figures disagree.
   ReadSnapshot snapshot(database);
   statistics.questions_dealt =
-      static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM questions"));
+      static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM usable_questions"));
   statistics.hint_steps =
       static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM hint_steps"));
   statistics.example_openings =
@@ -227,19 +231,20 @@ Statistics ScanStatistics(Database& database, TimePoint now) {
   ReadSolveTimes(database, statistics);
   ReadAttacks(database, now, statistics);
   ReadCompletedQuestions(database, statistics);
+  statistics.skipped_rows = CountUnusableRows(database);
   snapshot.Commit();
   return statistics;
 }
 
 std::optional<int> QueryBestAttackCount(Database& database) {
-  Statement best(database, "SELECT MAX(count) FROM attacks");
+  Statement best(database, "SELECT MAX(count) FROM usable_attacks");
   if (!best.Step() || best.IsNull(0)) return std::nullopt;
   return static_cast<int>(best.Integer(0));
 }
 
 std::vector<AttackSummary> QueryAttacks(Database& database) {
   Statement rows(database,
-                 "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL "
+                 "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL "
                  "ORDER BY started_ms DESC, id DESC");
   std::vector<AttackSummary> attacks;
   while (rows.Step()) attacks.push_back(SummaryFrom(rows));
@@ -252,12 +257,12 @@ std::vector<ReviewItem> QueryReview(Database& database, AttackId attack) {
                   "SELECT q.digits, q.answer_count, s.answer, s.answer_class, s.seconds, "
                   "  (COALESCE(LEAD(q.dealt_ms) OVER (ORDER BY q.dealt_ms, q.id), a.finished_ms)"
                   "   - q.dealt_ms) / 1000.0 "
-                  "FROM questions AS q JOIN attacks AS a ON a.id = q.attack_id "
+                  "FROM usable_questions AS q JOIN usable_attacks AS a ON a.id = q.attack_id "
                   "LEFT JOIN (SELECT question_id, answer, answer_class, seconds, "
                   "             ROW_NUMBER() OVER (PARTITION BY question_id "
                   "                                ORDER BY checked_ms, id) AS n "
-                  "           FROM checks WHERE correct = 1 AND question_id IN "
-                  "             (SELECT id FROM questions WHERE attack_id = ?1)) AS s "
+                  "           FROM usable_checks WHERE correct = 1 AND question_id IN "
+                  "             (SELECT id FROM usable_questions WHERE attack_id = ?1)) AS s "
                   "  ON s.question_id = q.id AND s.n = 1 "
                   "WHERE q.attack_id = ?1 ORDER BY q.dealt_ms, q.id");
   items.Bind(1, attack.value);
@@ -272,7 +277,10 @@ std::vector<ReviewItem> QueryReview(Database& database, AttackId attack) {
       item.answer_class = items.Text(3);
       item.seconds = items.Real(4);
     } else {
-      item.seconds = items.OptionalReal(5);
+      // Derived from two times each in range, yet still negative or huge when another program
+      // wrote them: then the time is not known.
+      const auto seconds = items.OptionalReal(5);
+      if (seconds && *seconds >= 0 && *seconds <= kLongestSolveSeconds) item.seconds = seconds;
     }
     review.push_back(std::move(item));
   }
@@ -281,7 +289,7 @@ std::vector<ReviewItem> QueryReview(Database& database, AttackId attack) {
 
 std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view digits) {
   Statement found(database,
-                  "SELECT answer_class, answer, found_ms FROM found_answers "
+                  "SELECT answer_class, answer, found_ms FROM usable_found_answers "
                   "WHERE digit_set = ?1 ORDER BY found_ms, answer_class");
   found.Bind(1, DigitSet(digits));
   std::vector<FoundAnswer> answers;
@@ -293,7 +301,7 @@ std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view 
 
 std::vector<DaySolved> QuerySolvedByDay(Database& database, std::string_view mode) {
   Statement solved(database,
-                   "SELECT local_date, digit_set FROM solved_days WHERE mode = ?1 "
+                   "SELECT local_date, digit_set FROM usable_solved_days WHERE mode = ?1 "
                    "ORDER BY local_date, digit_set");
   solved.Bind(1, mode);
   std::vector<DaySolved> days;
@@ -307,12 +315,13 @@ std::vector<DaySolved> QuerySolvedByDay(Database& database, std::string_view mod
 
 std::vector<DaySolved> ScanSolvedByDay(Database& database, std::string_view mode) {
   // The day a question counts for, as the player's clock showed it when it was recorded.
-  Statement solved(database,
-                   "SELECT DISTINCT COALESCE(q.local_date, "
-                   "  date(q.dealt_ms / 1000, 'unixepoch', 'localtime')) AS day, q.digit_set "
-                   "FROM questions AS q WHERE q.mode = ?1 AND EXISTS "
-                   "  (SELECT 1 FROM checks AS c WHERE c.question_id = q.id AND c.correct = 1) "
-                   "ORDER BY day, q.digit_set");
+  Statement solved(
+      database,
+      "SELECT DISTINCT COALESCE(q.local_date, "
+      "  date(q.dealt_ms / 1000, 'unixepoch', 'localtime')) AS day, q.digit_set "
+      "FROM usable_questions AS q WHERE q.mode = ?1 AND EXISTS "
+      "  (SELECT 1 FROM usable_checks AS c WHERE c.question_id = q.id AND c.correct = 1) "
+      "ORDER BY day, q.digit_set");
   solved.Bind(1, mode);
   std::vector<DaySolved> days;
   while (solved.Step()) {

@@ -23,9 +23,15 @@ std::int64_t Milliseconds(TimePoint at) {
   return std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
 }
 
-TimePoint FromMilliseconds(std::int64_t milliseconds) {
-  return TimePoint(
-      std::chrono::duration_cast<Clock::duration>(std::chrono::milliseconds(milliseconds)));
+TimePoint FromMilliseconds(std::int64_t ms) {
+  // The clock's ticks are finer than milliseconds and overflow sooner: a time it cannot hold
+  // comes out as the nearest it can.
+  using std::chrono::milliseconds;
+  constexpr auto kLatest = std::chrono::duration_cast<milliseconds>(Clock::duration::max());
+  constexpr auto kEarliest = std::chrono::duration_cast<milliseconds>(Clock::duration::min());
+  if (ms > kLatest.count()) return TimePoint::max();
+  if (ms < kEarliest.count()) return TimePoint::min();
+  return TimePoint(std::chrono::duration_cast<Clock::duration>(milliseconds(ms)));
 }
 
 std::string DigitSet(std::string_view digits) {

@@ -14,6 +14,7 @@
 #include "records/queries.h"
 #include "records/record_writer.h"
 #include "records/store_opening.h"
+#include "records/stored_values.h"
 
 namespace zunoria::records {
 
@@ -218,6 +219,11 @@ class StoreImpl {
           opened.availability.detail = file_.string() + ": " + error.what();
         }
       }
+      if (database_ && database_->IsReadOnly()) {
+        opened.availability.problem = Problem::kReadOnly;
+        opened.availability.reading_only = true;
+        opened.availability.detail = file_.string() + ": the file is read-only";
+      }
     }
     // Another copy's lock passes: the file is opened again a little later.
     const bool retrying = IsLock(opened.availability.problem);
@@ -245,7 +251,8 @@ class StoreImpl {
     }
     if (unwritten_.empty()) return;
     std::lock_guard lock(database_mutex_);
-    if (!database_) {
+    // What was recorded while a read-only file opened is dropped as what follows is.
+    if (!database_ || database_->IsReadOnly()) {
       unwritten_.clear();
       return;
     }
@@ -293,6 +300,7 @@ class StoreImpl {
     Availability now;
     {
       std::lock_guard lock(mutex_);
+      availability_.reading_only = false;
       if (!availability_.available() && !availability_.retrying) return;
       availability_.retrying = false;
       availability_.problem = problem;
@@ -378,7 +386,11 @@ QuestionHandle RecordsStore::DealQuestion(const DealtQuestion& question,
 }
 
 void RecordsStore::RecordCheck(const Check& check) try {
-  if (impl_ && check.question) impl_->Enqueue(CheckMade{check});
+  if (!impl_ || !check.question) return;
+  // Field by field, so that a pasted megabyte is never copied whole.
+  Check kept{check.question, check.at,      KeptAnswer(check.answer), check.verdict,
+             check.correct,  check.seconds, check.answer_class};
+  impl_->Enqueue(CheckMade{std::move(kept)});
 } catch (...) {
 }
 

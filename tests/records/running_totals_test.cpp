@@ -8,6 +8,7 @@
 #include <string>
 
 #include "records/queries.h"
+#include "records/stored_values.h"
 #include "records/records_store.h"
 #include "records/sqlite_db.h"
 #include "tests/records/store_test_support.h"
@@ -114,6 +115,8 @@ class RunningTotalsTest : public ::testing::TestWithParam<HistoryCase> {
 
 void ExpectSameFigures(const std::filesystem::path& file) {
   records::Database database(file);
+  // The queries read through the checked views the store's own connection defines.
+  records::DefineUsableViews(database);
   const records::TimePoint now = At(2 * kDay + 100);
   const records::Statistics kept = records::QueryStatistics(database, now);
   const records::Statistics scan = records::ScanStatistics(database, now);
