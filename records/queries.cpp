@@ -95,10 +95,15 @@ void ReadCompletedQuestions(Database& database, Statistics& statistics) {
   Statement completed(database,
                       "SELECT digit_set, answer_count FROM "
                       "  (SELECT f.digit_set, COUNT(*) AS found, "
-                      "     (SELECT MAX(q.answer_count) FROM usable_questions AS q "
-                      "      WHERE q.digit_set = f.digit_set) AS answer_count "
+                      // A range of the index on (digit_set, answer_count), read from its end:
+                      // the questions' rows themselves are never read, and a count out of range
+                      // is passed over as the view of usable rows would.
+                      "     (SELECT MAX(q.answer_count) FROM main.questions AS q "
+                      "      WHERE q.digit_set = f.digit_set AND q.answer_count BETWEEN 1 AND ?1) "
+                      "       AS answer_count "
                       "   FROM usable_found_answers AS f GROUP BY f.digit_set) "
                       "WHERE answer_count > 0 AND found >= answer_count ORDER BY digit_set");
+  completed.Bind(1, std::int64_t{kMostAnswerCount});
   while (completed.Step()) {
     statistics.completed_questions.push_back(
         {completed.Text(0), static_cast<int>(completed.Integer(1))});
