@@ -9,6 +9,7 @@
 #include <QFileDialog>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -293,6 +294,7 @@ void StatisticsWindow::Show(const Answer& read) {
     button->setAutoDefault(false);
     connect(button, &QPushButton::clicked, this, [this, table] { ReviewAttack(table); });
     connect(table, &QTableWidget::itemActivated, this, [this, table] { ReviewAttack(table); });
+    table->installEventFilter(this);
     return button;
   };
 
@@ -317,6 +319,18 @@ void StatisticsWindow::Show(const Answer& read) {
 
   loading_ = false;
   emit loaded();
+}
+
+bool StatisticsWindow::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyPress && (watched == top_ || watched == every_)) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    auto* table = static_cast<QTableWidget*>(watched);
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && table->currentItem()) {
+      ReviewAttack(table);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void StatisticsWindow::ReviewAttack(QTableWidget* table) {

@@ -76,6 +76,11 @@ class StatisticsWindow : public QDialog {
   // 「もう一度」 in a review opened from here.
   void replayRequested(const QStringList& digits);
 
+ protected:
+  // Enter on a row of either list opens its review and goes no further: the dialog would
+  // otherwise give the same Enter to its default button, the export.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   // What the window shows, read on the store's thread.
   struct Answer {

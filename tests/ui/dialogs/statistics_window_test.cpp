@@ -551,12 +551,15 @@ void StatisticsWindowTest::oneReviewPerEnter() {
   };
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   QTRY_COMPARE(reviews(), 1);
+  // The Enter stays the row's: the window's default button (the export) does not take it too.
+  QVERIFY(!window_->findChild<QFileDialog*>());
   table->activateWindow();
   table->setFocus();
   QTest::keyClick(table, Qt::Key_Enter, Qt::KeypadModifier);
   QTRY_COMPARE(reviews(), 2);
   QTest::qWait(50);  // and no third one afterwards
   QCOMPARE(reviews(), 2);
+  QVERIFY(!window_->findChild<QFileDialog*>());
   for (ReviewWindow* review : window_->findChildren<ReviewWindow*>()) delete review;
 }
 
