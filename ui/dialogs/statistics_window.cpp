@@ -239,6 +239,12 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
       [this](Answer read) { Show(read); });
 }
 
+StatisticsWindow::~StatisticsWindow() {
+  // The list of completed questions finds its page only when the records' answer comes; a
+  // window closed before that still owns it.
+  if (!completed_->parent()) delete completed_;
+}
+
 void StatisticsWindow::Show(const Answer& read) {
   const records::Statistics& statistics = read.statistics;
   const std::vector<records::AttackSummary>& attacks = read.attacks;
