@@ -78,7 +78,7 @@ void ClosingStep::Run() {
   // The process ends without the store's destructor: what it has queued is written here, the
   // checks made just before the close among them.
   if (GameRecords* records = window_.Records()) {
-    if (!records->store().FlushFor(records->busyWait() + kLastWrite)) {
+    if (!records->store().Close(records->busyWait() + kLastWrite)) {
       std::fprintf(stderr, "the last records could not be written before the game closed\n");
     }
   }

@@ -7,6 +7,10 @@
 #include <random>
 #include <string>
 
+#include "records/clean_close.h"
+#include "records/record_writer.h"
+#include "records/store_opening.h"
+
 namespace zunoria::bench {
 namespace {
 
@@ -86,6 +90,73 @@ int PlayAYear(RecordsStore& store) {
   }
   store.Flush();
   return checks;
+}
+
+double WriteLargeHistory(const std::filesystem::path& file, std::int64_t checks) {
+  const auto begun = std::chrono::steady_clock::now();
+  {
+    records::OpenedStore opened = records::OpenStore(
+        file, {std::chrono::milliseconds(5000), 0, [] { return records::Clock::now(); }, true});
+    if (!opened.database) return -1;
+    records::Database& database = *opened.database;
+    records::RecordWriter writer(database);
+    records::WriteTransaction transaction(database);
+    std::mt19937 random(27);
+    const TimePoint start = records::Clock::now() - std::chrono::hours(24 * 365 * 3);
+    auto at = [&](double seconds) {
+      return start + std::chrono::duration_cast<records::Clock::duration>(
+                         std::chrono::duration<double>(seconds));
+    };
+    std::uint64_t handle = 1;
+    double t = 0;
+    std::int64_t made = 0;
+    auto play = [&](records::AttackHandle attack, std::string_view mode, std::string digits) {
+      const records::QuestionHandle question{handle++};
+      const int answer_count = 1 + static_cast<int>(random() % 12);
+      writer.Write(records::QuestionDealt{question,
+                                          {digits, at(t), std::string(mode), attack, answer_count},
+                                          records::LocalDate(at(t))});
+      const double solve = 2 + static_cast<double>(random() % 400) / 10;
+      for (int wrong = static_cast<int>(random() % 3); wrong > 0; --wrong, ++made) {
+        writer.Write(records::CheckMade{
+            {question, at(t + solve / 3), "1+2*3-4", "不正解:3", false, solve / 3, ""}});
+      }
+      writer.Write(records::CheckMade{{question, at(t + solve), "(1+2)*3+4", "正解", true, solve,
+                                       "class-" + std::to_string(random() % 8)}});
+      ++made;
+      t += solve + 1;
+    };
+    const auto digits = [&] {
+      std::string d = "123456789";
+      std::shuffle(d.begin(), d.end(), random);
+      d.resize(4);
+      return d;
+    };
+    while (made < checks) {
+      if (random() % 3 == 0) {
+        const records::AttackHandle attack{handle++};
+        writer.Write(records::AttackStarted{attack, at(t), records::LocalDate(at(t))});
+        const double started = t;
+        int count = 0;
+        while (t - started < 60) {
+          play(attack, records::mode::kTimeAttack, digits());
+          ++count;
+        }
+        writer.Write(records::AttackFinished{attack, count, at(started + 60)});
+      } else {
+        for (int i = 0; i < 20; ++i) play({}, records::mode::kNormal, digits());
+        // Today's five about once a day.
+        if (random() % 30 == 0) {
+          for (int i = 0; i < 5; ++i) play({}, records::mode::kDailyFive, digits());
+        }
+      }
+      t += 1800;
+    }
+    transaction.Commit();
+  }
+  // Closed as the game closes, so that its next opening is the usual one.
+  records::NoteCleanClose(file);
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
 }
 
 const std::filesystem::path& History() {

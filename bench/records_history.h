@@ -2,6 +2,7 @@
 // through the store's own recording path into a scratch folder removed at exit.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 
 #include "records/records_store.h"
@@ -18,5 +19,10 @@ int PlayAYear(records::RecordsStore& store);
 
 // The file of one such year, made on first use.
 const std::filesystem::path& History();
+
+// A file of `checks` checks of the same kind of play (and today's five on most days), written
+// with the game's own writer in one transaction, running totals included, and closed cleanly.
+// Returns the seconds the writing took.
+double WriteLargeHistory(const std::filesystem::path& file, std::int64_t checks);
 
 }  // namespace zunoria::bench

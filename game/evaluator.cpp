@@ -5,6 +5,7 @@
 
 #include "game/live_range.h"
 #include "game/puzzle_state.h"
+#include "game/tokenizer.h"
 
 namespace zunoria {
 namespace {
@@ -175,6 +176,12 @@ std::string Evaluate(PuzzleState& state, std::string_view text) {
   std::string withoutBlanks;
   std::string_view answer = text;
   if (text.find(' ') != std::string_view::npos) {
+    // The table is refused at the latest where one more operator comes than it has slots: what
+    // follows changes nothing, so a pasted megabyte of "1 + " is not copied past that point.
+    std::size_t operators = 0;
+    std::size_t end = 0;
+    while (end < text.size() && operators <= kTokenSlots) operators += IsOperatorChar(text[end++]);
+    text = text.substr(0, end);
     withoutBlanks.resize(text.size());
     char* out = withoutBlanks.data();
     for (const char ch : text) {

@@ -12,8 +12,10 @@ struct OwnQuestion {
   std::string refusal;  // why it is refused, for the player; empty when taken
 };
 
-// Reads the typed text (UTF-8). Blanks between the digits are passed over, and full-width
-// digits (１２３４), as a Japanese input method writes them, count as digits.
+// Reads the typed or pasted text (UTF-8), of any length. Every kind of blank (spaces of any
+// width, no-break and zero-width spaces, tabs and line ends) is passed over, and full-width
+// digits (１２３４), as a Japanese input method writes them, count as digits. A refused
+// character is quoted as it is when it shows, by its code (「U+202E」) when it does not.
 OwnQuestion ReadOwnQuestion(std::string_view typed);
 
 }  // namespace zunoria

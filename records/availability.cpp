@@ -1,5 +1,7 @@
 #include "records/availability.h"
 
+#include <string>
+
 namespace zunoria::records {
 namespace {
 
@@ -19,6 +21,8 @@ const char* Reason(Problem problem) {
       return "ディスクがいっぱいです";
     case Problem::kNewerVersion:
       return "新しい版の Zunoria が作った記録ファイルです";
+    case Problem::kUnknownVersion:
+      return "どの版の Zunoria のものでもない記録ファイルです";
     case Problem::kCorrupt:
       return "記録ファイルが壊れています";
     case Problem::kFailed:
@@ -43,6 +47,8 @@ const char* LogReason(Problem problem) {
       return "the disk is full";
     case Problem::kNewerVersion:
       return "the file is from a newer version";
+    case Problem::kUnknownVersion:
+      return "the file's version is none the game ever writes";
     case Problem::kCorrupt:
       return "the file is damaged";
     case Problem::kFailed:
@@ -55,10 +61,19 @@ const char* LogReason(Problem problem) {
 
 std::string DescribeForPlayer(const Availability& availability) {
   if (availability.available()) return {};
+  if (availability.reading_only) {
+    return "記録ファイルに書き込めないため、新しいゲームは記録していません（これまでの記録は"
+           "表示します）。";
+  }
   if (availability.retrying) {
     return "ほかの Zunoria が記録ファイルを使っています。空きしだい記録します。";
   }
-  return std::string("記録を保存できません（") + Reason(availability.problem) + "）。";
+  std::string reason = Reason(availability.problem);
+  if (availability.problem == Problem::kNewerVersion ||
+      availability.problem == Problem::kUnknownVersion) {
+    reason += "（版 " + std::to_string(availability.file_version) + "）";
+  }
+  return "記録を保存できません（" + reason + "）。";
 }
 
 std::string DescribeForLog(const Availability& availability) {
@@ -66,6 +81,7 @@ std::string DescribeForLog(const Availability& availability) {
   std::string line = std::string(availability.retrying ? "zunoria: records waiting: "
                                                        : "zunoria: records unavailable: ") +
                      LogReason(availability.problem);
+  if (availability.reading_only) line += ", read only";
   if (!availability.detail.empty()) line += " (" + availability.detail + ")";
   return line;
 }

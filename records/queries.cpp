@@ -5,6 +5,7 @@
 #include <map>
 
 #include "records/record_writer.h"
+#include "records/stored_values.h"
 
 namespace zunoria::records {
 namespace {
@@ -36,8 +37,8 @@ AttackSummary SummaryFrom(const Statement& row) {
 void ReadSolveTimes(Database& database, Statistics& statistics) {
   // A question's solve time is its first correct check's.
   Statement solves(database,
-                   "SELECT q.answer_count, MIN(c.seconds) FROM checks AS c "
-                   "JOIN questions AS q ON q.id = c.question_id "
+                   "SELECT q.answer_count, MIN(c.seconds) FROM usable_checks AS c "
+                   "JOIN usable_questions AS q ON q.id = c.question_id "
                    "WHERE c.correct = 1 GROUP BY c.question_id");
   std::vector<double> all;
   std::map<int, std::vector<double>> by_answers;
@@ -61,9 +62,9 @@ void ReadSolveTimes(Database& database, Statistics& statistics) {
 
 void ReadAttacks(Database& database, TimePoint now, Statistics& statistics) {
   statistics.attacks_finished = static_cast<int>(
-      database.QueryInteger("SELECT COUNT(*) FROM attacks WHERE count IS NOT NULL"));
+      database.QueryInteger("SELECT COUNT(*) FROM usable_attacks WHERE count IS NOT NULL"));
   Statement top(database,
-                "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL "
+                "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL "
                 "ORDER BY count DESC, started_ms, id LIMIT 10");
   while (top.Step()) statistics.top_attacks.push_back(SummaryFrom(top));
   if (!statistics.top_attacks.empty()) statistics.best_attack = statistics.top_attacks.front();
@@ -71,16 +72,17 @@ void ReadAttacks(Database& database, TimePoint now, Statistics& statistics) {
   // An attack counts for the local day it started on, as recorded then (a row some other
   // program wrote without one, for the day the player's zone gives it now).
   Statement today(database,
-                  "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL AND "
+                  "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL AND "
                   "COALESCE(local_date, date(started_ms / 1000, 'unixepoch', 'localtime')) = ?1 "
                   "ORDER BY count DESC, started_ms, id LIMIT 1");
   today.Bind(1, LocalDate(now));
   if (today.Step()) statistics.today_attack = SummaryFrom(today);
 
-  Statement days(database,
-                 "SELECT COALESCE(local_date, date(started_ms / 1000, 'unixepoch', 'localtime')) "
-                 "  AS day, COUNT(*), MAX(count), AVG(count) FROM attacks WHERE count IS NOT NULL "
-                 "GROUP BY day ORDER BY day");
+  Statement days(
+      database,
+      "SELECT COALESCE(local_date, date(started_ms / 1000, 'unixepoch', 'localtime')) "
+      "  AS day, COUNT(*), MAX(count), AVG(count) FROM usable_attacks WHERE count IS NOT NULL "
+      "GROUP BY day ORDER BY day");
   while (days.Step()) {
     statistics.attacks_by_date.push_back({days.Text(0), static_cast<int>(days.Integer(1)),
                                           static_cast<int>(days.Integer(2)), days.Real(3)});
@@ -88,16 +90,102 @@ void ReadAttacks(Database& database, TimePoint now, Statistics& statistics) {
 }
 
 void ReadCompletedQuestions(Database& database, Statistics& statistics) {
+  // The most answers any dealing of the digits was known to have, looked up for each digit set
+  // with a found answer (a few hundred at most), not grouped over every question.
   Statement completed(database,
-                      "SELECT f.digit_set, q.answer_count FROM found_answers AS f "
-                      "JOIN (SELECT digit_set, MAX(answer_count) AS answer_count FROM questions "
-                      "      WHERE answer_count > 0 GROUP BY digit_set) AS q "
-                      "  ON q.digit_set = f.digit_set "
-                      "GROUP BY f.digit_set HAVING COUNT(*) >= q.answer_count "
-                      "ORDER BY f.digit_set");
+                      "SELECT digit_set, answer_count FROM "
+                      "  (SELECT f.digit_set, COUNT(*) AS found, "
+                      // A range of the index on (digit_set, answer_count), read from its end:
+                      // the questions' rows themselves are never read, and a count out of range
+                      // is passed over as the view of usable rows would.
+                      "     (SELECT MAX(q.answer_count) FROM main.questions AS q "
+                      "      WHERE q.digit_set = f.digit_set AND q.answer_count BETWEEN 1 AND ?1) "
+                      "       AS answer_count "
+                      "   FROM usable_found_answers AS f GROUP BY f.digit_set) "
+                      "WHERE answer_count > 0 AND found >= answer_count ORDER BY digit_set");
+  completed.Bind(1, std::int64_t{kMostAnswerCount});
   while (completed.Step()) {
     statistics.completed_questions.push_back(
         {completed.Text(0), static_cast<int>(completed.Integer(1))});
+  }
+}
+
+// --- From the running totals -------------------------------------------------------------------
+
+struct Bucket {
+  std::int64_t solved = 0;
+  double seconds = 0;  // their sum
+};
+
+// The median of solve times kept by tenth of a second: each time stands for its tenth's mean.
+double BucketMedian(const std::map<std::int64_t, Bucket>& buckets, std::int64_t count) {
+  const auto nth = [&](std::int64_t n) {
+    for (const auto& [tenths, bucket] : buckets) {
+      if (n < bucket.solved) return bucket.seconds / static_cast<double>(bucket.solved);
+      n -= bucket.solved;
+    }
+    return 0.0;
+  };
+  return (nth((count - 1) / 2) + nth(count / 2)) / 2;
+}
+
+void ReadSolveTotals(Database& database, Statistics& statistics) {
+  Statement rows(
+      database,
+      "SELECT answer_count, tenths, solved, seconds FROM usable_solve_times WHERE solved > 0");
+  std::map<std::int64_t, Bucket> all;
+  std::map<std::int64_t, std::map<std::int64_t, Bucket>> by_answers;
+  while (rows.Step()) {
+    const Bucket bucket{rows.Integer(2), rows.Real(3)};
+    Bucket& sum = all[rows.Integer(1)];
+    sum.solved += bucket.solved;
+    sum.seconds += bucket.seconds;
+    if (rows.Integer(0) >= 0) by_answers[rows.Integer(0)][rows.Integer(1)] = bucket;
+  }
+  const auto summed = [](const std::map<std::int64_t, Bucket>& buckets) {
+    Bucket total;
+    for (const auto& [tenths, bucket] : buckets) {
+      total.solved += bucket.solved;
+      total.seconds += bucket.seconds;
+    }
+    return total;
+  };
+  const Bucket total = summed(all);
+  statistics.questions_solved = static_cast<int>(total.solved);
+  if (total.solved > 0) {
+    statistics.mean_solve_seconds = total.seconds / static_cast<double>(total.solved);
+    statistics.median_solve_seconds = BucketMedian(all, total.solved);
+  }
+  for (const auto& [answer_count, buckets] : by_answers) {
+    const Bucket group = summed(buckets);
+    statistics.solve_time_by_answers.push_back(
+        {static_cast<int>(answer_count), static_cast<int>(group.solved),
+         group.seconds / static_cast<double>(group.solved), BucketMedian(buckets, group.solved)});
+  }
+}
+
+void ReadAttackTotals(Database& database, TimePoint now, Statistics& statistics) {
+  Statement top(database,
+                "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL "
+                "ORDER BY count DESC, started_ms, id LIMIT 10");
+  while (top.Step()) statistics.top_attacks.push_back(SummaryFrom(top));
+  if (!statistics.top_attacks.empty()) statistics.best_attack = statistics.top_attacks.front();
+
+  Statement today(database,
+                  "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL AND "
+                  "local_date = ?1 ORDER BY count DESC, started_ms, id LIMIT 1");
+  today.Bind(1, LocalDate(now));
+  if (today.Step()) statistics.today_attack = SummaryFrom(today);
+
+  Statement days(database,
+                 "SELECT local_date, attacks, best, count_sum FROM usable_attack_days "
+                 "WHERE attacks > 0 ORDER BY local_date");
+  while (days.Step()) {
+    const auto attacks = days.Integer(1);
+    statistics.attacks_finished += static_cast<int>(attacks);
+    statistics.attacks_by_date.push_back(
+        {days.Text(0), static_cast<int>(attacks), static_cast<int>(days.Integer(2)),
+         static_cast<double>(days.Integer(3)) / static_cast<double>(attacks)});
   }
 }
 
@@ -119,8 +207,28 @@ Statistics QueryStatistics(Database& database, TimePoint now) {
   Statistics statistics;
   // One snapshot: a copy recording meanwhile cannot make the figures disagree.
   ReadSnapshot snapshot(database);
+  Statement totals(
+      database, "SELECT questions, hint_steps, example_openings FROM usable_totals WHERE id = 1");
+  if (totals.Step()) {
+    statistics.questions_dealt = static_cast<int>(totals.Integer(0));
+    statistics.hint_steps = static_cast<int>(totals.Integer(1));
+    statistics.example_openings = static_cast<int>(totals.Integer(2));
+  }
+  totals.Reset();
+  ReadSolveTotals(database, statistics);
+  ReadAttackTotals(database, now, statistics);
+  ReadCompletedQuestions(database, statistics);
+  statistics.skipped_rows = CountUnusableSummaryRows(database);
+  snapshot.Commit();
+  return statistics;
+}
+
+Statistics ScanStatistics(Database& database, TimePoint now) {
+  Statistics statistics;
+  // One snapshot: a copy recording meanwhile cannot make the figures disagree.
+  ReadSnapshot snapshot(database);
   statistics.questions_dealt =
-      static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM questions"));
+      static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM usable_questions"));
   statistics.hint_steps =
       static_cast<int>(database.QueryInteger("SELECT COUNT(*) FROM hint_steps"));
   statistics.example_openings =
@@ -128,19 +236,20 @@ Statistics QueryStatistics(Database& database, TimePoint now) {
   ReadSolveTimes(database, statistics);
   ReadAttacks(database, now, statistics);
   ReadCompletedQuestions(database, statistics);
+  statistics.skipped_rows = CountUnusableRows(database);
   snapshot.Commit();
   return statistics;
 }
 
 std::optional<int> QueryBestAttackCount(Database& database) {
-  Statement best(database, "SELECT MAX(count) FROM attacks");
+  Statement best(database, "SELECT MAX(count) FROM usable_attacks");
   if (!best.Step() || best.IsNull(0)) return std::nullopt;
   return static_cast<int>(best.Integer(0));
 }
 
 std::vector<AttackSummary> QueryAttacks(Database& database) {
   Statement rows(database,
-                 "SELECT id, started_ms, count FROM attacks WHERE count IS NOT NULL "
+                 "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL "
                  "ORDER BY started_ms DESC, id DESC");
   std::vector<AttackSummary> attacks;
   while (rows.Step()) attacks.push_back(SummaryFrom(rows));
@@ -153,12 +262,12 @@ std::vector<ReviewItem> QueryReview(Database& database, AttackId attack) {
                   "SELECT q.digits, q.answer_count, s.answer, s.answer_class, s.seconds, "
                   "  (COALESCE(LEAD(q.dealt_ms) OVER (ORDER BY q.dealt_ms, q.id), a.finished_ms)"
                   "   - q.dealt_ms) / 1000.0 "
-                  "FROM questions AS q JOIN attacks AS a ON a.id = q.attack_id "
+                  "FROM usable_questions AS q JOIN usable_attacks AS a ON a.id = q.attack_id "
                   "LEFT JOIN (SELECT question_id, answer, answer_class, seconds, "
                   "             ROW_NUMBER() OVER (PARTITION BY question_id "
                   "                                ORDER BY checked_ms, id) AS n "
-                  "           FROM checks WHERE correct = 1 AND question_id IN "
-                  "             (SELECT id FROM questions WHERE attack_id = ?1)) AS s "
+                  "           FROM usable_checks WHERE correct = 1 AND question_id IN "
+                  "             (SELECT id FROM usable_questions WHERE attack_id = ?1)) AS s "
                   "  ON s.question_id = q.id AND s.n = 1 "
                   "WHERE q.attack_id = ?1 ORDER BY q.dealt_ms, q.id");
   items.Bind(1, attack.value);
@@ -173,7 +282,10 @@ std::vector<ReviewItem> QueryReview(Database& database, AttackId attack) {
       item.answer_class = items.Text(3);
       item.seconds = items.Real(4);
     } else {
-      item.seconds = items.OptionalReal(5);
+      // Derived from two times each in range, yet still negative or huge when another program
+      // wrote them: then the time is not known.
+      const auto seconds = items.OptionalReal(5);
+      if (seconds && *seconds >= 0 && *seconds <= kLongestSolveSeconds) item.seconds = seconds;
     }
     review.push_back(std::move(item));
   }
@@ -182,7 +294,7 @@ std::vector<ReviewItem> QueryReview(Database& database, AttackId attack) {
 
 std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view digits) {
   Statement found(database,
-                  "SELECT answer_class, answer, found_ms FROM found_answers "
+                  "SELECT answer_class, answer, found_ms FROM usable_found_answers "
                   "WHERE digit_set = ?1 ORDER BY found_ms, answer_class");
   found.Bind(1, DigitSet(digits));
   std::vector<FoundAnswer> answers;
@@ -193,13 +305,28 @@ std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view 
 }
 
 std::vector<DaySolved> QuerySolvedByDay(Database& database, std::string_view mode) {
-  // The day a question counts for, as the player's clock showed it when it was recorded.
   Statement solved(database,
-                   "SELECT DISTINCT COALESCE(q.local_date, "
-                   "  date(q.dealt_ms / 1000, 'unixepoch', 'localtime')) AS day, q.digit_set "
-                   "FROM questions AS q WHERE q.mode = ?1 AND EXISTS "
-                   "  (SELECT 1 FROM checks AS c WHERE c.question_id = q.id AND c.correct = 1) "
-                   "ORDER BY day, q.digit_set");
+                   "SELECT local_date, digit_set FROM usable_solved_days WHERE mode = ?1 "
+                   "ORDER BY local_date, digit_set");
+  solved.Bind(1, mode);
+  std::vector<DaySolved> days;
+  while (solved.Step()) {
+    std::string day = solved.Text(0);
+    if (days.empty() || days.back().date != day) days.push_back({std::move(day), {}});
+    days.back().digit_sets.push_back(solved.Text(1));
+  }
+  return days;
+}
+
+std::vector<DaySolved> ScanSolvedByDay(Database& database, std::string_view mode) {
+  // The day a question counts for, as the player's clock showed it when it was recorded.
+  Statement solved(
+      database,
+      "SELECT DISTINCT COALESCE(q.local_date, "
+      "  date(q.dealt_ms / 1000, 'unixepoch', 'localtime')) AS day, q.digit_set "
+      "FROM usable_questions AS q WHERE q.mode = ?1 AND EXISTS "
+      "  (SELECT 1 FROM usable_checks AS c WHERE c.question_id = q.id AND c.correct = 1) "
+      "ORDER BY day, q.digit_set");
   solved.Bind(1, mode);
   std::vector<DaySolved> days;
   while (solved.Step()) {

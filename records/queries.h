@@ -17,4 +17,9 @@ std::vector<ReviewItem> QueryReview(Database& database, AttackId attack);
 std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view digits);
 std::vector<DaySolved> QuerySolvedByDay(Database& database, std::string_view mode);
 
+// The same two read from every question and check rather than the running totals, for
+// checking them: solve-time medians are exact here, by tenth of a second there.
+Statistics ScanStatistics(Database& database, TimePoint now);
+std::vector<DaySolved> ScanSolvedByDay(Database& database, std::string_view mode);
+
 }  // namespace zunoria::records

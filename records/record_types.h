@@ -57,10 +57,16 @@ struct DealtQuestion {
   std::optional<int> answer_count;  // its number of essentially different answers, when known
 };
 
+// The answer as the file keeps it: as typed when short; otherwise without its blanks, and cut
+// at a character's boundary when still too long. A correct answer is made of four digits and
+// operators, one character a token, so it always fits whole; a longer one was refused and is kept
+// cut, for the player to recognise.
+std::string KeptAnswer(std::string_view answer);
+
 struct Check {
   QuestionHandle question;
   TimePoint at;
-  std::string answer;   // the answer text as checked
+  std::string answer;   // the answer text as checked, as KeptAnswer keeps it
   std::string verdict;  // the verdict shown
   bool correct = false;
   // Since the question appeared, by a steady clock. Kept between 0 and kLongestSeconds: a
@@ -115,6 +121,9 @@ struct Statistics {
   std::vector<SolveTimeByAnswers> solve_time_by_answers;  // fewest answers first
   std::vector<AttackSummary> top_attacks;                 // at most ten, best first
   std::vector<CompletedQuestion> completed_questions;     // by digits
+  // Rows left out because they hold what the game never records (another program's writing):
+  // none of the figures above counts them.
+  std::int64_t skipped_rows = 0;
 };
 
 // One question of an attack, for the review.

@@ -69,6 +69,8 @@ class RecordWriter {
   void operator()(const HintStepShown& record);
   void operator()(const ExampleOpened& record);
   std::optional<std::int64_t> QuestionRow(QuestionHandle question) const;
+  // Keeps the running totals of a correct check taking `seconds`, before it is written.
+  void CountSolve(std::int64_t question, double seconds);
 
   Database& database_;
   Statement insert_attack_;
@@ -78,6 +80,17 @@ class RecordWriter {
   Statement insert_found_answer_;
   Statement insert_hint_step_;
   Statement insert_example_opening_;
+  // The running totals.
+  Statement count_question_;
+  Statement count_hint_step_;
+  Statement count_example_opening_;
+  Statement solved_before_;
+  Statement question_facts_;
+  Statement add_solve_time_;
+  Statement drop_solve_time_;
+  Statement add_solved_day_;
+  Statement attack_day_;
+  Statement count_attack_day_;
   struct QuestionRowOf {
     std::int64_t row = 0;
     std::string digit_set;

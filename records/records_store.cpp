@@ -9,10 +9,12 @@
 #include <variant>
 #include <vector>
 
+#include "records/clean_close.h"
 #include "records/export_file.h"
 #include "records/queries.h"
 #include "records/record_writer.h"
 #include "records/store_opening.h"
+#include "records/stored_values.h"
 
 namespace zunoria::records {
 
@@ -44,6 +46,18 @@ class StoreImpl {
     }
     wake_.notify_one();
     if (thread_.joinable()) thread_.join();
+    // Closed first, so that the note sees the file as the connection leaves it.
+    const bool clean = availability().available() && database_;
+    writer_.reset();
+    database_.reset();
+    if (clean) NoteCleanClose(file_);
+  }
+
+  bool Close(std::chrono::milliseconds limit) {
+    if (!FlushFor(limit)) return false;
+    std::lock_guard lock(database_mutex_);
+    if (database_ && availability().available()) NoteCleanClose(file_);
+    return true;
   }
 
   std::uint64_t NewHandle() { return next_handle_.fetch_add(1, std::memory_order_relaxed); }
@@ -185,9 +199,13 @@ class StoreImpl {
   bool RetryDue() const { return !retry_at_ || std::chrono::steady_clock::now() >= *retry_at_; }
 
   void Open() {
+    // A file left as the last clean close noted it needs no reading of every page: SQLite
+    // checks each page it reads.
+    const bool clean = LeftByACleanClose(file_);
     OpenedStore opened =
         OpenStore(file_, {options_.busy_timeout, options_.max_page_count,
-                          options_.now ? options_.now : [] { return Clock::now(); }});
+                          options_.now ? options_.now : [] { return Clock::now(); }, !clean});
+    if (opened.database) ForgetCleanClose(file_);
     {
       std::lock_guard lock(database_mutex_);
       database_ = std::move(opened.database);
@@ -200,6 +218,11 @@ class StoreImpl {
           opened.availability.problem = ProblemOf(error);
           opened.availability.detail = file_.string() + ": " + error.what();
         }
+      }
+      if (database_ && database_->IsReadOnly()) {
+        opened.availability.problem = Problem::kReadOnly;
+        opened.availability.reading_only = true;
+        opened.availability.detail = file_.string() + ": the file is read-only";
       }
     }
     // Another copy's lock passes: the file is opened again a little later.
@@ -228,7 +251,8 @@ class StoreImpl {
     }
     if (unwritten_.empty()) return;
     std::lock_guard lock(database_mutex_);
-    if (!database_) {
+    // What was recorded while a read-only file opened is dropped as what follows is.
+    if (!database_ || database_->IsReadOnly()) {
       unwritten_.clear();
       return;
     }
@@ -276,6 +300,7 @@ class StoreImpl {
     Availability now;
     {
       std::lock_guard lock(mutex_);
+      availability_.reading_only = false;
       if (!availability_.available() && !availability_.retrying) return;
       availability_.retrying = false;
       availability_.problem = problem;
@@ -361,7 +386,11 @@ QuestionHandle RecordsStore::DealQuestion(const DealtQuestion& question,
 }
 
 void RecordsStore::RecordCheck(const Check& check) try {
-  if (impl_ && check.question) impl_->Enqueue(CheckMade{check});
+  if (!impl_ || !check.question) return;
+  // Field by field, so that a pasted megabyte is never copied whole.
+  Check kept{check.question, check.at,      KeptAnswer(check.answer), check.verdict,
+             check.correct,  check.seconds, check.answer_class};
+  impl_->Enqueue(CheckMade{std::move(kept)});
 } catch (...) {
 }
 
@@ -378,6 +407,12 @@ void RecordsStore::RecordExampleOpened(QuestionHandle question, TimePoint at) tr
 void RecordsStore::Flush() try {
   if (impl_) impl_->Flush();
 } catch (...) {
+}
+
+bool RecordsStore::Close(std::chrono::milliseconds limit) try {
+  return !impl_ || impl_->Close(limit);
+} catch (...) {
+  return false;
 }
 
 bool RecordsStore::FlushFor(std::chrono::milliseconds limit) try {

@@ -104,6 +104,9 @@ class RecordsStore {
   void Flush();
   // The same for at most `limit`; true when nothing recorded before is left waiting.
   bool FlushFor(std::chrono::milliseconds limit);
+  // The same at the end of the process, which may end right after without the destructor: a
+  // file closed so is not read whole at the next opening.
+  bool Close(std::chrono::milliseconds limit);
   Availability availability() const;
   const std::filesystem::path& file() const;
 

@@ -83,8 +83,66 @@ UPDATE questions SET local_date = date(dealt_ms / 1000, 'unixepoch', 'localtime'
 UPDATE attacks SET local_date = date(started_ms / 1000, 'unixepoch', 'localtime');
 )sql";
 
+// Running totals the writer keeps in the transaction of each record, so that 成績 reads a few
+// short tables rather than every check: the counts; the solve times (each solved question's
+// first correct check, the least seconds of its correct checks) by number of answers and tenth of
+// a second, with their sum; the finished attacks of each local day; and the digit sets solved on
+// each local day, by way of playing. Filled once here from what the file already holds.
+constexpr const char* kVersion3 = R"sql(
+CREATE TABLE totals (
+  id INTEGER PRIMARY KEY CHECK (id = 1),
+  questions INTEGER NOT NULL,
+  hint_steps INTEGER NOT NULL,
+  example_openings INTEGER NOT NULL
+);
+INSERT INTO totals VALUES (1, (SELECT COUNT(*) FROM questions), (SELECT COUNT(*) FROM hint_steps),
+                           (SELECT COUNT(*) FROM example_openings));
+
+-- answer_count -1: not known.
+CREATE TABLE solve_times (
+  answer_count INTEGER NOT NULL,
+  tenths INTEGER NOT NULL,
+  solved INTEGER NOT NULL,
+  seconds REAL NOT NULL,
+  PRIMARY KEY (answer_count, tenths)
+) WITHOUT ROWID;
+INSERT INTO solve_times
+  SELECT COALESCE(q.answer_count, -1), CAST(s.seconds * 10 AS INTEGER), COUNT(*), SUM(s.seconds)
+  FROM (SELECT question_id, MIN(seconds) AS seconds FROM checks WHERE correct = 1
+        GROUP BY question_id) AS s
+  JOIN questions AS q ON q.id = s.question_id
+  GROUP BY 1, 2;
+
+-- Every attack counts for a day: a row some other program wrote without one, for the day the
+-- player's zone gives it now, as version 2 gave the earlier ones.
+UPDATE attacks SET local_date = date(started_ms / 1000, 'unixepoch', 'localtime')
+  WHERE local_date IS NULL;
+CREATE TABLE attack_days (
+  local_date TEXT PRIMARY KEY,
+  attacks INTEGER NOT NULL,
+  best INTEGER NOT NULL,
+  count_sum INTEGER NOT NULL
+) WITHOUT ROWID;
+INSERT INTO attack_days
+  SELECT local_date, COUNT(*), MAX(count), SUM(count)
+  FROM attacks WHERE count IS NOT NULL GROUP BY 1;
+CREATE INDEX attacks_by_day ON attacks (local_date, count DESC) WHERE count IS NOT NULL;
+
+CREATE TABLE solved_days (
+  mode TEXT NOT NULL,
+  local_date TEXT NOT NULL,
+  digit_set TEXT NOT NULL,
+  PRIMARY KEY (mode, local_date, digit_set)
+) WITHOUT ROWID;
+INSERT INTO solved_days
+  SELECT DISTINCT mode, COALESCE(local_date, date(dealt_ms / 1000, 'unixepoch', 'localtime')),
+         digit_set
+  FROM questions AS q
+  WHERE EXISTS (SELECT 1 FROM checks AS c WHERE c.question_id = q.id AND c.correct = 1);
+)sql";
+
 // Step i takes a file of version i to version i + 1; a new version only appends a step.
-constexpr std::array<const char*, kSchemaVersion> kSteps = {kVersion1, kVersion2};
+constexpr std::array<const char*, kSchemaVersion> kSteps = {kVersion1, kVersion2, kVersion3};
 
 }  // namespace
 

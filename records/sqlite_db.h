@@ -28,6 +28,9 @@ class Statement;
 enum class Access {
   kReadWrite,  // creating the file when missing
   kReadOnly,   // a reader beside the store's own connection; the file must be there
+  // A file that nothing may change while it is open, read without locks or the write-ahead
+  // log's shared memory: for a file on a disk or in a folder nobody can write.
+  kImmutable,
 };
 
 class Database {

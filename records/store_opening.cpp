@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "records/schema.h"
+#include "records/stored_values.h"
 #include "settings/settings_path.h"
 
 namespace zunoria::records {
@@ -33,12 +34,62 @@ void SwitchToWriteAheadLog(Database& database, std::chrono::milliseconds busy_ti
   }
 }
 
+// A file the game may only read is read as it is: no log switched to, no tables brought up to
+// date (an older file therefore cannot be read), nothing new recorded.
+std::unique_ptr<Database> PreparedForReading(std::unique_ptr<Database> database,
+                                             const OpenSettings& settings) {
+  sqlite3_busy_timeout(database->handle(), static_cast<int>(settings.busy_timeout.count()));
+  CheckVersion(*database);
+  if (database->QueryInteger("PRAGMA user_version") != kSchemaVersion) {
+    throw DatabaseError(SQLITE_READONLY, "the file is read-only and of an older version");
+  }
+  const std::string check = database->QueryText("PRAGMA quick_check");
+  if (check != "ok") throw DatabaseError(SQLITE_CORRUPT, "quick_check: " + check);
+  DefineUsableViews(*database);
+  return database;
+}
+
+bool IsReadOnlyFailure(const DatabaseError& error) {
+  return error.code() == SQLITE_CANTOPEN || error.code() == SQLITE_READONLY;
+}
+
+std::unique_ptr<Database> OpenForReading(const std::filesystem::path& file,
+                                         std::unique_ptr<Database> database,
+                                         const OpenSettings& settings) {
+  try {
+    return PreparedForReading(std::move(database), settings);
+  } catch (const DatabaseError& error) {
+    // A file in write-ahead-log mode is read through a shared-memory file beside it; where that
+    // cannot be made (a disk or a folder nobody may write), nobody else can write the file
+    // either, and it is read as one that does not change.
+    if (!IsReadOnlyFailure(error)) throw;
+    return PreparedForReading(std::make_unique<Database>(file, Access::kImmutable), settings);
+  }
+}
+
+std::unique_ptr<Database> OpenWritable(std::unique_ptr<Database> database,
+                                       const OpenSettings& settings);
+
 std::unique_ptr<Database> OpenPrepared(const std::filesystem::path& file,
                                        const OpenSettings& settings) {
   auto database = std::make_unique<Database>(file);
-  if (database->IsReadOnly()) {
-    throw DatabaseError(SQLITE_READONLY, "the file is read-only");
+  if (database->IsReadOnly()) return OpenForReading(file, std::move(database), settings);
+  try {
+    return OpenWritable(std::move(database), settings);
+  } catch (const DatabaseError& error) {
+    // A file that can be written in a folder that cannot: its log cannot be made beside it, yet
+    // the file reads without one.
+    if (!IsReadOnlyFailure(error)) throw;
+    try {
+      return OpenForReading(file, std::make_unique<Database>(file, Access::kReadOnly), settings);
+    } catch (const DatabaseError&) {
+      throw error;
+    }
   }
+}
+
+std::unique_ptr<Database> OpenWritable(std::unique_ptr<Database> database,
+                                       const OpenSettings& settings) {
   sqlite3_busy_timeout(database->handle(), static_cast<int>(settings.busy_timeout.count()));
   database->Execute("PRAGMA foreign_keys = ON");
   // Before anything writes: a newer game's file stays exactly as it is.
@@ -53,8 +104,11 @@ std::unique_ptr<Database> OpenPrepared(const std::filesystem::path& file,
         ("PRAGMA max_page_count = " + std::to_string(settings.max_page_count)).c_str());
   }
   Migrate(*database);
-  const std::string check = database->QueryText("PRAGMA quick_check");
-  if (check != "ok") throw DatabaseError(SQLITE_CORRUPT, "quick_check: " + check);
+  if (settings.check_every_page) {
+    const std::string check = database->QueryText("PRAGMA quick_check");
+    if (check != "ok") throw DatabaseError(SQLITE_CORRUPT, "quick_check: " + check);
+  }
+  DefineUsableViews(*database);
   return database;
 }
 
@@ -117,6 +171,15 @@ Availability Unavailable(Problem problem, const std::filesystem::path& file,
   return availability;
 }
 
+// A version above the game's may be a later game's; one below zero is no game's at all.
+Availability VersionUnavailable(const std::filesystem::path& file,
+                                const SchemaVersionError& error) {
+  Availability availability = Unavailable(
+      error.version() < 0 ? Problem::kUnknownVersion : Problem::kNewerVersion, file, error.what());
+  availability.file_version = error.version();
+  return availability;
+}
+
 }  // namespace
 
 Problem ProblemOf(const DatabaseError& error) {
@@ -159,7 +222,7 @@ Attempt TryOpen(const std::filesystem::path& file, const OpenSettings& settings)
     // Under the shared lock the name cannot change, so it still leads to the file just opened.
     if (IsDamage(error.code())) attempt.damaged = IdOf(file);
   } catch (const SchemaVersionError& error) {
-    attempt.failure = Unavailable(Problem::kNewerVersion, file, error.what());
+    attempt.failure = VersionUnavailable(file, error);
   } catch (const std::exception& error) {
     attempt.failure = Unavailable(Problem::kFailed, file, error.what());
   }

@@ -17,6 +17,9 @@ struct OpenSettings {
   std::chrono::milliseconds busy_timeout{5000};
   std::int64_t max_page_count = 0;
   std::function<TimePoint()> now;
+  // Whether to read every page at the opening (PRAGMA quick_check); otherwise SQLite checks
+  // each page as it reads it.
+  bool check_every_page = true;
 };
 
 struct OpenedStore {

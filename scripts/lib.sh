@@ -156,12 +156,15 @@ fact() {
   echo "$value"
 }
 
-# menu_keys ITEM [keyboard]: the arrow keys that select ITEM in a freshly opened popup menu (the
-# mouse's, or the keyboard's that opens on its first item), one a word.
+# menu_keys ITEM [keyboard|mouse [GREYED]]: the arrow keys that select ITEM in a freshly opened
+# popup menu, one a word: Down from the top or Up from the bottom, whichever is fewer. Opened by
+# the mouse, nothing is selected yet; opened from the keyboard (F10, the Menu key), the first item
+# that can be chosen already is. The arrows pass over the separators and the greyed items, named
+# in GREYED (a list with blanks between; by default 今日の5問の結果, greyed until today's five has
+# been played; during a time attack also ﾀｲﾑｱﾀｯｸ開始, ヒント, 解答例, 今日の5問, 問題を入力 and 遊び方).
 menu_keys() {
   local keys
-  keys=$("$python" tests/system/game_facts.py --menu-keys "$1" ${2:+"$2"}) ||
-    fail "the menu has no item $1"
+  keys=$("$python" tests/system/game_facts.py --menu-keys "$@") || fail "the menu has no item $1"
   echo "$keys"
 }
 

@@ -173,8 +173,8 @@ void DailyFivePlay::Finish() {
       *store, *this,
       [day](records::StoreReader& reader) -> std::optional<int> {
         std::vector<records::DaySolved> solved = reader.SolvedByDay(records::mode::kDailyFive);
-        // A store that keeps nothing knows no streak.
-        if (!reader.availability().available()) return std::nullopt;
+        // A store that cannot be read knows no streak; one only read knows the one it holds.
+        if (!reader.availability().readable()) return std::nullopt;
         return DailyFiveStreak(solved, day);
       },
       [this, text, day](std::optional<int> streak) {

@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include <QEvent>
 #include <QMenu>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include "ui/display_size.h"
 #include "ui/size_menu.h"
@@ -25,6 +27,28 @@ DisplaySizer::DisplaySizer(QWidget& window, WindowPlacement& placement, SizeMenu
   connect(&menu_, &SizeMenu::sizeChosen, this, &DisplaySizer::Choose);
   // The window may stand on another screen than when the size was last set.
   connect(&menu_, &QMenu::aboutToShow, this, &DisplaySizer::ShowInMenu);
+  window_.installEventFilter(this);
+}
+
+bool DisplaySizer::eventFilter(QObject* watched, QEvent* event) {
+  // The native window, whose screen changes, exists once the window shows; the size was read
+  // before the window was placed, perhaps onto another screen than the one it was measured on.
+  if (watched == &window_ && event->type() == QEvent::Show && window_.windowHandle()) {
+    window_.removeEventFilter(this);
+    connect(window_.windowHandle(), &QWindow::screenChanged, this, &DisplaySizer::FitNewScreen);
+    FitNewScreen();
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+void DisplaySizer::FitNewScreen() {
+  const int largest = LargestFitting();
+  if (shown_.Percent() > largest) {
+    shown_ = TwipScale(largest);
+    apply_(shown_);
+    placement_.KeepOnScreen();
+  }
+  ShowInMenu();
 }
 
 void DisplaySizer::Load() {

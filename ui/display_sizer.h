@@ -1,6 +1,7 @@
 // Draws the main window at the player's 表示の大きさ: read at start-up, changed at once from the
 // menu and stored for the next run. The window is drawn at the largest size its screen holds when
-// the chosen one does not fit; the choice itself is kept for a larger screen.
+// the chosen one does not fit, also when it is moved onto a smaller screen; the choice itself is
+// kept for a larger screen.
 #pragma once
 
 #include <filesystem>
@@ -31,7 +32,13 @@ class DisplaySizer : public QObject {
   int Chosen() const { return chosen_; }
   TwipScale Shown() const { return shown_; }
 
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  // Only ever smaller: a window that grew as it came onto a screen could reach back onto the one
+  // it left, and shrink, and so on. It grows again from the menu, or at the next start.
+  void FitNewScreen();
   int LargestFitting() const;
   void ApplyFitting();
   void ShowInMenu();

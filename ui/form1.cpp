@@ -174,11 +174,12 @@ bool Form1::SaveNow(std::chrono::milliseconds patience) {
 }
 
 void Form1::Check() {
-  const CheckOutcome outcome =
-      CheckAnswer(state_, Text2->text().toStdString(), TimeAttackRunning(state_));
+  // Once: a pasted answer may be a hundred megabytes.
+  const std::string answer = Text2->text().toStdString();
+  const CheckOutcome outcome = CheckAnswer(state_, answer, TimeAttackRunning(state_));
   if (!outcome.shown) return;
   const bool correct = outcome.focus == FocusTarget::NextButton;
-  session_->Checked(Text2->text().toStdString(), outcome.verdict, correct);
+  session_->Checked(answer, outcome.verdict, correct);
   Label1->setText(Utf8Text(outcome.verdict));
   switch (outcome.focus) {
     case FocusTarget::NextButton:

@@ -98,10 +98,14 @@ void PlayModes::StartDailyFive() {
 }
 
 void PlayModes::OpenOwnQuestion() {
-  OwnQuestionDialog* dialog = zunoria::OpenOwnQuestion(
-      &window_, daily_->Active()
-                    ? QStringLiteral(u"OKを押すと、いま遊んでいる今日の5問は終わります")
-                    : QString());
+  // OK ends what is being played; the dialog says so beforehand.
+  QString note;
+  if (daily_->Active()) {
+    note = QStringLiteral(u"OKを押すと、いま遊んでいる今日の5問は終わります");
+  } else if (replaying_) {
+    note = QStringLiteral(u"OKを押すと、「もう一度」の残りの問題は出なくなります");
+  }
+  OwnQuestionDialog* dialog = zunoria::OpenOwnQuestion(&window_, note);
   connect(dialog, &OwnQuestionDialog::questionChosen, this, [this](const QString& digits) {
     daily_->Abandon();
     dailyStarting_ = false;

@@ -53,6 +53,9 @@ class PlayModes : public QObject {
   void StartDailyFive();
   void OpenOwnQuestion();
   void OpenHelp();
+  // Whether the missed questions of an attack are being played again, which a question of the
+  // player's own would end.
+  void SetReplaying(bool replaying) { replaying_ = replaying; }
   // Today's five's last result of the day, opened again; nothing after midnight.
   void OpenDailyResult();
 
@@ -76,6 +79,7 @@ class PlayModes : public QObject {
   DealChoice choice_;
   DailyFivePlay* const daily_;
   bool dailyStarting_ = false;
+  bool replaying_ = false;
   std::optional<std::string> own_;  // the player's question, until dealt
   bool fromDealer_ = true;
 };

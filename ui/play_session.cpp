@@ -74,6 +74,7 @@ void PlaySession::EndReplay(bool notice) {
   replay_.clear();
   const int count = replayCount_;
   replayCount_ = 0;
+  modes_->SetReplaying(false);
   if (!notice) {
     view_.GiveBack();
     return;
@@ -110,6 +111,9 @@ QString PlaySession::Lead() const {
 }
 
 QString PlaySession::NextNote() const {
+  if (replayCount_ > 0 && !replaySolvedOn_) {
+    return QStringLiteral(u"正解の前に押すと、この問題は解けなかったものとして次に進みます");
+  }
   if (!modes_->Daily().NextSkips()) return {};
   return QStringLiteral(u"正解の前に押すと、この問題は未解答のまま次の問題に進みます");
 }
@@ -119,6 +123,7 @@ void PlaySession::AttackStarting() {
   replay_.clear();
   replayCount_ = 0;
   replayNotice_ = false;
+  modes_->SetReplaying(false);
   modes_->AttackStarting();
   if (records_) records_->recorder().AttackStarted();
 }
@@ -167,6 +172,7 @@ void PlaySession::Replay(const QStringList& digits) {
   modes_->Daily().Abandon();  // the replayed questions take the window from today's five
   replay_ = digits;
   replayCount_ = static_cast<int>(digits.size());
+  modes_->SetReplaying(true);
   replaySolved_ = 0;
   replayNotice_ = false;
   view_.Lend();

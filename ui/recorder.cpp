@@ -37,7 +37,7 @@ void Recorder::Checked(std::string_view answer, std::string_view verdict, bool c
   records::Check check;
   check.question = question_;
   check.at = now_();
-  check.answer = answer;
+  check.answer = records::KeptAnswer(answer);
   check.verdict = verdict;
   check.correct = correct;
   check.seconds = std::chrono::duration<double>(steady_() - shownAt_).count();

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <new>
 #include <random>
 
 #include "game/puzzle_state.h"
@@ -167,8 +170,39 @@ TEST(EvaluateTest, MegabyteAnswerIsRefusedQuickly) {
   }
 }
 
+// The bytes the program allocates while counting is on: the game's code allocates through new.
+std::atomic<bool> counting{false};
+std::atomic<std::size_t> allocated{0};
+
+TEST(EvaluateTest, AnAnswerPastTheTableIsRefusedBeforeItIsCopied) {
+  std::string answer;
+  while (answer.size() < (std::size_t{10} << 20)) answer += "1 + ";
+  PuzzleState state = WithQuestion("7231");
+  allocated = 0;
+  counting = true;
+  const std::string value = Evaluate(state, answer);
+  counting = false;
+  EXPECT_EQ(value, "");
+  EXPECT_EQ(state.ERR_MSG, kMsgBadExpression);
+  EXPECT_EQ(state.TOKEN_CNT, kTokenSlots);
+  EXPECT_LT(allocated, std::size_t{64} << 10);
+}
+
 }  // namespace
 }  // namespace zunoria
+
+// Counting replacements of the global allocation functions; the compiler takes the pairing of
+// a replaced new with free for a mismatch.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
+void* operator new(std::size_t size) {
+  if (zunoria::counting) zunoria::allocated += size;
+  if (void* block = std::malloc(size == 0 ? 1 : size)) return block;
+  throw std::bad_alloc();
+}
+void operator delete(void* block) noexcept { std::free(block); }
+void operator delete(void* block, std::size_t) noexcept { std::free(block); }
+#pragma GCC diagnostic pop
 
 namespace zunoria {
 namespace {

@@ -49,10 +49,25 @@ INSTANTIATE_TEST_SUITE_P(
                 "数字以外の文字「-」が入っています。1～9の数字を４個入力してください"},
         OwnCase{"a_kanji", "1二34", "",
                 "数字以外の文字「二」が入っています。1～9の数字を４個入力してください"},
+        // Every kind of blank, as a paste from a page or a document brings them.
+        OwnCase{"no_break_spaces_passed_over", "1\u00A02\u00A03 4", "1234", ""},
+        OwnCase{"zero_width_spaces_passed_over", "\u200B1\u200B2\u200B3\u200B4\uFEFF", "1234", ""},
+        OwnCase{"unicode_spaces_passed_over", "\u20001\u20092\u202F3\u205F4\u3000\n", "1234", ""},
+        // What cannot be seen, or would turn the message around, is named by its code.
+        OwnCase{"a_right_to_left_override", "12\u202E34", "",
+                "数字以外の文字「U+202E」が入っています。1～9の数字を４個入力してください"},
+        OwnCase{"a_right_to_left_mark", "\u200F1234", "",
+                "数字以外の文字「U+200F」が入っています。1～9の数字を４個入力してください"},
+        OwnCase{"a_joiner", "12\u200D34", "",
+                "数字以外の文字「U+200D」が入っています。1～9の数字を４個入力してください"},
+        OwnCase{"a_combining_mark", "12\u030134", "",
+                "数字以外の文字「U+0301」が入っています。1～9の数字を４個入力してください"},
+        OwnCase{"a_tag_character", "12\U000E004134", "",
+                "数字以外の文字「U+E0041」が入っています。1～9の数字を４個入力してください"},
         OwnCase{"a_control_character",
                 "12\x01"
                 "34",
-                "", "数字以外の文字が入っています。1～9の数字を４個入力してください"},
+                "", "数字以外の文字「U+0001」が入っています。1～9の数字を４個入力してください"},
         OwnCase{"broken_utf8",
                 "12\xE3\x81"
                 "4",
@@ -65,6 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
         OwnCase{"repeat_before_count", "112", "",
                 "同じ数字「1」が２回以上あります。違う数字を４個入力してください"}),
     [](const ::testing::TestParamInfo<OwnCase>& info) { return std::string(info.param.name); });
+
+// A paste of any length is read whole: a megabyte of blanks around the digits is passed over,
+// a megabyte of digits counted.
+TEST(OwnQuestionTest, AMegabytePasteIsReadWhole) {
+  const std::string blanks(std::size_t{1} << 20, ' ');
+  EXPECT_EQ(ReadOwnQuestion(blanks + "3719" + blanks).digits, "3719");
+  std::string digits;
+  while (digits.size() < (std::size_t{1} << 20)) digits += "\u00A01\u200B";
+  const OwnQuestion many = ReadOwnQuestion(digits + "\u202E");
+  EXPECT_EQ(many.refusal,
+            "数字以外の文字「U+202E」が入っています。1～9の数字を４個入力してください");
+}
 
 }  // namespace
 }  // namespace zunoria

@@ -65,7 +65,7 @@ TEST(AskingTest, AnswersInTurnWithTheRecordsWhileTheAskerGoesOn) {
   store.DealQuestion({"1234", At(0), "normal", {}, 5});
   ask_dealt();
   store.DealQuestion({"5678", At(1), "normal", {}, 5});
-  store.DealQuestion({"1111", At(2), "normal", {}, 0});
+  store.DealQuestion({"1357", At(2), "normal", {}, 0});
   ask_dealt();
   {
     std::lock_guard lock(mutex);

@@ -1,5 +1,6 @@
 // A records file that is damaged, locked by a stuck copy, read-only or on a full disk: the
 // store says so once, recording never waits for it, and a damaged file is kept aside.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
 #include <sys/mount.h>
@@ -7,8 +8,8 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <fstream>
 #include <functional>
-#include <set>
 #include <thread>
 
 #include "records/records_store.h"
@@ -92,10 +93,11 @@ TEST_P(DamagedFileTest, IsKeptAsideAndAFreshOneMade) {
   // A second damaged file in the same second does not overwrite the first one kept.
   GetParam().damage(file_);
   { WatchedStore(file_).store.Flush(); }
-  EXPECT_EQ(settings_test::EntryNames(dir_.path()),
-            (std::vector<std::string>{"records.sqlite3", "records.sqlite3.corrupt-20261220-090000",
-                                      "records.sqlite3.corrupt-20261220-090000-2",
-                                      "records.sqlite3.lock"}));
+  EXPECT_EQ(
+      settings_test::EntryNames(dir_.path()),
+      (std::vector<std::string>{
+          "records.sqlite3", "records.sqlite3-closed", "records.sqlite3.corrupt-20261220-090000",
+          "records.sqlite3.corrupt-20261220-090000-2", "records.sqlite3.lock"}));
 }
 
 // Without the lock every copy shares (its name taken by something that is no file of the
@@ -113,9 +115,52 @@ TEST_P(DamagedFileTest, StaysWhereItIsWithoutTheLock) {
     EXPECT_EQ(watched.told, 1);
   }
   EXPECT_EQ(settings_test::ReadBytes(file_), damaged);
-  EXPECT_EQ(settings_test::EntryNames(dir_.path()),
-            (std::vector<std::string>{"records.sqlite3", "records.sqlite3.lock"}));
+  std::vector<std::string> names = settings_test::EntryNames(dir_.path());
+  std::erase(names, "records.sqlite3-closed");  // a note the store that made it left
+  EXPECT_EQ(names, (std::vector<std::string>{"records.sqlite3", "records.sqlite3.lock"}));
 }
+
+// A file found as the last clean close left it is not read whole at the opening; one that a run
+// ended without closing (no note) is, and its damage is found there.
+struct CloseCase {
+  const char* name;
+  bool closed_cleanly;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+class OpeningCheckTest : public ::testing::TestWithParam<CloseCase> {
+ protected:
+  records_test::ScopedZone zone_{"UTC0"};
+  settings_test::TempDir dir_;
+  std::filesystem::path file_ = dir_ / "records.sqlite3";
+};
+
+TEST_P(OpeningCheckTest, ReadsEveryPageOnlyAfterARunThatDidNotClose) {
+  for (int k = 0; k < 4; ++k) MakeStore(file_);  // some pages of checks
+  ASSERT_TRUE(std::filesystem::exists(dir_ / "records.sqlite3-closed"));
+  // A page of the checks damaged behind the note's back: same size, same time of change.
+  struct stat before {};
+  ASSERT_EQ(::stat(file_.c_str(), &before), 0);
+  {
+    std::fstream in_place(file_, std::ios::in | std::ios::out | std::ios::binary);
+    in_place.seekp(4096 + 200);  // past the header page: the tables' pages
+    in_place << std::string(2 * 4096 - 200, '\xa5');
+  }
+  const timespec times[2] = {before.st_atim, before.st_mtim};
+  ASSERT_EQ(::utimensat(AT_FDCWD, file_.c_str(), times, 0), 0);
+  if (!GetParam().closed_cleanly) std::filesystem::remove(dir_ / "records.sqlite3-closed");
+
+  WatchedStore watched(file_);
+  watched.store.Flush();
+  EXPECT_EQ(watched.store.availability().set_aside.empty(), GetParam().closed_cleanly)
+      << watched.store.availability().detail;
+}
+
+INSTANTIATE_TEST_SUITE_P(Closes, OpeningCheckTest,
+                         ::testing::Values(CloseCase{"closed_cleanly", true},
+                                           CloseCase{"ended_without_closing", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 INSTANTIATE_TEST_SUITE_P(Kinds, DamagedFileTest,
                          ::testing::Values(DamageCase{"not_a_database",
@@ -227,12 +272,30 @@ struct ReadOnlyCase {
   const char* name;
   mode_t file_mode;
   mode_t folder_mode;
-  std::set<Problem> problems;
 };
 
 void PrintTo(const ReadOnlyCase& c, std::ostream* out) { *out << c.name; }
 
 class ReadOnlyTest : public ::testing::TestWithParam<ReadOnlyCase> {};
+
+// Plays on, then tells what the store said and read: the one question MakeStore dealt, and none
+// of the ten checks played since.
+std::string ReadOnlyReport(WatchedStore& watched) {
+  PlayOn(watched.store, 10);
+  watched.store.Flush();
+  const records::Statistics statistics = watched.store.ReadStatistics(At(0));
+  const records::Availability availability = watched.store.availability();
+  return std::to_string(static_cast<int>(availability.problem)) + " read " +
+         std::to_string(availability.reading_only) + " told " + std::to_string(watched.told) +
+         " dealt " + std::to_string(statistics.questions_dealt) + " solved " +
+         std::to_string(statistics.questions_solved) + " " +
+         records::DescribeForPlayer(availability) + " " + availability.detail;
+}
+
+const std::string kReadOnlyRead = std::to_string(static_cast<int>(Problem::kReadOnly)) +
+                                  " read 1 told 1 dealt 1 solved 0 "
+                                  "記録ファイルに書き込めないため、新しいゲームは記録していません（"
+                                  "これまでの記録は表示します）。 ";
 
 TEST_P(ReadOnlyTest, IsReportedAndLeftAsItIs) {
   const ReadOnlyCase& c = GetParam();
@@ -248,28 +311,66 @@ TEST_P(ReadOnlyTest, IsReportedAndLeftAsItIs) {
     WatchedStore watched(file);
     PlayOn(watched.store, 10);
     watched.store.Flush();
-    return std::to_string(static_cast<int>(watched.store.availability().problem)) + " " +
-           std::to_string(watched.told) + " " +
-           std::to_string(watched.store.ReadStatistics(At(0)).questions_dealt) + " " +
-           watched.store.availability().detail;
+    return ReadOnlyReport(watched);
   });
   if (result.could_not_drop_root) GTEST_SKIP() << "cannot run as an unprivileged user";
   ASSERT_EQ(result.exit_code, 0) << result.output;
-  const int problem = std::stoi(result.output);
-  EXPECT_TRUE(c.problems.contains(static_cast<Problem>(problem))) << result.output;
-  EXPECT_NE(result.output.find(" 1 0 "), std::string::npos)
-      << "told once, read nothing: " << result.output;
+  EXPECT_TRUE(result.output.starts_with(kReadOnlyRead)) << result.output;
   ::chmod(folder.c_str(), 0755);
   EXPECT_EQ(settings_test::ReadBytes(file), bytes);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Kinds, ReadOnlyTest,
-    ::testing::Values(
-        ReadOnlyCase{"read_only_file", 0444, 0777, {Problem::kReadOnly}},
-        // The write-ahead log cannot be made beside it.
-        ReadOnlyCase{"read_only_folder", 0666, 0555, {Problem::kReadOnly, Problem::kCannotOpen}}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Kinds, ReadOnlyTest,
+                         ::testing::Values(ReadOnlyCase{"read_only_file", 0444, 0777},
+                                           // The write-ahead log cannot be made beside it.
+                                           ReadOnlyCase{"read_only_folder", 0666, 0555}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A mount namespace of the child's own, where it may mount: root enters one as it is, anyone
+// else as root of a user namespace of its own (when the machine allows those).
+bool OwnMountNamespace() {
+  if (::unshare(CLONE_NEWNS) != 0) {
+    const uid_t user = ::getuid();
+    const gid_t group = ::getgid();
+    if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0) return false;
+    const auto write = [](const char* file, const std::string& text) {
+      std::ofstream out(file);
+      out << text;
+      return static_cast<bool>(out.flush());
+    };
+    if (!write("/proc/self/setgroups", "deny") ||
+        !write("/proc/self/uid_map", "0 " + std::to_string(user) + " 1") ||
+        !write("/proc/self/gid_map", "0 " + std::to_string(group) + " 1")) {
+      return false;
+    }
+  }
+  return ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+}
+
+// Read-only whoever runs it, root included, which permission bits are not.
+TEST(ReadOnlyMountTest, IsReadAndLeftAsItIs) {
+  settings_test::TempDir dir;
+  const auto folder = dir / "data";
+  const auto file = folder / "records.sqlite3";
+  std::filesystem::create_directory(folder);
+  MakeStore(file);
+  const std::string bytes = settings_test::ReadBytes(file);
+  const std::vector<std::string> entries = settings_test::EntryNames(folder);
+  const auto result = settings_test::RunInChild(settings_test::RunAs::kSameUser, [&] {
+    if (!OwnMountNamespace() ||
+        ::mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+        ::mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) != 0) {
+      return std::string("skip");
+    }
+    WatchedStore watched(file);
+    return ReadOnlyReport(watched);
+  });
+  if (result.output == "skip") GTEST_SKIP() << "cannot mount a folder read-only here";
+  ASSERT_EQ(result.exit_code, 0) << result.output;
+  EXPECT_TRUE(result.output.starts_with(kReadOnlyRead)) << result.output;
+  EXPECT_EQ(settings_test::ReadBytes(file), bytes);
+  EXPECT_EQ(settings_test::EntryNames(folder), entries);
+}
 
 // Fills the store with long answers until it reports; returns what it told and whether the
 // file stayed whole.

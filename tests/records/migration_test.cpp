@@ -142,9 +142,13 @@ TEST(MigrationTest, AVersion1FileKeepsItsDaysInAnotherZone) {
 struct ForeignCase {
   const char* name;
   int version;
+  records::Problem problem;
+  const char* reason;  // what the player is told the file is
 };
 
 void PrintTo(const ForeignCase& c, std::ostream* out) { *out << c.name; }
+
+constexpr const char* kNewer = "新しい版の Zunoria が作った記録ファイルです";
 
 class ForeignVersionTest : public ::testing::TestWithParam<ForeignCase> {};
 
@@ -161,7 +165,10 @@ TEST_P(ForeignVersionTest, IsLeftAsItIs) {
     RecordsStore store(file, {.on_unavailable = [&](const auto&) { ++told; }});
     RecordChecks(store, 3, "new");
     store.Flush();
-    EXPECT_EQ(store.availability().problem, records::Problem::kNewerVersion);
+    EXPECT_EQ(store.availability().problem, GetParam().problem);
+    EXPECT_EQ(records::DescribeForPlayer(store.availability()),
+              std::string("記録を保存できません（") + GetParam().reason + "（版 " +
+                  std::to_string(GetParam().version) + "））。");
     EXPECT_TRUE(store.ReadStatistics(At(0)).top_attacks.empty());
   }
   EXPECT_EQ(told, 1);
@@ -171,10 +178,14 @@ TEST_P(ForeignVersionTest, IsLeftAsItIs) {
             (std::vector<std::string>{"records.sqlite3", "records.sqlite3.lock"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Versions, ForeignVersionTest,
-                         ::testing::Values(ForeignCase{"newer", records::kSchemaVersion + 1},
-                                           ForeignCase{"negative", -1}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Versions, ForeignVersionTest,
+    ::testing::Values(ForeignCase{"newer", records::kSchemaVersion + 1,
+                                  records::Problem::kNewerVersion, kNewer},
+                      ForeignCase{"far_newer", 99, records::Problem::kNewerVersion, kNewer},
+                      ForeignCase{"negative", -1, records::Problem::kUnknownVersion,
+                                  "どの版の Zunoria のものでもない記録ファイルです"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace zunoria

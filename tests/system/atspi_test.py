@@ -25,6 +25,8 @@ from x_desktop import start_xvfb, stop_xvfb
 
 SKIP = 77
 NOTIFICATION_TIMEOUT = 10
+# The game's start on a loaded machine of two cores, beside the other tests.
+START_TIMEOUT = 30
 # Keys pressed twice in a row, and the time between two presses, in seconds.
 DOUBLED = "()7"
 FAST_PRESSES = 0.08
@@ -160,7 +162,7 @@ def main():
         # The window manager activates the game's window as it maps, once it runs.
         processes.append(subprocess.Popen(["openbox"], env=environment,
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
-        wait_for("the window manager", window_manager_running)
+        wait_for("the window manager", window_manager_running, START_TIMEOUT)
         for kind in ("object:state-changed:showing", "object:state-changed:focused",
                      "object:property-change:accessible-description"):
             pyatspi.Registry.registerEventListener(on_event, kind)
@@ -168,13 +170,16 @@ def main():
 
         desktop = pyatspi.Registry.getDesktop(0)
         app = wait_for("the game on the accessibility bus", lambda: next(
-            (a for a in desktop if a is not None and a.name == "zunoria" and a.childCount), None))
-        frame = wait_for("the game's window", lambda: app[0] if app.childCount else None)
+            (a for a in desktop if a is not None and a.name == "zunoria" and a.childCount), None),
+            START_TIMEOUT)
+        frame = wait_for("the game's window", lambda: app[0] if app.childCount else None,
+                         START_TIMEOUT)
         if frame.getRole() != pyatspi.ROLE_FRAME or frame.name != "Zunoria":
             fail(f"the game's window is a {frame.getRoleName()} named {frame.name!r}")
         wait_for("the game's window active",
-                 lambda: frame.getState().contains(pyatspi.STATE_ACTIVE))
-        question = wait_for("the question box 問題", lambda: find(app, pyatspi.ROLE_TEXT, "問題"))
+                 lambda: frame.getState().contains(pyatspi.STATE_ACTIVE), START_TIMEOUT)
+        question = wait_for("the question box 問題", lambda: find(app, pyatspi.ROLE_TEXT, "問題"),
+                            START_TIMEOUT)
         answer = find(app, pyatspi.ROLE_TEXT, "解答")
         if not answer:
             fail("no text box named 解答")

@@ -5,8 +5,10 @@ From Python, fact(key) gives one value and menu_keys(item) the arrow keys that s
 in the freshly opened popup menu. From bash, scripts/lib.sh's `fact` and `menu_keys` call this
 file:
 
-    game_facts.py KEY                      one value
-    game_facts.py --menu-keys ITEM [keyboard]
+    game_facts.py KEY                                   one value
+    game_facts.py --menu-keys ITEM [keyboard|mouse [GREYED]]
+
+GREYED is a list of item names with blanks between; without it, 今日の5問の結果 is greyed.
 
 A copy of a helper elsewhere keeps the layout: this module in tests/system, two folders below
 info/facts.txt.
@@ -35,12 +37,12 @@ def fact(key):
     return _facts()[key]
 
 
-def menu_keys(item, opened="mouse"):
-    """Down from the top or Up from the bottom, whichever is fewer; separators are passed over,
-    and so must be the items on the way (they are enabled; 今日の5問の結果 is not until today's
-    five has been played, so no way may cross it). Opened by the mouse, nothing is selected yet;
-    opened from the keyboard (F10, the Menu key), the first item already is."""
-    items = [name for name in fact("menu").split() if not name.startswith("sep")]
+def menu_keys(item, opened="mouse", greyed=("mDailyResult",)):
+    """Down from the top or Up from the bottom, whichever is fewer; separators and the greyed
+    items are passed over. A menu opened from the keyboard starts with its first item that can
+    be chosen selected."""
+    items = [name for name in fact("menu").split()
+             if not name.startswith("sep") and name not in greyed]
     index = items.index(item)
     down, up = index + (0 if opened == "keyboard" else 1), len(items) - index
     return ["Down"] * down if down <= up else ["Up"] * up
@@ -48,12 +50,14 @@ def menu_keys(item, opened="mouse"):
 
 def main(args):
     try:
-        if args[:1] == ["--menu-keys"] and len(args) in (2, 3):
-            print(" ".join(menu_keys(args[1], *args[2:])))
+        if args[:1] == ["--menu-keys"] and len(args) in (2, 3, 4):
+            greyed = args[3].split() if len(args) == 4 else ("mDailyResult",)
+            print(" ".join(menu_keys(args[1], *args[2:3], greyed=greyed)))
         elif len(args) == 1 and not args[0].startswith("-"):
             print(fact(args[0]))
         else:
-            print("usage: game_facts.py KEY | --menu-keys ITEM [keyboard]", file=sys.stderr)
+            print("usage: game_facts.py KEY | --menu-keys ITEM [keyboard|mouse [GREYED]]",
+                  file=sys.stderr)
             return 2
     except KeyError:
         print(f"info/facts.txt gives no {args[0]}", file=sys.stderr)

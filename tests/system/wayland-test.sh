@@ -219,11 +219,14 @@ open_menu menu
 ((placement_status == 0)) || fail "F10: the menu is not attached to the window: $placement"
 pass "F10 opens the menu attached to the window: $placement"
 
-# key_args ITEM: wtype's arguments for the arrow keys that select ITEM in the menu F10 opened.
+# key_args ITEM [GREYED]: wtype's arguments for the arrow keys that select ITEM in the menu F10
+# opened, the items in GREYED greyed (see menu_keys).
 key_args() {
   local key
-  for key in $(menu_keys "$1" keyboard); do printf -- '-k %s ' "$key"; done
+  for key in $(menu_keys "$1" keyboard "${@:2}"); do printf -- '-k %s ' "$key"; done
 }
+# What the menu greys while a time attack runs, and after one has begun.
+readonly greyed_in_attack="mTimeA mHint mAnswer mDaily mDailyResult mOwn mHelp"
 # shellcheck disable=SC2046 # one word a key
 keys $(key_args mTimeA) -k Return
 countdown_seen=()
@@ -267,7 +270,7 @@ about_view() { views | grep -m1 "^title=\"$about_title\" "; }
 about_closed() { ! about_view >/dev/null; }
 open_menu about-menu
 # shellcheck disable=SC2046
-keys $(key_args mver) -k Return
+keys $(key_args mver "$greyed_in_attack") -k Return
 wait_until 10 "the about box" about_view >/dev/null
 about=$(about_view)
 about_x=$(view_field "$about" x) about_y=$(view_field "$about" y)
@@ -293,7 +296,7 @@ grown() {
 }
 open_menu size-menu
 # shellcheck disable=SC2046
-keys $(key_args mSize) -k Right -k Down -k Return
+keys $(key_args mSize "$greyed_in_attack") -k Right -k Down -k Return
 wait_until 10 "the window at 150 %, ${grown_width}×${grown_height}" grown
 [[ $(view_field "$main" type) == floating_con ]] || fail "at 150 % sway tiles the window: $main"
 pass "表示の大きさ 150 % makes the client area ${content_w}×${content_h} at once, still floating"

@@ -28,9 +28,9 @@ def skip(reason):
 
 
 def begin(usage, tools):
-    """The command line's one argument, the game's executable, or the usage and exit status 2;
+    """The command line's first argument, the game's executable, or the usage and exit status 2;
     a skip where one of the tools or python3-xlib is missing."""
-    if len(sys.argv) != 2:
+    if len(sys.argv) < 2:
         print(usage)
         sys.exit(2)
     for tool in tools:

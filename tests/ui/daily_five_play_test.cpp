@@ -4,10 +4,12 @@
 #include <cstdlib>
 #include <ctime>
 
+#include <QDir>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include "game/daily_five.h"
 #include "game/question.h"
@@ -45,6 +47,10 @@ class DailyFivePlayTest : public QObject {
     play_ = std::make_unique<DailyFivePlay>(
         *label_, [this] { return store_.get(); }, nullptr, [this] { return steady_; },
         [this] { return wall_; });
+    // The time shown follows the test's clock; its refresh need not wait a real second.
+    QTimer* refresh = play_->findChild<QTimer*>();
+    QVERIFY(refresh);
+    refresh->setInterval(10);
   }
   void cleanup() {
     play_.reset();
@@ -248,6 +254,29 @@ class DailyFivePlayTest : public QObject {
     QTRY_COMPARE(finished.count(), 2);
     QVERIFY(!finished.at(1).at(0).toString().contains(QStringLiteral(u"連続")));
     QVERIFY(finished.at(1).at(0).toString().contains(QStringLiteral(u"全問正解")));
+  }
+
+  // A records file that cannot be opened knows no streak: the result names none rather than 0.
+  void anUnavailableStoreShowsNoStreak() {
+    const QString blocked = dir_->filePath(QStringLiteral("blocked"));
+    QVERIFY(QDir().mkpath(blocked + QStringLiteral("/records.sqlite3")));
+    records::RecordsStore store((blocked + QStringLiteral("/records.sqlite3")).toStdString());
+    QLabel label;
+    DailyFivePlay play(
+        label, [&store] { return &store; }, nullptr, [this] { return steady_; },
+        [this] { return wall_; });
+    QSignalSpy finished(&play, &DailyFivePlay::finished);
+    Prepare(play);
+    play.Begin();
+    for (std::size_t k = 0; k < kDailyCount; ++k) {
+      play.Checked(true);
+      if (k + 1 < kDailyCount) play.Advance();
+    }
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(!store.availability().readable());
+    const QString result = finished.at(0).at(0).toString();
+    QVERIFY2(result.contains(QStringLiteral(u"全問正解")), qPrintable(result));
+    QVERIFY2(!result.contains(QStringLiteral(u"連続")), qPrintable(result));
   }
 
   void parseDay_data() {

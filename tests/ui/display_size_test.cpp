@@ -289,6 +289,52 @@ class DisplaySizeTest : public QObject {
     QCOMPARE(tooLarge->text(), QStringLiteral(u"200%（画面に収まりません）"));
     QCOMPARE(StoredSize(settings), std::string("200"));
   }
+
+  // Moved from a screen that holds 200 % onto one that does not, the window shrinks to what that
+  // one holds, wholly on it, and stays so when it goes back; the choice stays stored.
+  void shrinksOnASmallerScreen() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() != 2) QSKIP("needs a large and a small screen");
+    const QRect large = screens.at(0)->availableGeometry();
+    const QRect small = screens.at(1)->availableGeometry();
+    SettingsFile settings;
+    StoreSize(settings, "200");
+    Form1 form(settings.Path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.size(), QSize(554, 236));
+
+    form.move(small.topLeft() + QPoint(100, 50));
+    QTRY_COMPARE(form.screen(), screens.at(1));
+    QTRY_COMPARE(form.size(), QSize(415, 177));
+    QTRY_VERIFY(small.contains(form.frameGeometry()));
+    QCOMPARE(CheckedSize(form), 150);
+    QVERIFY(!SizeItem(form, 200)->isEnabled());
+    QCOMPARE(StoredSize(settings), std::string("200"));
+
+    form.move(large.topLeft() + QPoint(100, 50));
+    QTRY_COMPARE(form.screen(), screens.at(0));
+    QCOMPARE(form.size(), QSize(415, 177));
+    QVERIFY(SizeItem(form, 200)->isEnabled());
+  }
+
+  // Stored beside a screen too small for the size stored with it, the window opens at what that
+  // screen holds.
+  void opensFittingTheScreenItIsPlacedOn() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    if (screens.size() != 2) QSKIP("needs a large and a small screen");
+    const QRect small = screens.at(1)->availableGeometry();
+    SettingsFile settings;
+    StoreSize(settings, "200");
+    settings.Put(kXposKey, std::to_string((small.left() + 20) * 15));
+    settings.Put(kYposKey, "300");
+    Form1 form(settings.Path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(form.screen(), screens.at(1));
+    QCOMPARE(form.size(), QSize(415, 177));
+    QTRY_VERIFY(small.contains(form.frameGeometry()));
+  }
 };
 
 }  // namespace

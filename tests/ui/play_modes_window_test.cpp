@@ -396,7 +396,9 @@ class PlayModesWindowTest : public QObject {
       guard->UseClock([now] { return *now; });
       *now = StrayKeyGuard::kQuietMs;
     }
-    QTest::keyClick(result, Qt::Key_Return);
+    const QPointer<QMessageBox> box = result;
+    QTest::keyPress(box, Qt::Key_Return);
+    if (box) QTest::keyRelease(box, Qt::Key_Return);  // the press may have closed it
     return QTest::qWaitFor([] { return !QApplication::activeModalWidget(); });
   }
 

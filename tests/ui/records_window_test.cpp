@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/daily_five_record.h"
 #include "ui/dialogs/menu_window.h"
+#include "ui/dialogs/own_question_dialog.h"
 #include "ui/dialogs/review_window.h"
 #include "ui/dialogs/statistics_window.h"
 #include "ui/dialogs/stray_key_guard.h"
@@ -268,12 +270,24 @@ void RecordsWindowTest::eachWayOfPlayingShowsItsOwnState() {
     QCOMPARE(form.Label3->text(), QStringLiteral(u"もう一度 %1/%2").arg(k + 1).arg(missed.size()));
     QCOMPARE(colour(), plain);
   }
+  // 問題を入力 says beforehand that it would end the replay.
+  form.Menu().mOwn->trigger();
+  auto* own = qobject_cast<OwnQuestionDialog*>(QApplication::activeModalWidget());
+  QVERIFY(own);
+  auto* note = own->findChild<QLabel*>(QStringLiteral("lblOwnQuestionNote"));
+  QVERIFY(note);
+  QVERIFY(note->text().contains(QStringLiteral(u"もう一度")));
+  own->close();
+  QTRY_VERIFY(!QApplication::activeModalWidget());
+
   const std::string answer = SimplestAnswer(form.State());
   const int solved = answer.empty() ? 0 : 1;
+  QVERIFY(!form.Command2->toolTip().isEmpty());  // 次> now would leave it unsolved
   if (solved) {
     form.Text2->setText(QString::fromStdString(answer));
     QTest::mouseClick(form.Command1, Qt::LeftButton);
     QTest::mouseClick(form.Command1, Qt::LeftButton);  // a question counts once
+    QCOMPARE(form.Command2->toolTip(), QString());
   }
   QCOMPARE(colour(), plain);
   // The end says so, with the count solved, until the next question.

@@ -8,7 +8,8 @@ manager scripts do. Each time the game must end by itself within 1 s, with statu
 settings written; where the window only went out of sight, it must still be running 1.5 s
 later, and a close then ends it as usual.
 
-Usage: window_gone_test.py GAME_EXECUTABLE
+Usage: window_gone_test.py GAME_EXECUTABLE [bare|openbox]
+With bare or openbox, only the cases without or with the window manager run.
 Exits 77 (skipped) where Xvfb, openbox or python3-xlib are missing.
 """
 
@@ -64,7 +65,8 @@ def goes_on(desktop, work, case, act, undo):
 
 def main():
     with tempfile.TemporaryDirectory() as work:
-        for with_wm in (False, True):
+        chosen = sys.argv[2:] or ["bare", "openbox"]
+        for with_wm in (where == "openbox" for where in chosen):
             desktop = Desktop(work, with_wm)
             where = "openbox" if with_wm else "no window manager"
             try:

@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -96,9 +97,11 @@ inline void EnterRepeats(int count) {
   }
 }
 
-// One press of Enter, down and up, in the window that has the focus.
+// One press of Enter, down and up, in the window that has the focus; the press may close it.
 inline void EnterOnce() {
-  if (QWindow* window = QGuiApplication::focusWindow()) QTest::keyClick(window, Qt::Key_Return);
+  const QPointer<QWindow> window = QGuiApplication::focusWindow();
+  if (window) QTest::keyPress(window, Qt::Key_Return);
+  if (window) QTest::keyRelease(window, Qt::Key_Return);
   QCoreApplication::processEvents();
 }
 

@@ -1,5 +1,7 @@
 #include "ui/dialogs/own_question_dialog.h"
 
+#include <limits>
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +32,9 @@ OwnQuestionDialog::OwnQuestionDialog(QWidget* parent, const QString& note)
   prompt->setBuddy(Input);
   Input->setObjectName(QStringLiteral("txtOwnQuestion"));
   Input->setAccessibleName(QStringLiteral(u"問題の数字"));
+  // A paste of any length is taken whole and read, blanks and all, rather than cut short where
+  // the box would stop: the digits may come after the cut.
+  Input->setMaxLength(std::numeric_limits<int>::max());
   // Unlike the answer box this one leaves the input method on: the reader takes the
   // full-width digits a Japanese input method types.
   Message->setObjectName(QStringLiteral("lblOwnQuestion"));

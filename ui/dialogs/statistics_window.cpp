@@ -52,12 +52,15 @@ QString DigitSetLevel(const std::string& digits) {
 }
 
 QStringList Figures(const records::Statistics& s, const records::Availability& availability,
-                    int dailyStreak) {
+                    const std::optional<int>& dailyStreak) {
   QStringList lines;
   if (!availability.available()) lines << Utf8(records::DescribeForPlayer(availability));
   if (!availability.set_aside.empty()) {
     lines << QStringLiteral(u"壊れていた記録ファイルを %1 として残し、新しく記録しています。")
                  .arg(QString::fromStdString(availability.set_aside.filename().string()));
+  }
+  if (s.skipped_rows > 0) {
+    lines << QStringLiteral(u"読めない記録 %1 件を飛ばしました").arg(s.skipped_rows);
   }
   lines << QStringLiteral(u"解いた問題: %1問（出題 %2問）")
                .arg(s.questions_solved)
@@ -74,7 +77,7 @@ QStringList Figures(const records::Statistics& s, const records::Availability& a
                           : QStringLiteral(u"最高記録: まだありません"));
   lines << (s.today_attack ? QStringLiteral(u"今日の最高: ") + AttackText(*s.today_attack)
                            : QStringLiteral(u"今日の最高: 今日はまだタイムアタックをしていません"));
-  lines << QStringLiteral(u"今日の5問: %1日連続").arg(dailyStreak);
+  if (dailyStreak) lines << QStringLiteral(u"今日の5問: %1日連続").arg(*dailyStreak);
   return lines;
 }
 
@@ -236,12 +239,20 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
       [this](Answer read) { Show(read); });
 }
 
+StatisticsWindow::~StatisticsWindow() {
+  // The list of completed questions finds its page only when the records' answer comes; a
+  // window closed before that still owns it.
+  if (!completed_->parent()) delete completed_;
+}
+
 void StatisticsWindow::Show(const Answer& read) {
   const records::Statistics& statistics = read.statistics;
   const std::vector<records::AttackSummary>& attacks = read.attacks;
   figures_->clear();
-  figures_->addItems(
-      Figures(statistics, read.availability, DailyFiveStreak(read.daily, read.today)));
+  // A streak of records that cannot be read would be 0: none is shown.
+  std::optional<int> streak;
+  if (read.availability.readable()) streak.emplace(DailyFiveStreak(read.daily, read.today));
+  figures_->addItems(Figures(statistics, read.availability, streak));
   figures_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
 
   auto* charts = new QWidget();

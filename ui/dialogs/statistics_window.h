@@ -43,6 +43,7 @@ class StatisticsWindow : public QDialog {
   // Asks the store once, now, for what it shows (now picks "today"), and says 読み込み中 until
   // the answer comes: then loaded(). Until then only figures() is there.
   StatisticsWindow(records::RecordsStore& store, records::TimePoint now, QWidget* owner);
+  ~StatisticsWindow() override;
 
   bool loading() const { return loading_; }
 

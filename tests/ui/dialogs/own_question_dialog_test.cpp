@@ -62,6 +62,17 @@ class OwnQuestionDialogTest : public QObject {
                             << QStringLiteral(u"数字以外の文字「-」が入っています。\n") + four;
     QTest::newRow("nothing") << ""
                              << "" << four;
+    // Pasted from a page: every kind of blank is passed over, what does not show is named by
+    // its code, and a paste of any length is read whole.
+    QTest::newRow("no-break and zero-width spaces")
+        << QStringLiteral(u"3\u00A07\u200B1\u30009") << "3719"
+        << "";
+    QTest::newRow("a right-to-left override")
+        << QStringLiteral(u"37\u202E19") << ""
+        << QStringLiteral(u"数字以外の文字「U+202E」が入っています。\n") + four;
+    QTest::newRow("a megabyte pasted")
+        << QString(512 * 1024, QChar(0x3000)) + QStringLiteral(u"3719") << "3719"
+        << "";
   }
 
   // Typed and sent with Enter, as a player without a mouse does.

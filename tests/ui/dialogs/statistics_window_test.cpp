@@ -429,6 +429,8 @@ void StatisticsWindowTest::aStoreThatCannotKeepRecordsSaysWhy() {
   QVERIFY2(figures.value(0).startsWith(QStringLiteral(u"記録を保存できません")),
            qPrintable(figures.join(u'\n')));
   QCOMPARE(figures.value(1), QStringLiteral(u"解いた問題: 0問（出題 0問）"));
+  // A streak it cannot know is not shown as none.
+  QVERIFY2(figures.filter(QStringLiteral(u"今日の5問")).isEmpty(), qPrintable(figures.join(u'\n')));
   QCOMPARE(window.topAttacks()->rowCount(), 0);
   QCOMPARE(window.attacksChart()->accessibleDescription(),
            QStringLiteral(u"まだタイムアタックの記録はありません。"));
