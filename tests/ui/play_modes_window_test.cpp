@@ -290,7 +290,7 @@ class PlayModesWindowTest : public QObject {
     testing::EnterOnce();
     QVERIFY(result);
     QVERIFY(result->isVisible());
-    now = StrayKeyGuard::kQuietMs;
+    now = 2 * StrayKeyGuard::kQuietMs - 1;  // a pause as long as the quiet time
     testing::EnterOnce();
     QTRY_VERIFY(!result);
   }

@@ -222,7 +222,7 @@ void RecordsWindowTest::enterMeantForTheGameLeavesTheReviewOpen() {
   QVERIFY(review->isVisible());
   QCOMPARE(form.Text1->text(), question);  // no replay has taken the window
 
-  now = StrayKeyGuard::kQuietMs;
+  now = 2 * StrayKeyGuard::kQuietMs - 1;  // a pause as long as the quiet time
   testing::EnterOnce();
   QTRY_VERIFY(!review);
   QCOMPARE(form.Text1->text(), question);

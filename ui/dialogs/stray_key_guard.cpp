@@ -23,7 +23,7 @@ StrayKeyGuard::StrayKeyGuard(QWidget& box, Clock clock) : QObject(&box), box_(bo
 
 void StrayKeyGuard::UseClock(Clock clock) {
   clock_ = std::move(clock);
-  appeared_ = clock_();
+  quiet_until_ = clock_() + kQuietMs;
 }
 
 bool StrayKeyGuard::InBox(QObject* watched) const {
@@ -31,11 +31,11 @@ bool StrayKeyGuard::InBox(QObject* watched) const {
   return widget && (widget == &box_ || box_.isAncestorOf(widget));
 }
 
-bool StrayKeyGuard::Quiet() const { return clock_() - appeared_ < kQuietMs; }
+bool StrayKeyGuard::Quiet() const { return clock_() < quiet_until_; }
 
 bool StrayKeyGuard::eventFilter(QObject* watched, QEvent* event) {
   const QEvent::Type type = event->type();
-  if (watched == &box_ && type == QEvent::Show) appeared_ = clock_();
+  if (watched == &box_ && type == QEvent::Show) quiet_until_ = clock_() + kQuietMs;
   if (type != QEvent::KeyPress && type != QEvent::KeyRelease && type != QEvent::ShortcutOverride) {
     return false;
   }
@@ -51,7 +51,12 @@ bool StrayKeyGuard::eventFilter(QObject* watched, QEvent* event) {
       }
       return false;
     case QEvent::KeyPress:
-      if (Quiet()) return true;
+      // Presses a few tenths of a second apart are one hand hammering Enter through the end of
+      // the round, none of them aimed at the box.
+      if (Quiet()) {
+        quiet_until_ = clock_() + kQuietMs;
+        return true;
+      }
       // A key held since before: its repeats go on arriving, still meant for the game.
       if (key->isAutoRepeat()) return !fresh_.contains(code);
       fresh_.insert(code);

@@ -2,7 +2,8 @@
 // result) comes up while the player's hands are still on the game: an Enter held down, or the
 // one typed for 次> a moment later, was meant for the game and must not close the box or press
 // its buttons. The guard keeps from the box every key that went down before the box appeared or
-// within half a second of it; a key pressed afresh after that works as usual.
+// within half a second of it, and of a hand still hammering a key: each key it keeps holds the
+// box quiet for another half second. A key pressed afresh after such a pause works as usual.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,8 @@ class StrayKeyGuard : public QObject {
  public:
   // Milliseconds of a steady clock.
   using Clock = std::function<std::int64_t()>;
-  // How long after the box appears a key still counts as meant for the game.
+  // How long after the box appears, or after the last key it kept, a key still counts as meant
+  // for the game.
   static constexpr std::int64_t kQuietMs = 500;
 
   // Guards box from now on, for as long as it lives; a child of box. Without a clock, the
@@ -40,7 +42,7 @@ class StrayKeyGuard : public QObject {
 
   QWidget& box_;
   Clock clock_;
-  std::int64_t appeared_ = 0;
+  std::int64_t quiet_until_ = 0;
   QSet<int> fresh_;  // the keys pressed anew since the quiet time, and still down
 };
 

@@ -1,5 +1,6 @@
 // The keys a box that opens by itself keeps from itself: any held since before it appeared, and
-// any pressed within the quiet time after; a key pressed afresh later acts as usual.
+// any pressed within the quiet time after it appeared or after the last key it kept; a key
+// pressed afresh later acts as usual.
 #include <cstdint>
 
 #include <QDialog>
@@ -40,6 +41,16 @@ void StrayKeyGuardTest::keys_data() {
   QTest::newRow("Enter held from before, let go and pressed again")
       << int(Qt::Key_Return) << "r100 p100 R700 P800 R850" << true;
   QTest::newRow("Enter pressed afresh and held") << int(Qt::Key_Return) << "P600 r700 p700" << true;
+  // A hand hammering Enter through the end of the round, each press a key of its own.
+  QTest::newRow("Enter hammered on past the quiet time")
+      << int(Qt::Key_Return) << "P0 R30 P100 R130 P300 R330 P500 R530 P700 R730 P950 R980" << false;
+  QTest::newRow("Enter hammered, then pressed again after a pause")
+      << int(Qt::Key_Return)
+      << QStringLiteral("P0 R30 P300 R330 P%1 R%2").arg(300 + kQuiet).arg(330 + kQuiet) << true;
+  QTest::newRow("Enter hammered, pressed again just inside the pause")
+      << int(Qt::Key_Return)
+      << QStringLiteral("P0 R30 P300 R330 P%1 R%2").arg(300 + kQuiet - 1).arg(330 + kQuiet)
+      << false;
   QTest::newRow("Escape at once") << int(Qt::Key_Escape) << "P10 R40" << false;
   QTest::newRow("Escape later") << int(Qt::Key_Escape) << "P600 R640" << true;
   QTest::newRow("Space on the default button at once")
