@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "game/puzzle_state.h"
+#include "info/game_facts.h"
 
 namespace zunoria {
 
@@ -10,7 +11,7 @@ CheckOutcome CheckAnswer(PuzzleState& state, std::string_view answer, bool count
   if (answer.empty()) return {false, {}, FocusTarget::Unchanged};
   const double value = LeadingNumber(Evaluate(state, answer));
   if (!state.ERR_MSG.empty()) return {true, state.ERR_MSG, FocusTarget::Unchanged};
-  if (value == 10) {
+  if (value == facts::kTarget) {
     // A question counts once: checking it again, with the same answer or another, must not
     // raise the count without anything more being solved.
     if (counting && !state.SOLVED && state.OK_CNT < std::numeric_limits<std::int32_t>::max()) {

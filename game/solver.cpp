@@ -8,6 +8,7 @@
 #include <unordered_set>
 
 #include "game/normal_form.h"
+#include "info/game_facts.h"
 
 namespace zunoria {
 namespace {
@@ -65,7 +66,7 @@ class Search {
 
   void Combine(std::size_t count) {
     if (count == 1) {
-      if (nodes_[live_[0]].value == 10) {
+      if (nodes_[live_[0]].value == facts::kTarget) {
         std::string text;
         Write(live_[0], text);
         found_.push_back(std::move(text));

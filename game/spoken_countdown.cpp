@@ -9,7 +9,7 @@ namespace zunoria {
 namespace {
 
 constexpr std::array<std::int32_t, 9> kSpokenInMinute{
-    kTimedMinuteStart, 30, kHurryFrom, 5, 4, 3, 2, 1, 0};
+    kTimedMinuteStart, kTimedMinuteStart / 2, kHurryFrom, 5, 4, 3, 2, 1, 0};
 
 }  // namespace
 

@@ -7,7 +7,8 @@
 namespace zunoria {
 
 // True for the step that leaves TA at ta, for the lead-in's three, two, one (TA 63 to 61), the
-// minute's start (60), its half (30), the last ten seconds' 10 and 5 to 1, and the result (0).
+// minute's start (60), its half (30, half of an odd length rounded down), the last ten seconds'
+// 10 and 5 to 1, and the result (0).
 bool CountdownStepSpoken(std::int32_t ta);
 
 }  // namespace zunoria

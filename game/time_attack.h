@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "info/game_facts.h"
+
 namespace zunoria {
 
 class QuestionDealer;
@@ -18,8 +20,9 @@ inline constexpr Rgb kLeadInColour{0, 0, 255};
 inline constexpr Rgb kCountdownColour{0, 0, 0};
 inline constexpr Rgb kHurryColour{255, 0, 0};
 
-inline constexpr std::int32_t kTimeAttackTicks = 63;  // 3 s lead-in and the timed minute
-inline constexpr std::int32_t kTimedMinuteStart = 60;
+// TA at the start of the timed part, and at the start of the attack: the lead-in comes first.
+inline constexpr std::int32_t kTimedMinuteStart = facts::kAttackSeconds;
+inline constexpr std::int32_t kTimeAttackTicks = facts::kAttackLeadInSeconds + kTimedMinuteStart;
 inline constexpr std::int32_t kHurryFrom = 10;
 
 // What the window must do after a step; fields left empty mean "leave as it is".
@@ -32,8 +35,8 @@ struct TimeAttackStep {
   std::optional<std::int32_t> newBest;  // a new best count: store it and show it in the menu
 };
 
-// Sets TA to 63 and says what the lead-in shows. The window disables the start item and
-// starts its one-second timer.
+// Sets TA to kTimeAttackTicks and says what the lead-in shows. The window disables the start item
+// and starts its one-second timer.
 TimeAttackStep BeginTimeAttack(PuzzleState& state);
 
 // One second of the attack; the timed minute's question comes from dealer. A tick with no

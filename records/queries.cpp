@@ -172,8 +172,13 @@ void ReadAttackTotals(Database& database, TimePoint now, Statistics& statistics)
   if (!statistics.top_attacks.empty()) statistics.best_attack = statistics.top_attacks.front();
 
   Statement today(database,
+                  // The day's few attacks found by the index on their day, and only those
+                  // checked as usable: the view's day of every attack is a time-zone
+                  // conversion each.
                   "SELECT id, started_ms, count FROM usable_attacks WHERE count IS NOT NULL AND "
-                  "local_date = ?1 ORDER BY count DESC, started_ms, id LIMIT 1");
+                  "local_date = ?1 AND id IN (SELECT id FROM main.attacks WHERE local_date = ?1 "
+                  "  AND count IS NOT NULL) "
+                  "ORDER BY count DESC, started_ms, id LIMIT 1");
   today.Bind(1, LocalDate(now));
   if (today.Step()) statistics.today_attack = SummaryFrom(today);
 
@@ -305,6 +310,10 @@ std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view 
 }
 
 std::vector<DaySolved> QuerySolvedByDay(Database& database, std::string_view mode) {
+  // The days are kept for the ways of playing that count them; any other is read whole.
+  if (mode != mode::kDailyFive && mode != mode::kDailyPractice) {
+    return ScanSolvedByDay(database, mode);
+  }
   Statement solved(database,
                    "SELECT local_date, digit_set FROM usable_solved_days WHERE mode = ?1 "
                    "ORDER BY local_date, digit_set");

@@ -205,7 +205,7 @@ void RecordWriter::CountSolve(std::int64_t question, double seconds) {
   const auto tenths = [](double s) { return static_cast<std::int64_t>(s * 10); };
   if (before) {
     drop_solve_time_.Bind(1, answer_count).Bind(2, tenths(*before)).Bind(3, *before).Run();
-  } else {
+  } else if (mode == mode::kDailyFive || mode == mode::kDailyPractice) {
     add_solved_day_.Bind(1, mode).Bind(2, day).Bind(3, digit_set).Run();
   }
   add_solve_time_.Bind(1, answer_count).Bind(2, tenths(seconds)).Bind(3, seconds).Run();

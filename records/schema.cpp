@@ -87,7 +87,8 @@ UPDATE attacks SET local_date = date(started_ms / 1000, 'unixepoch', 'localtime'
 // short tables rather than every check: the counts; the solve times (each solved question's
 // first correct check, the least seconds of its correct checks) by number of answers and tenth of
 // a second, with their sum; the finished attacks of each local day; and the digit sets solved on
-// each local day, by way of playing. Filled once here from what the file already holds.
+// each local day in today's five and its practice, the ways of playing that count days. Filled once
+// here from what the file already holds.
 constexpr const char* kVersion3 = R"sql(
 CREATE TABLE totals (
   id INTEGER PRIMARY KEY CHECK (id = 1),
@@ -138,7 +139,8 @@ INSERT INTO solved_days
   SELECT DISTINCT mode, COALESCE(local_date, date(dealt_ms / 1000, 'unixepoch', 'localtime')),
          digit_set
   FROM questions AS q
-  WHERE EXISTS (SELECT 1 FROM checks AS c WHERE c.question_id = q.id AND c.correct = 1);
+  WHERE mode IN ('daily_five', 'daily_practice')
+    AND EXISTS (SELECT 1 FROM checks AS c WHERE c.question_id = q.id AND c.correct = 1);
 )sql";
 
 // Step i takes a file of version i to version i + 1; a new version only appends a step.

@@ -13,8 +13,11 @@ readonly startup_runs=20
 readonly idle_settle=15   # seconds: the caret blinks for ten after start-up, then rests
 readonly idle_seconds=60
 readonly attack_settle=15 # seconds after the menu click, which sets the caret blinking again
-readonly attack_seconds=30
 readonly attack_trace_seconds=10
+# Measured in between, leaving 成績 the attack's last eight seconds.
+attack_seconds=$(($(fact attack.lead_in) + $(fact attack.seconds) - attack_settle - attack_trace_seconds - 8))
+readonly attack_seconds
+((attack_seconds > 0)) || fail "the time attack is too short to measure"
 # A point of the main window's background in window pixels, between Check and Next.
 readonly background_x=105 background_y=100
 

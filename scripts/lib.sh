@@ -148,35 +148,24 @@ stop_user_processes() {
 # ini_value FILE KEY: a value of the game's settings file (which may end its lines with CR LF).
 ini_value() { tr -d '\r' <"$1" | sed -n "s/^$2=//p"; }
 
-# fact KEY: one of the game's facts (info/facts.txt), as the code has it.
+# fact KEY: one of the game's facts (info/facts.txt), as the code has it, read by the one reader
+# the scripts and the tests share.
 fact() {
-  awk -v key="$1" 'index($0, key "=") == 1 { print substr($0, length(key) + 2); found = 1 }
-    END { exit !found }' info/facts.txt || fail "info/facts.txt gives no $1"
+  local value
+  value=$("$python" tests/system/game_facts.py "$1") || fail "info/facts.txt gives no $1"
+  echo "$value"
 }
 
 # menu_keys ITEM [keyboard|mouse [GREYED]]: the arrow keys that select ITEM in a freshly opened
-# popup menu: Down from the top or Up from the bottom, whichever is fewer. Opened by the mouse,
-# nothing is selected yet; opened from the keyboard (F10, the Menu key), the first item that can
-# be chosen already is. The arrows pass over the separators and the greyed items, named in
-# GREYED (a list with blanks between; by default 今日の5問の結果, greyed until today's five has
+# popup menu, one a word: Down from the top or Up from the bottom, whichever is fewer. Opened by
+# the mouse, nothing is selected yet; opened from the keyboard (F10, the Menu key), the first item
+# that can be chosen already is. The arrows pass over the separators and the greyed items, named
+# in GREYED (a list with blanks between; by default 今日の5問の結果, greyed until today's five has
 # been played; during a time attack also ﾀｲﾑｱﾀｯｸ開始, ヒント, 解答例, 今日の5問, 問題を入力 and 遊び方).
 menu_keys() {
-  local items=() name index=-1 i first=1 greyed=" ${3-mDailyResult} "
-  [[ ${2:-} == keyboard ]] && first=0
-  for name in $(fact menu); do
-    [[ $name == sep* || $greyed == *" $name "* ]] || items+=("$name")
-  done
-  for i in "${!items[@]}"; do
-    [[ ${items[i]} == "$1" ]] && index=$i
-  done
-  ((index >= 0)) || fail "the menu has no item $1"
-  local down=$((index + first)) up=$((${#items[@]} - index)) keys=()
-  if ((down <= up)); then
-    for ((i = 0; i < down; i++)); do keys+=(Down); done
-  else
-    for ((i = 0; i < up; i++)); do keys+=(Up); done
-  fi
-  echo "${keys[*]}"
+  local keys
+  keys=$("$python" tests/system/game_facts.py --menu-keys "$@") || fail "the menu has no item $1"
+  echo "$keys"
 }
 
 # copy_helpers DIR HELPER...: Python helpers copied to DIR/tests/system for another user to run,

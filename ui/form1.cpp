@@ -111,7 +111,7 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
 
   Timer1->setObjectName(QStringLiteral("Timer1"));
   Timer1->setInterval(1000);
-  // A coarse timer may fire up to 5% late on every tick; the attack must last its 63 seconds.
+  // A coarse timer may fire up to 5% late on every tick; the attack must last its whole length.
   Timer1->setTimerType(Qt::PreciseTimer);
 
   connect(Command1, &QPushButton::clicked, this, &Form1::Check);

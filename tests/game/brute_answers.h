@@ -10,6 +10,8 @@
 #include <tuple>
 #include <vector>
 
+#include "info/game_facts.h"
+
 namespace zunoria::brute {
 
 // The test's own search and its own reading of the rule, apart from the solver's: every tree
@@ -246,7 +248,7 @@ void EachTreeWorthTen(const std::string& question, Visit visit) {
       for (char o1 : ops)
         for (char o2 : ops)
           for (const auto& tree : Trees(digits, {o0, o1, o2})) {
-            if (Value(*tree) == 10) visit(*tree);
+            if (Value(*tree) == facts::kTarget) visit(*tree);
           }
   } while (std::next_permutation(digits.begin(), digits.end()));
 }

@@ -8,9 +8,12 @@
 #include "game/puzzle_state.h"
 #include "game/question.h"
 #include "game/time_attack.h"
+#include "info/game_facts.h"
 
 namespace zunoria {
 namespace {
+
+constexpr int kTimed = facts::kAttackSeconds;
 
 // A whole attack ticked through, with the labels of the steps a screen reader speaks.
 TEST(SpokenCountdownTest, AWholeAttackSpeaksTheLeadInTheMarksAndTheResult) {
@@ -23,12 +26,20 @@ TEST(SpokenCountdownTest, AWholeAttackSpeaksTheLeadInTheMarksAndTheResult) {
     if (step.stopTimer) break;
     step = AdvanceTimeAttack(state, dealer);
   }
-  EXPECT_EQ(spoken, (std::vector<std::string>{"3", "2", "1", "60", "30", "10", "5", "4", "3", "2",
-                                              "1", "0問正解しました"}));
+  std::vector<std::string> expected;
+  for (int second = facts::kAttackLeadInSeconds; second > 0; --second) {
+    expected.push_back(std::to_string(second));
+  }
+  // The timed part's start, its half-way mark, the last ten seconds' 10, then 5 to 1.
+  for (const int mark : {kTimed, kTimed / 2, 10, 5, 4, 3, 2, 1}) {
+    expected.push_back(std::to_string(mark));
+  }
+  expected.push_back("0問正解しました");
+  EXPECT_EQ(spoken, expected);
 }
 
 TEST(SpokenCountdownTest, NothingOutsideAnAttack) {
-  EXPECT_FALSE(CountdownStepSpoken(kTimeAttackTicks + 1));
+  EXPECT_FALSE(CountdownStepSpoken(facts::kAttackLeadInSeconds + kTimed + 1));
   EXPECT_FALSE(CountdownStepSpoken(-1));
 }
 

@@ -3,17 +3,23 @@
 #include <gtest/gtest.h>
 
 #include "game/puzzle_state.h"
+#include "info/game_facts.h"
 
 namespace zunoria {
 namespace {
+
+// The attack's timing, from the facts the game is built from.
+constexpr int kLeadIn = facts::kAttackLeadInSeconds;
+constexpr int kTimed = facts::kAttackSeconds;
+constexpr int kTicks = kLeadIn + kTimed;
 
 TEST(TimeAttackTest, StartShowsTheLeadInAndClearsTheBoard) {
   PuzzleState state;
   EXPECT_FALSE(TimeAttackRunning(state));
   const TimeAttackStep step = BeginTimeAttack(state);
   EXPECT_TRUE(TimeAttackRunning(state));
-  EXPECT_EQ(state.TA, 63);
-  EXPECT_EQ(step.label, "3");
+  EXPECT_EQ(state.TA, kTicks);
+  EXPECT_EQ(step.label, std::to_string(kLeadIn));
   EXPECT_EQ(step.colour, kLeadInColour);
   EXPECT_TRUE(step.clearQuestionAndAnswer);
   EXPECT_FALSE(step.stopTimer);
@@ -21,27 +27,27 @@ TEST(TimeAttackTest, StartShowsTheLeadInAndClearsTheBoard) {
 }
 
 // Ticks through a whole attack, recording what each tick shows.
-TEST(TimeAttackTest, SixtyThreeTicksFromLeadInToResult) {
+TEST(TimeAttackTest, EveryTickFromLeadInToResult) {
   PuzzleState state;
   QuestionDealer dealer;
   state.MAX_CNT = 4;
   BeginTimeAttack(state);
   Rgb colour = kLeadInColour;
-  for (int tick = 1; tick <= 63; ++tick) {
-    if (tick == 2) {  // a correct check during the lead-in
+  for (int tick = 1; tick <= kTicks; ++tick) {
+    if (tick == kLeadIn) {  // a correct check during the lead-in
       state.OK_CNT = 9;
       state.SOLVED = true;
     }
-    if (tick >= 4 && tick < 9) ++state.OK_CNT;  // five during the timed minute
+    if (tick > kLeadIn && tick <= kLeadIn + 5) ++state.OK_CNT;  // five during the timed minute
     const TimeAttackStep step = AdvanceTimeAttack(state, dealer);
     if (step.colour) colour = *step.colour;
-    const int ta = 63 - tick;
+    const int ta = kTicks - tick;
     ASSERT_EQ(state.TA, ta);
-    EXPECT_EQ(step.question.has_value(), ta == 60) << ta;
+    EXPECT_EQ(step.question.has_value(), ta == kTimed) << ta;
     EXPECT_EQ(step.stopTimer, ta == 0) << ta;
     EXPECT_FALSE(step.clearQuestionAndAnswer);
-    if (ta > 60) {
-      EXPECT_EQ(step.label, std::to_string(ta - 60));
+    if (ta > kTimed) {
+      EXPECT_EQ(step.label, std::to_string(ta - kTimed));
       EXPECT_EQ(colour, kLeadInColour) << ta;
     } else if (ta > 10) {
       EXPECT_EQ(step.label, std::to_string(ta));
@@ -55,7 +61,7 @@ TEST(TimeAttackTest, SixtyThreeTicksFromLeadInToResult) {
       EXPECT_EQ(step.newBest, 5);
     }
     EXPECT_EQ(TimeAttackRunning(state), ta > 0) << ta;
-    if (ta == 60) {
+    if (ta == kTimed) {
       EXPECT_EQ(state.OK_CNT, 0);
       EXPECT_FALSE(state.SOLVED);  // the minute's question is there to be solved
       EXPECT_EQ(*step.question, state.DIGIT[0] + state.DIGIT[1] + state.DIGIT[2] + state.DIGIT[3]);

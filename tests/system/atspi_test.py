@@ -19,6 +19,7 @@ import tempfile
 import time
 
 # The answers come from the one solver the tests that play the game from outside share.
+from game_facts import fact
 from make_ten import solve
 from x_desktop import start_xvfb, stop_xvfb
 
@@ -29,6 +30,9 @@ START_TIMEOUT = 30
 # Keys pressed twice in a row, and the time between two presses, in seconds.
 DOUBLED = "()7"
 FAST_PRESSES = 0.08
+# The time attack's lead-in and its timed part, in seconds.
+LEAD_IN = int(fact("attack.lead_in"))
+ATTACK_SECONDS = int(fact("attack.seconds"))
 
 
 def skip(reason):
@@ -265,7 +269,7 @@ def main():
              if kind == "object:state-changed:focused" and gained
              and role == pyatspi.ROLE_MENU_ITEM and name == "ﾀｲﾑｱﾀｯｸ開始"), None))
         start.queryAction().doAction(0)
-        for step in ("3", "2", "1"):
+        for step in (str(second) for second in range(LEAD_IN, 0, -1)):
             wait_for(f"countdown {step} spoken", heard(step))
             if not any(kind == "object:property-change:accessible-description" and source == countdown
                        for kind, _, _, _, source in events):
@@ -273,12 +277,16 @@ def main():
         # The minute starts with its first question; the seconds after it are shown, not spoken.
         digits = wait_for("the minute's question", lambda: (
             lambda text: text if len(text) == 4 else None)(question.queryText().getText(0, -1)))
-        wait_for("60 and the question spoken", heard("60。問題 " + " ".join(digits)))
-        wait_for("the countdown describing 59", lambda: countdown.description == "59")
+        after_start = str(ATTACK_SECONDS - 1)
+        wait_for(f"{ATTACK_SECONDS} and the question spoken",
+                 heard(f"{ATTACK_SECONDS}。問題 " + " ".join(digits)))
+        wait_for(f"the countdown describing {after_start}",
+                 lambda: countdown.description == after_start)
         pump(0.5)
-        if heard("59")():
-            fail("59 was spoken")
-        print("heard the countdown 3, 2, 1 and 60 with the question; 59 shown, not spoken")
+        if heard(after_start)():
+            fail(f"{after_start} was spoken")
+        print(f"heard the countdown {LEAD_IN} to 1 and {ATTACK_SECONDS} with the question; "
+              f"{after_start} shown, not spoken")
         print("PASS")
     finally:
         for process in reversed(processes[1:]):

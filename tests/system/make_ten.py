@@ -1,10 +1,14 @@
-"""An answer worth 10 for a question of the game, for the tests that play it from outside.
+"""An answer worth the game's target for a question of the game, for the tests that play it from outside.
 
 Only divisions without a remainder and never a negative step, so that the game accepts every
 answer it gives; nothing for a question such as 3478, whose only answers need a fraction.
 """
 
 import itertools
+
+from game_facts import fact
+
+TARGET = int(fact("target"))
 
 
 def solve(digits):
@@ -30,6 +34,6 @@ def solve(digits):
                 yield from search(rest + [made])
 
     for value, text in search([(n, str(n)) for n in numbers]):
-        if value == 10:
+        if value == TARGET:
             return text[1:-1]
     return None

@@ -14,7 +14,14 @@
 source "$(dirname "$0")/../../scripts/lib.sh"
 
 instruction=$(fact instruction) game_name=$(fact name)
-readonly instruction game_name
+lead_in=$(fact attack.lead_in) attack_seconds=$(fact attack.seconds)
+readonly instruction game_name lead_in attack_seconds
+# The countdown's spoken marks after its start, as the game chooses them: the half-way mark, the
+# last ten seconds' 10, then 5 to 1.
+readonly minute_marks=($((attack_seconds / 2)) 10 5 4 3 2 1)
+# Every number the countdown speaks after the menu item, the lead-in's and those, as alternatives.
+spoken_marks=$(seq -s '|' 1 "$lead_in")\|$(IFS='|' && echo "${minute_marks[*]}")
+readonly spoken_marks
 # How long Orca may take to speak after a key; it is slow only on a busy machine.
 readonly speech_timeout=20
 
@@ -281,10 +288,10 @@ hear "the menu's first item again" '^ﾀｲﾑｱﾀｯｸ開始'
 # The time attack from that item, three questions solved in its minute.
 key Return
 minute_start=$last_line
-hear "the lead-in 3" '(^|通知 )3\.?$'
-hear "the lead-in 2" '(^|通知 )2\.?$'
-hear "the lead-in 1" '(^|通知 )1\.?$'
-hear "the minute's start and its question" "60。$question_pattern"
+for ((mark = lead_in; mark > 0; mark--)); do
+  hear "the lead-in $mark" "(^|通知 )$mark\\.?\$"
+done
+hear "the minute's start and its question" "$attack_seconds。$question_pattern"
 question=$(heard_question)
 solved=0
 while ((solved < 3)); do
@@ -303,13 +310,13 @@ while ((solved < 3)); do
   question=$(heard_question)
 done
 # The minute runs on by itself: up to its whole length for the next mark.
-for mark in 30 10 5 4 3 2 1; do
-  hear "the countdown at $mark" "(^|通知 )$mark\.?$" 70
+for mark in "${minute_marks[@]}"; do
+  hear "the countdown at $mark" "(^|通知 )$mark\\.?\$" $((attack_seconds + 10))
 done
 hear "the result" '3問正解しました'
 
 # Between the start and the result the countdown spoke its marks and nothing else.
 others=$(spoken_after "$minute_start" | cut -f 2 |
-  grep -E '^(通知 )?[0-9]+\.?$' | grep -vE '^(通知 )?(3|2|1|30|10|5|4)\.?$' || true)
+  grep -E '^(通知 )?[0-9]+\.?$' | grep -vE "^(通知 )?($spoken_marks)\\.?\$" || true)
 [[ -z $others ]] || fail "the countdown also spoke: $(tr '\n' ' ' <<<"$others")"
 

@@ -17,6 +17,8 @@ readonly client_width client_height
 readonly grown_width=$((client_width * 3 / 2)) grown_height=$((client_height * 3 / 2))
 instruction=$(fact instruction) game_name=$(fact name) about_title=$(fact caption.mver)
 readonly instruction game_name about_title
+lead_in=$(fact attack.lead_in) attack_seconds=$(fact attack.seconds)
+readonly lead_in attack_seconds
 # Where the second session is told the window was, in the settings file's twips.
 readonly stored_xpos=1500 stored_ypos=1200
 
@@ -240,22 +242,23 @@ record_countdown() {
   if [[ $now =~ ^[0-9]+$ && $now != "$countdown_last" ]]; then
     countdown_seen+=("$now")
     countdown_last=$now
-    ((now > 3)) || digits_in_lead_in+=$digits_now
+    ((now > lead_in)) || digits_in_lead_in+=$digits_now
   fi
-  [[ $now == 59 ]]
+  [[ $now == $((attack_seconds - 1)) ]]
 }
-wait_until 10 "the time attack's countdown to reach 59" record_countdown
+wait_until $((lead_in + 7)) "the time attack's countdown to reach $((attack_seconds - 1))" record_countdown
 # Each value below the one before it on the attack's counter, where the lead-in's 3 2 1 stand
 # for 63 62 61 above the minute's 60 59; a loaded machine may let a poll miss one.
-previous=64
+expected_countdown="$(seq -s ' ' "$lead_in" -1 1) $attack_seconds $((attack_seconds - 1))"
+previous=$((lead_in + attack_seconds + 1))
 for value in "${countdown_seen[@]}"; do
   counter=$value
-  ((value > 3)) || counter=$((60 + value))
-  ((counter < previous)) || fail "the countdown showed ${countdown_seen[*]}, not 3 2 1 60 59"
+  ((value > lead_in)) || counter=$((attack_seconds + value))
+  ((counter < previous)) || fail "the countdown showed ${countdown_seen[*]}, not $expected_countdown"
   previous=$counter
 done
-[[ ${countdown_seen[0]} =~ ^[123]$ && ${#countdown_seen[@]} -ge 3 ]] ||
-  fail "the countdown showed ${countdown_seen[*]}, not 3 2 1 60 59"
+((countdown_seen[0] <= lead_in && ${#countdown_seen[@]} >= 3)) ||
+  fail "the countdown showed ${countdown_seen[*]}, not $expected_countdown"
 [[ -z $digits_in_lead_in ]] || fail "the digits showed during the lead-in: $digits_in_lead_in"
 attack_digits=$(field digits)
 [[ $attack_digits =~ ^[1-9]{4}$ ]] || fail "no question in the minute: '$attack_digits'"

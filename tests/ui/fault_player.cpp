@@ -61,11 +61,13 @@ int PlayOneRound(int argc, char* argv[]) {
 
   // A time attack that beats the best count, so the best is written while the game runs.
   form.Menu().mTimeA->trigger();
-  for (int tick = 0; tick < 3; ++tick) form.TimeAttackTick();
+  for (int tick = 0; tick < facts::kAttackLeadInSeconds; ++tick) form.TimeAttackTick();
   Report("attack", form.Label3->text());
   const int solved = form.State().MAX_CNT + 1;
   for (int i = 0; i < solved; ++i) SolveNextQuestion(form);
-  for (int tick = 0; tick < 100 && form.Timer1->isActive(); ++tick) form.TimeAttackTick();
+  for (int tick = 0; tick < testing::kAttackTicks && form.Timer1->isActive(); ++tick) {
+    form.TimeAttackTick();
+  }
   ReportNumber("solved", solved);
   Report("result", form.Label3->text());
   ReportNumber("best after", form.State().MAX_CNT);

@@ -174,7 +174,8 @@ void HostileRecordsTest::hostileRowsAreLeftOut_data() {
       << QStringLiteral("UPDATE solve_times SET tenths = 9000000000000000 WHERE tenths = 90") << 1
       << 2;
   QTest::newRow("a solved day's digit set '12'")
-      << QStringLiteral("UPDATE solved_days SET digit_set = '12' WHERE mode = 'normal'") << 1 << 2;
+      << QStringLiteral("INSERT INTO solved_days VALUES ('daily_practice', '2026-12-20', '12')")
+      << 1 << 2;
 }
 
 void HostileRecordsTest::hostileRowsAreLeftOut() {

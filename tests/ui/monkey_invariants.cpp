@@ -45,7 +45,7 @@ bool IsTimeAttackLine(const QString& line) {
   if (line.isEmpty()) return true;
   bool whole = false;
   const int n = line.toInt(&whole);
-  if (whole) return n >= 1 && n <= 60 && line == QString::number(n);
+  if (whole) return n >= 1 && n <= facts::kAttackSeconds && line == QString::number(n);
   const QString suffix = Utf8(kTimeAttackResultSuffix);
   return line.endsWith(suffix) && line.size() > suffix.size() &&
          QString::number(line.chopped(suffix.size()).toInt()) == line.chopped(suffix.size());

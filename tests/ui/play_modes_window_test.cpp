@@ -312,7 +312,7 @@ class PlayModesWindowTest : public QObject {
     QVERIFY(!form_->Menu().mHelp->isEnabled());
     QTest::keyClick(form_->Text2, Qt::Key_F1);
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
-    for (int tick = 0; tick < 63; ++tick) form_->TimeAttackTick();
+    for (int tick = 0; tick < testing::kAttackTicks; ++tick) form_->TimeAttackTick();
     QVERIFY(!form_->Timer1->isActive());
     QVERIFY(form_->Menu().mDaily->isEnabled());
     QVERIFY(form_->Menu().mOwn->isEnabled());

@@ -55,7 +55,7 @@ Played PlayAttack(Form1& form, int solve) {
         if (IsQuestion(text)) played.dealt << text;
       });
   form.Menu().mTimeA->trigger();
-  while (form.State().TA > 60) form.TimeAttackTick();
+  while (form.State().TA > testing::kAttackTimed) form.TimeAttackTick();
   for (int i = 0; i < solve; ++i) {
     SolveNextQuestion(form);
     played.solved << form.Text1->text();
@@ -195,7 +195,7 @@ void RecordsWindowTest::enterMeantForTheGameLeavesTheReviewOpen() {
   QSignalSpy reviewed(form.Records(), &GameRecords::attackReviewed);
 
   form.Menu().mTimeA->trigger();
-  while (form.State().TA > 60) form.TimeAttackTick();
+  while (form.State().TA > testing::kAttackTimed) form.TimeAttackTick();
   SolveNextQuestion(form);  // the first question dealt is missed, so there is one to replay
   form.Text2->setFocus();
   while (form.Timer1->isActive()) {
@@ -245,7 +245,7 @@ void RecordsWindowTest::eachWayOfPlayingShowsItsOwnState() {
 
   // Two questions passed over, and the last one left: three to play again.
   form.Menu().mTimeA->trigger();
-  while (form.State().TA > 60) form.TimeAttackTick();
+  while (form.State().TA > testing::kAttackTimed) form.TimeAttackTick();
   for (int k = 0; k < 2; ++k) QTest::mouseClick(form.Command2, Qt::LeftButton);
   while (form.Timer1->isActive()) form.TimeAttackTick();
   QVERIFY(reviewed.count() == 1 || reviewed.wait());

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "info/game_facts.h"
 #include "settings/settings_file.h"
 #include "settings/settings_record.h"
 #include "tests/ui/fault_environment.h"
@@ -311,7 +312,7 @@ void SettingsFaultTest::gameStartsPlaysAndCloses() {
   QCOMPARE(report.value("menu best"), QString::number(best));
   QCOMPARE(report.value("check"), QStringLiteral(u"不正解:13"));
   QCOMPARE(report.value("next"), "1");
-  QCOMPARE(report.value("attack"), "60");
+  QCOMPARE(report.value("attack"), QString::number(facts::kAttackSeconds));
   QCOMPARE(report.value("solved"), solved);
   QCOMPARE(report.value("result"), solved + QStringLiteral(u"問正解しました"));
   QCOMPARE(report.value("best after"), solved);

@@ -13,6 +13,7 @@
 #include <QTimer>
 
 #include "app/closing_step.h"
+#include "info/game_facts.h"
 #include "settings/settings_record.h"
 #include "ui/dialogs/menu_window.h"
 #include "ui/keypad/key_button.h"
@@ -29,6 +30,11 @@ using testing::SetQuestion7231;
 using testing::SettingsFile;
 using testing::SolveNextQuestion;
 
+// The attack's timing, from the facts the game is built from.
+constexpr int kLeadIn = facts::kAttackLeadInSeconds;
+constexpr int kTimed = facts::kAttackSeconds;
+constexpr int kTicks = kLeadIn + kTimed;
+
 const QColor kBlue(0, 0, 255);
 const QColor kBlack(0, 0, 0);
 const QColor kRed(255, 0, 0);
@@ -38,7 +44,7 @@ QColor LabelColour(const QLabel* label) { return label->palette().color(QPalette
 // A whole time attack with the given number of questions solved in its timed minute.
 void PlayAttack(Form1& form, int solved) {
   form.Menu().mTimeA->trigger();
-  while (form.State().TA > 60) form.TimeAttackTick();
+  while (form.State().TA > kTimed) form.TimeAttackTick();
   for (int i = 0; i < solved; ++i) SolveNextQuestion(form);
   while (form.Timer1->isActive()) form.TimeAttackTick();
 }
@@ -165,12 +171,12 @@ void TimeAttackWindowTest::wholeAttack() {
   QVERIFY(!form.Menu().mTimeA->isEnabled());
   QVERIFY(form.Text1->text().isEmpty());
   QVERIFY(form.Text2->text().isEmpty());
-  QCOMPARE(form.Label3->text(), QStringLiteral("3"));
+  QCOMPARE(form.Label3->text(), QString::number(kLeadIn));
   QCOMPARE(LabelColour(form.Label3), kBlue);
 
   int ticks = 0;
   while (form.Timer1->isActive()) {
-    if (form.State().TA == 61) {
+    if (form.State().TA == kTimed + 1) {
       form.Text2->setText(QStringLiteral("9*9"));
       form.Label1->setText(QStringLiteral("kept"));
     }
@@ -178,23 +184,23 @@ void TimeAttackWindowTest::wholeAttack() {
     ++ticks;
     const int ta = form.State().TA;
     const QString label = form.Label3->text();
-    if (ta > 60) {
-      QCOMPARE(label, QString::number(ta - 60));
+    if (ta > kTimed) {
+      QCOMPARE(label, QString::number(ta - kTimed));
       QCOMPARE(LabelColour(form.Label3), kBlue);
       QVERIFY(form.Text1->text().isEmpty());
     } else if (ta > 0) {
       QCOMPARE(label, QString::number(ta));
       QCOMPARE(LabelColour(form.Label3), ta > 10 ? kBlack : kRed);
     }
-    if (ta == 60) {
+    if (ta == kTimed) {
       // Only the question changes: the answer and the instruction line keep what they hold.
       QCOMPARE(form.Text1->text().size(), 4);
       QCOMPARE(form.Text2->text(), QStringLiteral("9*9"));
       QCOMPARE(form.Label1->text(), QStringLiteral("kept"));
     }
-    QVERIFY(ticks <= 63);
+    QVERIFY(ticks <= kTicks);
   }
-  QCOMPARE(ticks, 63);
+  QCOMPARE(ticks, kTicks);
   QCOMPARE(form.Label3->text(), QStringLiteral(u"0問正解しました"));
   QCOMPARE(LabelColour(form.Label3), kRed);
   QVERIFY(!form.Menu().mTimeA->isEnabled());
@@ -209,10 +215,10 @@ void TimeAttackWindowTest::checksCountWhileTheTimerRuns() {
   form.Menu().mTimeA->trigger();
   SolveQuestions(2);
   QCOMPARE(form.State().OK_CNT, 2);  // the lead-in counts...
-  TickTo(60);
+  TickTo(kTimed);
   QCOMPARE(form.State().OK_CNT, 0);  // ...until the minute begins
   SolveQuestions(3);
-  TickTo(30);
+  TickTo(kTimed / 2);
   SolveQuestions(1);
   QCOMPARE(form.State().OK_CNT, 4);
   TickTo(0);
@@ -230,7 +236,7 @@ void TimeAttackWindowTest::aQuestionCountsOnce() {
   const QString correct = QStringLiteral(u"正解");
   form.Menu().mTimeA->trigger();
   CheckTimes(1);
-  TickTo(60);
+  TickTo(kTimed);
   CheckTimes(3);  // the question 7, 2, 3, 1 standing in for the minute's first one
   QCOMPARE(form.Label1->text(), correct);
   QCOMPARE(form.State().OK_CNT, 1);
@@ -262,7 +268,7 @@ void TimeAttackWindowTest::aQuestionCountsOnce() {
 void TimeAttackWindowTest::countingFollowsTheAttackNotTheTimer() {
   Form1& form = *form_;
   form.Menu().mTimeA->trigger();
-  TickTo(60);
+  TickTo(kTimed);
   form.Timer1->stop();
   SolveQuestions(2);
   QCOMPARE(form.State().OK_CNT, 2);
@@ -291,7 +297,7 @@ void TimeAttackWindowTest::result() {
   QFETCH(QString, shownMax);
   Form1& form = *form_;
   form.Menu().mTimeA->trigger();
-  TickTo(60);
+  TickTo(kTimed);
   SolveQuestions(solved);
   TickTo(1);
   QCOMPARE(settings_->Get(kMaxKey), "3.0");  // nothing is stored before the end
@@ -374,11 +380,11 @@ void TimeAttackWindowTest::coloursOnThePalette() {
     int ta;
     QColor lightColour;  // exactly this on a light palette
   };
-  const Step steps[] = {{63, kBlue}, {60, kBlack}, {10, kRed}, {0, kRed}};
+  const Step steps[] = {{kTicks, kBlue}, {kTimed, kBlack}, {10, kRed}, {0, kRed}};
   form.Menu().mTimeA->trigger();
   for (const Step& step : steps) {
     TickTo(step.ta);
-    if (switchedDuringTheLeadIn && step.ta == 63) {
+    if (switchedDuringTheLeadIn && step.ta == kTicks) {
       QCOMPARE(DrawnLabel(form, *form.Label3).text, kBlue);
       switchTo(palette);
     }

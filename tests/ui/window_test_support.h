@@ -16,12 +16,18 @@
 #include <QWindow>
 
 #include "game/solver.h"
+#include "info/game_facts.h"
 #include "settings/settings_file.h"
 #include "settings/settings_record.h"
 #include "ui/form1.h"
 #include "ui/look/utf8_text.h"
 
 namespace zunoria::testing {
+
+// The time attack's timing, from the facts the game is built from: TA when the timed part
+// starts, and the ticks of a whole attack.
+inline constexpr int kAttackTimed = facts::kAttackSeconds;
+inline constexpr int kAttackTicks = facts::kAttackLeadInSeconds + kAttackTimed;
 
 // The game's own texts (verdicts, messages) as the window shows them.
 inline QString Utf8(std::string_view text) { return Utf8Text(text); }

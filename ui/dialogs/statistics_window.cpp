@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "game/difficulty.h"
@@ -35,6 +36,8 @@ namespace {
 
 const QString kLoading = QStringLiteral(u"読み込み中");
 constexpr int kAttackIdRole = Qt::UserRole;
+// Rows of every attack added in one turn of the window's event loop: a few milliseconds' work.
+constexpr std::size_t kAttackRowsAtOnce = 500;
 
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
@@ -82,9 +85,30 @@ QStringList Figures(const records::Statistics& s, const records::Availability& a
   return lines;
 }
 
+// Rows [from, to) of the attacks, at the end of table.
+void AddAttackRows(QTableWidget& table, const std::vector<records::AttackSummary>& attacks,
+                   std::size_t from, std::size_t to, bool ranked) {
+  table.setRowCount(static_cast<int>(to));
+  for (std::size_t k = from; k < to; ++k) {
+    const int r = static_cast<int>(k);
+    const records::AttackSummary& attack = attacks[k];
+    QStringList cells;
+    if (ranked) cells << QStringLiteral(u"%1位").arg(r + 1);
+    cells << QStringLiteral(u"%1問").arg(attack.count) << LocalTimeText(attack.started);
+    for (int c = 0; c < cells.size(); ++c) {
+      auto* cell = new QTableWidgetItem(cells[c]);
+      cell->setData(kAttackIdRole, QVariant::fromValue<qlonglong>(attack.id.value));
+      cell->setData(Qt::AccessibleTextRole, c == 0 ? cells.join(u' ') : cells[c]);
+      table.setItem(r, c, cell);
+    }
+  }
+}
+
+// With the first `first` rows of the attacks; the columns fit those.
 QTableWidget* AttackTable(QWidget* parent, const char* name, const QString& accessibleName,
-                          const std::vector<records::AttackSummary>& attacks, bool ranked) {
-  auto* table = new QTableWidget(static_cast<int>(attacks.size()), ranked ? 3 : 2, parent);
+                          const std::vector<records::AttackSummary>& attacks, bool ranked,
+                          std::size_t first) {
+  auto* table = new QTableWidget(0, ranked ? 3 : 2, parent);
   table->setObjectName(QLatin1StringView(name));
   table->setAccessibleName(accessibleName);
   QStringList headers;
@@ -96,18 +120,7 @@ QTableWidget* AttackTable(QWidget* parent, const char* name, const QString& acce
   table->setSelectionMode(QAbstractItemView::SingleSelection);
   table->setTabKeyNavigation(false);
   table->verticalHeader()->setVisible(false);
-  for (int r = 0; r < static_cast<int>(attacks.size()); ++r) {
-    const records::AttackSummary& attack = attacks[static_cast<std::size_t>(r)];
-    QStringList cells;
-    if (ranked) cells << QStringLiteral(u"%1位").arg(r + 1);
-    cells << QStringLiteral(u"%1問").arg(attack.count) << LocalTimeText(attack.started);
-    for (int c = 0; c < cells.size(); ++c) {
-      auto* cell = new QTableWidgetItem(cells[c]);
-      cell->setData(kAttackIdRole, QVariant::fromValue<qlonglong>(attack.id.value));
-      cell->setData(Qt::AccessibleTextRole, c == 0 ? cells.join(u' ') : cells[c]);
-      table->setItem(r, c, cell);
-    }
-  }
+  AddAttackRows(*table, attacks, 0, std::min(first, attacks.size()), ranked);
   table->resizeColumnsToContents();
   table->horizontalHeader()->setStretchLastSection(true);
   if (!attacks.empty()) table->setCurrentCell(0, 0);
@@ -283,9 +296,10 @@ void StatisticsWindow::Show(const Answer& read) {
   chartsLayout->addWidget(attacksChart_);
   chartsLayout->addWidget(solveTimeChart_);
 
-  top_ =
-      AttackTable(nullptr, "topAttacks", QStringLiteral(u"上位10回"), statistics.top_attacks, true);
-  every_ = AttackTable(nullptr, "everyAttack", QStringLiteral(u"すべての回"), attacks, false);
+  top_ = AttackTable(nullptr, "topAttacks", QStringLiteral(u"上位10回"), statistics.top_attacks,
+                     true, statistics.top_attacks.size());
+  every_ = AttackTable(nullptr, "everyAttack", QStringLiteral(u"すべての回"), attacks, false,
+                       kAttackRowsAtOnce);
   auto reviewButton = [this](QTableWidget* table) {
     auto* button = new QPushButton(QStringLiteral(u"振り返り"));
     button->setEnabled(table->rowCount() > 0);
@@ -317,6 +331,20 @@ void StatisticsWindow::Show(const Answer& read) {
                                  QStringLiteral(u"解答をすべて見つけた問題はまだありません。")),
                 QStringLiteral(u"全解答を見つけた問題"));
 
+  // A long history's every attack goes in a share at a time, the window answering between.
+  attacks_ = attacks;
+  AddMoreAttacks(std::min(kAttackRowsAtOnce, attacks_.size()));
+}
+
+void StatisticsWindow::AddMoreAttacks(std::size_t from) {
+  if (from < attacks_.size()) {
+    const std::size_t to = std::min(from + kAttackRowsAtOnce, attacks_.size());
+    AddAttackRows(*every_, attacks_, from, to, false);
+    QTimer::singleShot(0, this, [this, to] { AddMoreAttacks(to); });
+    return;
+  }
+  attacks_.clear();
+  attacks_.shrink_to_fit();
   loading_ = false;
   emit loaded();
 }

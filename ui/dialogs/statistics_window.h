@@ -91,6 +91,8 @@ class StatisticsWindow : public QDialog {
     std::chrono::year_month_day today;
   };
   void Show(const Answer& read);
+  void AddMoreAttacks(std::size_t from);
+  std::vector<records::AttackSummary> attacks_;  // still to add to everyAttack()
 
   records::RecordsStore& store_;
   bool loading_ = true;

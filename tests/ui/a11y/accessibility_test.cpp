@@ -225,20 +225,29 @@ void AccessibilityTest::countdownShowsItsText() {
   form_->Timer1->stop();  // the steps are taken here, one by one
   QStringList described;
   QString firstQuestion;
-  for (int tick = 0; tick < 63; ++tick) {
+  using testing::kAttackTicks;
+  using testing::kAttackTimed;
+  constexpr int kLeadIn = kAttackTicks - kAttackTimed;
+  for (int tick = 0; tick < kAttackTicks; ++tick) {
     QCOMPARE(label->text(QAccessible::Name), QStringLiteral(u"タイムアタック"));
     QCOMPARE(label->text(QAccessible::Description), form_->Label3->text());
     described.append(label->text(QAccessible::Description));
     form_->TimeAttackTick();
-    if (tick == 2) firstQuestion = form_->Text1->text();
+    if (tick == kLeadIn - 1) firstQuestion = form_->Text1->text();
   }
   QCOMPARE(label->text(QAccessible::Description), QStringLiteral(u"0問正解しました"));
-  QCOMPARE(described.size(), 63);
-  for (int k = 3; k < 63; ++k) QCOMPARE(described[k], QString::number(63 - k));
+  QCOMPARE(described.size(), kAttackTicks);
+  for (int k = kLeadIn; k < kAttackTicks; ++k) {
+    QCOMPARE(described[k], QString::number(kAttackTicks - k));
+  }
   QVERIFY(IsQuestion(firstQuestion));
-  QTRY_COMPARE(HeardTexts().size(), 12);
-  QCOMPARE(HeardTexts(), (QStringList{"3", "2", "1", u"60。"_qs + SpokenQuestion(firstQuestion),
-                                      "30", "10", "5", "4", "3", "2", "1", u"0問正解しました"_qs}));
+  QStringList marks;
+  for (int second = kLeadIn; second > 0; --second) marks.append(QString::number(second));
+  marks.append(QString::number(kAttackTimed) + u"。"_qs + SpokenQuestion(firstQuestion));
+  for (const int mark : {kAttackTimed / 2, 10, 5, 4, 3, 2, 1}) marks.append(QString::number(mark));
+  marks.append(u"0問正解しました"_qs);
+  QTRY_COMPARE(HeardTexts().size(), marks.size());
+  QCOMPARE(HeardTexts(), marks);
 }
 
 // After Next the focus is back in the empty answer box; the new digits are announced, one by one.

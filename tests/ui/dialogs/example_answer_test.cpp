@@ -197,7 +197,7 @@ class ExampleAnswerTest : public QObject {
     QVERIFY(!action->isEnabled());
     action->trigger();  // a disabled action does nothing
     QVERIFY(!QApplication::activeModalWidget());
-    for (int tick = 0; tick < 62; ++tick) form_->TimeAttackTick();
+    for (int tick = 1; tick < testing::kAttackTicks; ++tick) form_->TimeAttackTick();
     QVERIFY(!action->isEnabled());  // one second still to go
     form_->TimeAttackTick();
     QVERIFY(!form_->Timer1->isActive());
