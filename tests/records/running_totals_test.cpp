@@ -8,9 +8,9 @@
 #include <string>
 
 #include "records/queries.h"
-#include "records/stored_values.h"
 #include "records/records_store.h"
 #include "records/sqlite_db.h"
+#include "records/stored_values.h"
 #include "tests/records/store_test_support.h"
 #include "tests/settings/temp_dir.h"
 
