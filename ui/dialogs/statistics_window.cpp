@@ -229,6 +229,9 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
   connect(export_, &QPushButton::clicked, this, &StatisticsWindow::Export);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->addButton(export_, QDialogButtonBox::ActionRole);
+  // Enter where no control takes it closes the window; a file dialog is only ever asked for.
+  export_->setAutoDefault(false);
+  buttons->button(QDialogButtonBox::Close)->setDefault(true);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
   auto* layout = new QVBoxLayout(this);

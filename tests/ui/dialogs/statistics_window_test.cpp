@@ -154,6 +154,7 @@ class StatisticsWindowTest : public QObject {
   void tickLabelsWhole();
   void oneReviewPerEnter_data();
   void oneReviewPerEnter();
+  void enterOnTheFiguresClosesWithoutAnExport();
   void everyTabShownAtTheSmallestWidth();
   void anEmptyRecordSaysSo();
 
@@ -561,6 +562,19 @@ void StatisticsWindowTest::oneReviewPerEnter() {
   QCOMPARE(reviews(), 2);
   QVERIFY(!window_->findChild<QFileDialog*>());
   for (ReviewWindow* review : window_->findChildren<ReviewWindow*>()) delete review;
+}
+
+// The figures take no Enter; the window's default is 閉じる, never the export's file dialog.
+void StatisticsWindowTest::enterOnTheFiguresClosesWithoutAnExport() {
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  window_->activateWindow();
+  window_->tabs()->setCurrentIndex(0);
+  window_->figures()->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), window_->figures());
+  QTest::keyClick(window_->figures(), Qt::Key_Return);
+  QTRY_VERIFY(!window_->isVisible());
+  QVERIFY(!window_->findChild<QFileDialog*>());
 }
 
 void StatisticsWindowTest::everyTabShownAtTheSmallestWidth() {
