@@ -69,7 +69,9 @@ OwnQuestionDialog::OwnQuestionDialog(QWidget* parent, const QString& note)
 
 void OwnQuestionDialog::ShowRefusal(const std::string& refusal) {
   QString text = QString::fromStdString(refusal);
+  // A line for each sentence, so no word is broken; none after the last.
   text.replace(QStringLiteral(u"。"), QStringLiteral(u"。\n"));
+  if (text.endsWith(u'\n')) text.chop(1);
   Message->setText(text);
   // Heard where the player is typing.
   Input->setAccessibleDescription(text);

@@ -46,20 +46,28 @@ class OwnQuestionDialogTest : public QObject {
     QTest::newRow("full-width from an input method") << QStringLiteral(u"３７１９") << "3719"
                                                      << "";
     QTest::newRow("a 0") << "3709"
-                         << "" << QStringLiteral(u"0は使えません。\n") + four;
+                         << ""
+                         << QStringLiteral(u"0は使えません。\n") + four + QStringLiteral(u"。");
     QTest::newRow("a repeated digit")
         << "3739"
-        << "" << QStringLiteral(u"同じ数字「3」が２回以上あります。\n") + again;
+        << ""
+        << QStringLiteral(u"同じ数字「3」が２回以上あります。\n") + again + QStringLiteral(u"。");
     QTest::newRow("too few") << "371"
-                             << "" << QStringLiteral(u"数字が足りません（3個）。\n") + again;
+                             << ""
+                             << QStringLiteral(u"数字が足りません（3個）。\n") + again +
+                                    QStringLiteral(u"。");
     QTest::newRow("too many") << "37192"
-                              << "" << QStringLiteral(u"数字が多すぎます（5個）。\n") + again;
+                              << ""
+                              << QStringLiteral(u"数字が多すぎます（5個）。\n") + again +
+                                     QStringLiteral(u"。");
     QTest::newRow("not a digit") << "37a9"
                                  << ""
-                                 << QStringLiteral(u"数字以外の文字「a」が入っています。\n") + four;
+                                 << QStringLiteral(u"数字以外の文字「a」が入っています。\n") +
+                                        four + QStringLiteral(u"。");
     QTest::newRow("a sign") << "3-719"
                             << ""
-                            << QStringLiteral(u"数字以外の文字「-」が入っています。\n") + four;
+                            << QStringLiteral(u"数字以外の文字「-」が入っています。\n") + four +
+                                   QStringLiteral(u"。");
     QTest::newRow("nothing") << ""
                              << "" << four;
     // Pasted from a page: every kind of blank is passed over, what does not show is named by
@@ -69,7 +77,8 @@ class OwnQuestionDialogTest : public QObject {
         << "";
     QTest::newRow("a right-to-left override")
         << QStringLiteral(u"37\u202E19") << ""
-        << QStringLiteral(u"数字以外の文字「U+202E」が入っています。\n") + four;
+        << QStringLiteral(u"数字以外の文字「U+202E」が入っています。\n") + four +
+               QStringLiteral(u"。");
     QTest::newRow("a megabyte pasted")
         << QString(512 * 1024, QChar(0x3000)) + QStringLiteral(u"3719") << "3719"
         << "";
