@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLegend>
+#include <QScopedValueRollback>
 #include <QValueAxis>
 
 namespace zunoria {
@@ -103,7 +104,10 @@ void BarChart::SayEmpty(const QString& why) {
 }
 
 void BarChart::Fit() {
-  if (!series_) return;
+  // A new range lays the chart out again at once, and its new plot area may ask for the other
+  // range, and so on: the labels are fitted to the room the chart had when it asked.
+  if (!series_ || fitting_) return;
+  const QScopedValueRollback<bool> busy(fitting_, true);
   const QFontMetricsF metrics(font());
   const QRectF plot = chart()->plotArea();
   // Before the first layout the plot area is empty: everything is shown until the room is known.

@@ -54,6 +54,7 @@ class BarChart : public QChartView {
   QBarCategoryAxis* x_ = nullptr;
   QValueAxis* y_ = nullptr;
   qsizetype shownFrom_ = -1;
+  bool fitting_ = false;
 };
 
 }  // namespace zunoria
