@@ -15,8 +15,8 @@
 #include "bench/records_history.h"
 #include "game/question.h"
 #include "records/records_store.h"
-#include "ui/dialogs/statistics_window.h"
-#include "ui/recorder.h"
+#include "ui/records/recorder.h"
+#include "ui/records/statistics_window.h"
 
 namespace zunoria {
 namespace {
