@@ -22,6 +22,7 @@
 #include "records/record_types.h"
 #include "records/records_store.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/dialogs/example_answer.h"
 #include "ui/dialogs/how_to_play.h"
 #include "ui/dialogs/own_question_dialog.h"
 #include "ui/dialogs/stray_key_guard.h"
@@ -129,9 +130,11 @@ class PlayModesWindowTest : public QObject {
     QTest::addColumn<bool>("taken");
     QTest::newRow("3719 taken") << "3719" << true;
     QTest::newRow("9 8 7 6 taken") << "9 8 7 6" << true;
-    QTest::newRow("a 0 refused") << "3709" << false;
-    QTest::newRow("a repeat refused") << "3779" << false;
+    QTest::newRow("a plate's 0 taken") << "0815" << true;
+    QTest::newRow("repeats taken") << "1123" << true;
+    QTest::newRow("all the same taken") << "0000" << true;
     QTest::newRow("too few refused") << "37" << false;
+    QTest::newRow("too many refused") << "37191" << false;
     QTest::newRow("a letter refused") << "37x9" << false;
   }
 
@@ -166,6 +169,31 @@ class PlayModesWindowTest : public QObject {
       QCOMPARE(form_->State().OK_CNT, before.OK_CNT);
       QCOMPARE(form_->Text2->text(), QStringLiteral("7+"));
     }
+  }
+
+  // A question with a repeat or a 0 plays as any other: its answer judged, 解答例 and its level
+  // worked out for it; one that cannot make 10 is said to have none.
+  void ownQuestionWithRepeatsOrZeros() {
+    ChooseOwn(QStringLiteral("1123"));
+    form_->Text2->setText(QStringLiteral("(1+1+3)*2"));
+    form_->Command1->click();
+    QCOMPARE(form_->Label1->text(), Utf8(kVerdictCorrect));
+    form_->Menu().mAnswer->trigger();
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QVERIFY2(box->text().startsWith(QStringLiteral("(1+1+3)*2")), qPrintable(box->text()));
+    QVERIFY(box->informativeText().startsWith(QStringLiteral(u"難しさ ★")));
+    box->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    ChooseOwn(QStringLiteral("0000"));
+    form_->Menu().mAnswer->trigger();
+    box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(box->text(), NoAnswerText());
+    QCOMPARE(box->informativeText(), QStringLiteral(u"答えのない問題です"));
+    box->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
   }
 
   // The choice in the settings file's own section, read at the next start: the first question
@@ -383,6 +411,16 @@ class PlayModesWindowTest : public QObject {
   }
 
   // The result box open in front of the game, if any.
+  void ChooseOwn(const QString& typed) {
+    form_->Menu().mOwn->trigger();
+    auto* dialog = qobject_cast<OwnQuestionDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->Input, typed);
+    QTest::keyClick(dialog->Input, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(form_->Text1->text(), typed);
+  }
+
   static QMessageBox* ResultBox() {
     auto* result = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     return result && result->objectName() == Utf8(facts::kDailyResultName) ? result : nullptr;
