@@ -244,16 +244,24 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
   // window saying 読み込み中 a little longer, never frozen.
   AskStore(
       store, *this,
-      [now](records::StoreReader& reader) {
+      [now, charts = LoadStatisticsChartsAhead()](records::StoreReader& reader) {
         Answer read;
         read.statistics = reader.ReadStatistics(now);
         read.attacks = reader.Attacks();
-        read.daily = reader.SolvedByDay(records::mode::kDailyFive);
         read.availability = reader.availability();
-        read.today = LocalDay(now);
+        // A streak of records that cannot be read would be 0: none is shown.
+        if (read.availability.readable()) {
+          read.streak =
+              DailyFiveStreak(reader.SolvedByDay(records::mode::kDailyFive), LocalDay(now));
+        }
+        read.attacksSummary = AttacksByDateSummary(read.statistics.attacks_by_date);
+        read.solveTimeSummary = SolveTimeSummary(read.statistics.solve_time_by_answers);
+        // Years of play make each of these tens of milliseconds, and so does reading the charts'
+        // library from disk: none of it is the window's to wait for.
+        if (charts) charts();
         return read;
       },
-      [this](Answer read) { Show(read); });
+      [this](Answer read) { Show(std::move(read)); });
 }
 
 StatisticsWindow::~StatisticsWindow() {
@@ -262,16 +270,16 @@ StatisticsWindow::~StatisticsWindow() {
   if (!completed_->parent()) delete completed_;
 }
 
-void StatisticsWindow::Show(const Answer& read) {
-  const records::Statistics& statistics = read.statistics;
-  const std::vector<records::AttackSummary>& attacks = read.attacks;
+void StatisticsWindow::Show(Answer read) {
   figures_->clear();
-  // A streak of records that cannot be read would be 0: none is shown.
-  std::optional<int> streak;
-  if (read.availability.readable()) streak.emplace(DailyFiveStreak(read.daily, read.today));
-  figures_->addItems(Figures(statistics, read.availability, streak));
+  figures_->addItems(Figures(read.statistics, read.availability, read.streak));
   figures_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
+  answer_ = std::move(read);
+  QTimer::singleShot(0, this, &StatisticsWindow::ShowCharts);
+}
 
+void StatisticsWindow::ShowCharts() {
+  const records::Statistics& statistics = answer_->statistics;
   auto* charts = new QWidget();
   auto* chartsLayout = new QVBoxLayout(charts);
   QString missing;
@@ -289,8 +297,8 @@ void StatisticsWindow::Show(const Answer& read) {
     attacksChart_ = ChartText("attacksChart", QStringLiteral(u"日付ごとのタイムアタック"));
     solveTimeChart_ = ChartText("solveTimeChart", QStringLiteral(u"解答の数ごとの解く時間"));
   }
-  attacksChart_->setAccessibleDescription(AttacksByDateSummary(statistics.attacks_by_date));
-  solveTimeChart_->setAccessibleDescription(SolveTimeSummary(statistics.solve_time_by_answers));
+  attacksChart_->setAccessibleDescription(answer_->attacksSummary);
+  solveTimeChart_->setAccessibleDescription(answer_->solveTimeSummary);
   if (auto* text = qobject_cast<QLabel*>(attacksChart_))
     text->setText(text->accessibleDescription());
   if (auto* text = qobject_cast<QLabel*>(solveTimeChart_)) {
@@ -298,7 +306,13 @@ void StatisticsWindow::Show(const Answer& read) {
   }
   chartsLayout->addWidget(attacksChart_);
   chartsLayout->addWidget(solveTimeChart_);
+  tabs_->addTab(charts, QStringLiteral(u"グラフ"));
+  QTimer::singleShot(0, this, &StatisticsWindow::ShowLists);
+}
 
+void StatisticsWindow::ShowLists() {
+  const records::Statistics& statistics = answer_->statistics;
+  const std::vector<records::AttackSummary>& attacks = answer_->attacks;
   top_ = AttackTable(nullptr, "topAttacks", QStringLiteral(u"上位10回"), statistics.top_attacks,
                      true, statistics.top_attacks.size());
   every_ = AttackTable(nullptr, "everyAttack", QStringLiteral(u"すべての回"), attacks, false,
@@ -325,7 +339,6 @@ void StatisticsWindow::Show(const Answer& read) {
   completed_->setCurrentRow(0);
 
   const QString noAttacks = QStringLiteral(u"まだタイムアタックの記録はありません。");
-  tabs_->addTab(charts, QStringLiteral(u"グラフ"));
   tabs_->addTab(PageOrNothingYet(top_, reviewButton(top_), attacks.empty(), noAttacks),
                 QStringLiteral(u"上位10回"));
   tabs_->addTab(PageOrNothingYet(every_, reviewButton(every_), attacks.empty(), noAttacks),
@@ -335,8 +348,10 @@ void StatisticsWindow::Show(const Answer& read) {
                 QStringLiteral(u"全解答を見つけた問題"));
 
   // A long history's every attack goes in a share at a time, the window answering between.
-  attacks_ = attacks;
-  AddMoreAttacks(std::min(kAttackRowsAtOnce, attacks_.size()));
+  attacks_ = std::move(answer_->attacks);
+  answer_.reset();
+  QTimer::singleShot(0, this,
+                     [this] { AddMoreAttacks(std::min(kAttackRowsAtOnce, attacks_.size())); });
 }
 
 void StatisticsWindow::AddMoreAttacks(std::size_t from) {

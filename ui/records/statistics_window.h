@@ -4,6 +4,7 @@
 #pragma once
 
 #include <chrono>
+#include <optional>
 #include <vector>
 
 #include <QDialog>
@@ -85,16 +86,22 @@ class StatisticsWindow : public QDialog {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  // What the window shows, read on the store's thread.
+  // What the window shows, read and worked out on the store's thread.
   struct Answer {
     records::Statistics statistics;
     std::vector<records::AttackSummary> attacks;
-    std::vector<records::DaySolved> daily;  // today's five solved, by day
     records::Availability availability;
-    std::chrono::year_month_day today;
+    std::optional<int> streak;  // today's five's; none when the records cannot be read
+    QString attacksSummary;     // the charts' text
+    QString solveTimeSummary;
   };
-  void Show(const Answer& read);
+  // The answer goes in a page or so at a turn of the event loop, the window answering between:
+  // the figures, then the charts, then the lists, then every attack a share at a time.
+  void Show(Answer read);
+  void ShowCharts();
+  void ShowLists();
   void AddMoreAttacks(std::size_t from);
+  std::optional<Answer> answer_;                 // what is still to show
   std::vector<records::AttackSummary> attacks_;  // still to add to everyAttack()
 
   records::RecordsStore& store_;

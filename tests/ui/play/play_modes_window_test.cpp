@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -268,6 +269,17 @@ class PlayModesWindowTest : public QObject {
       QMessageBox* again = ResultBox();
       QVERIFY(again);
       QCOMPARE(again->text(), result);
+      // 結果をコピー puts the text to share on the clipboard and leaves the box open; Enter
+      // still closes it.
+      QGuiApplication::clipboard()->clear();
+      auto* copy = again->findChild<QPushButton*>(QStringLiteral("btnCopyResult"));
+      QVERIFY(copy);
+      QCOMPARE(copy->text(), QStringLiteral(u"結果をコピー"));
+      copy->click();
+      QCOMPARE(QGuiApplication::clipboard()->text(), form_->Modes().Daily().TodaysShare());
+      QVERIFY(
+          QGuiApplication::clipboard()->text().startsWith(QStringLiteral(u"Zunoria 今日の5問 ")));
+      QVERIFY(again->isVisible());
       QVERIFY(CloseWithEnter(again));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);

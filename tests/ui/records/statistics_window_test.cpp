@@ -243,12 +243,16 @@ void StatisticsWindowTest::chartsAndTheirSummaries() {
            qPrintable(times));
   QVERIFY2(times.contains(QStringLiteral(u"5通りの問題 平均 9.0秒")), qPrintable(times));
 
-  // The bars hold the same figures: the best and the mean of each day.
+  // The bars hold the same figures: the best and the mean of each day, both days in sight at
+  // the window's own size.
+  window_->show();
+  window_->tabs()->setCurrentIndex(1);
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
   const auto* bars =
       qobject_cast<QBarSeries*>(View(window_->attacksChart())->chart()->series().value(0));
   QVERIFY(bars);
   QCOMPARE(bars->barSets().size(), 2);
-  QCOMPARE(bars->barSets()[0]->count(), 2);
+  QTRY_COMPARE(bars->barSets()[0]->count(), 2);
   QCOMPARE(bars->barSets()[0]->at(1), 2.0);
 
   // The value axes count in whole steps from 0, five at the most: 30 s is 0, 6, ... 30.
