@@ -18,7 +18,6 @@
 #include "ui/look/scaled_style.h"
 #include "ui/look/screen_fit.h"
 #include "ui/look/twips_layout.h"
-#include "ui/window_placement.h"
 
 namespace zunoria {
 namespace {
