@@ -501,6 +501,12 @@ void RecordsStore::RecordExampleOpened(QuestionHandle question, TimePoint at) {
   });
 }
 
+void RecordsStore::RecordTimeShown(QuestionHandle question, double seconds) {
+  Guarded([&] {
+    if (impl_ && question) impl_->Enqueue(QuestionShown{question, seconds});
+  });
+}
+
 void RecordsStore::Flush() {
   Guarded([&] {
     if (impl_) impl_->Flush();
