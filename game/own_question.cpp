@@ -114,39 +114,28 @@ OwnQuestion ReadOwnQuestion(std::string_view typed) {
       // see is named by its code, one they can see as it is.
       if (ch == U'\uFFFD' && typed.substr(begin, at - begin) != "\uFFFD") {
         return Refused(OwnRefusal::Unreadable,
-                       "数字以外の文字が入っています。1～9の数字を４個入力してください。");
+                       "数字以外の文字が入っています。0～9の数字を４個入力してください。");
       }
       const std::string shown =
           ShowsByCode(ch) ? Code(ch) : std::string(typed.substr(begin, at - begin));
       return Refused(
           OwnRefusal::NotADigit,
-          "数字以外の文字「" + shown + "」が入っています。1～9の数字を４個入力してください。",
+          "数字以外の文字「" + shown + "」が入っています。0～9の数字を４個入力してください。",
           shown);
     }
     digits += *digit;
   }
-  if (digits.find('0') != std::string::npos) {
-    return Refused(OwnRefusal::Zero, "0は使えません。1～9の数字を４個入力してください。");
-  }
-  for (std::size_t k = 0; k < digits.size(); ++k) {
-    if (digits.find(digits[k], k + 1) != std::string::npos) {
-      const std::string digit(1, digits[k]);
-      return Refused(
-          OwnRefusal::Repeated,
-          "同じ数字「" + digit + "」が２回以上あります。違う数字を４個入力してください。", digit);
-    }
-  }
-  if (digits.empty()) return Refused(OwnRefusal::Empty, "1～9の数字を４個入力してください");
+  if (digits.empty()) return Refused(OwnRefusal::Empty, "0～9の数字を４個入力してください");
   if (digits.size() < kDigitCount) {
     return Refused(OwnRefusal::TooFew,
                    "数字が足りません（" + std::to_string(digits.size()) +
-                       "個）。違う数字を４個入力してください。",
+                       "個）。0～9の数字を４個入力してください。",
                    {}, digits.size());
   }
   if (digits.size() > kDigitCount) {
     return Refused(OwnRefusal::TooMany,
                    "数字が多すぎます（" + std::to_string(digits.size()) +
-                       "個）。違う数字を４個入力してください。",
+                       "個）。0～9の数字を４個入力してください。",
                    {}, digits.size());
   }
   return {digits, {}, OwnRefusal::None, {}, 0};

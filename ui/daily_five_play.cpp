@@ -8,8 +8,10 @@
 #include "game/difficulty.h"
 #include "game/puzzle_state.h"
 #include "game/question.h"
+#include "info/game_facts.h"
 #include "records/records_store.h"
 #include "ui/daily_five_record.h"
+#include "ui/look/utf8_text.h"
 #include "ui/store_answer.h"
 
 namespace zunoria {
@@ -156,8 +158,10 @@ void DailyFivePlay::ShowTime() {
 void DailyFivePlay::Finish() {
   tick_->stop();
   const QString text = ResultText();
+  const QString share = ShareText();
   const std::chrono::year_month_day day = round_->Date();
   lastResult_ = text;
+  lastShare_ = share;
   lastDay_ = day;
   round_.reset();
   label_.clear();
@@ -177,15 +181,56 @@ void DailyFivePlay::Finish() {
         if (!reader.availability().readable()) return std::nullopt;
         return DailyFiveStreak(solved, day);
       },
-      [this, text, day](std::optional<int> streak) {
+      [this, text, share, day](std::optional<int> streak) {
         const QString shown = streak ? text + QStringLiteral(u"\n%1日連続").arg(*streak) : text;
-        if (lastDay_ == day && lastResult_ == text) lastResult_ = shown;
+        if (lastDay_ == day && lastResult_ == text) {
+          lastResult_ = shown;
+          if (streak) lastShare_ = share + u'\n' + StreakText(*streak);
+        }
         emit finished(shown);
       });
 }
 
 QString DailyFivePlay::TodaysResult() const {
   return lastDay_ == LocalDay(wall_()) ? lastResult_ : QString();
+}
+
+QString DailyFivePlay::TodaysShare() const {
+  return lastDay_ == LocalDay(wall_()) ? lastShare_ : QString();
+}
+
+QString DailyFivePlay::StreakText(int streak) { return tr("%1日連続").arg(streak); }
+
+QString DailyFivePlay::ShareText() const {
+  if (!round_) return {};
+  const auto date = round_->Date();
+  // Each question by its level and time only: the digits would spoil the day for whoever reads
+  // it.
+  QString text = tr("%1 今日の5問 %2-%3-%4")
+                     .arg(Utf8Text(facts::kGameName))
+                     .arg(static_cast<int>(date.year()))
+                     .arg(static_cast<unsigned>(date.month()), 2, 10, QLatin1Char('0'))
+                     .arg(static_cast<unsigned>(date.day()), 2, 10, QLatin1Char('0'));
+  if (round_->Practice()) text += u' ' + tr("練習");
+  double total = 0;
+  int solved = 0;
+  for (std::size_t k = 0; k < kDailyCount; ++k) {
+    const std::optional<double> seconds = round_->Seconds(k);
+    text +=
+        u'\n' + tr("%1/%2 %3 %4")
+                    .arg(k + 1)
+                    .arg(kDailyCount)
+                    .arg(Level(round_->Questions()[k]), seconds ? Seconds(*seconds) : tr("未解答"));
+    if (seconds) {
+      total += *seconds;
+      ++solved;
+    }
+  }
+  text += u'\n';
+  text += round_->Completed()
+              ? tr("全問正解 合計 %1").arg(Seconds(total))
+              : tr("%1問中 %2問正解 合計 %3").arg(kDailyCount).arg(solved).arg(Seconds(total));
+  return text;
 }
 
 QString DailyFivePlay::ResultText() const {

@@ -79,6 +79,10 @@ class DailyFivePlay : public QObject {
   QString ResultText() const;
   // The result of the last play finished today, for the rest of the day; empty when none.
   QString TodaysResult() const;
+  // The same result to share, short and without the questions' digits: the game's name, the
+  // date, each question's level and seconds, the total and, once the store has told it, the
+  // streak. Empty when there is none today.
+  QString TodaysShare() const;
 
  signals:
   // The five are over; text is the result to show.
@@ -90,6 +94,8 @@ class DailyFivePlay : public QObject {
  private:
   void ShowTime();
   void Finish();
+  QString ShareText() const;
+  static QString StreakText(int streak);
 
   QLabel& label_;
   StoreSource store_;
@@ -104,6 +110,7 @@ class DailyFivePlay : public QObject {
   std::array<bool, kDailyCount> examples_{};  // whether its example answer was
   std::optional<std::size_t> skipped_;
   QString lastResult_;
+  QString lastShare_;
   std::chrono::year_month_day lastDay_{};
 };
 

@@ -1,10 +1,13 @@
 #include "ui/play_modes.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QDialogButtonBox>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 
 #include "info/game_facts.h"
@@ -144,8 +147,19 @@ void PlayModes::OpenDailyResult() {
 }
 
 QMessageBox* PlayModes::OpenResult(const QString& text) {
-  return ShowAnswerHelp(&window_, Utf8Text(facts::Caption("mDaily")), text,
-                        Utf8Text(facts::kDailyResultName));
+  QMessageBox* box = ShowAnswerHelp(&window_, Utf8Text(facts::Caption("mDaily")), text,
+                                    Utf8Text(facts::kDailyResultName));
+  // Enter still closes the box: copying is asked for by name.
+  QPushButton* copy = box->addButton(tr("結果をコピー"), QMessageBox::ActionRole);
+  copy->setObjectName(QStringLiteral("btnCopyResult"));
+  box->setDefaultButton(QMessageBox::Ok);
+  // Taken off the box's own buttons, which would close it: the player may copy and read on.
+  if (auto* buttons = box->findChild<QDialogButtonBox*>()) {
+    QObject::disconnect(copy, &QAbstractButton::clicked, buttons, nullptr);
+  }
+  connect(copy, &QPushButton::clicked, this,
+          [this] { QGuiApplication::clipboard()->setText(daily_->TodaysShare()); });
+  return box;
 }
 
 }  // namespace zunoria

@@ -175,6 +175,58 @@ class DailyFivePlayTest : public QObject {
     QVERIFY(DailyFiveCompleted(*store_, kDay));
   }
 
+  // The text to share, for a fixed day and clock: each question's level and seconds, never its
+  // digits, the total and the streak once the store has told it; for that day only.
+  void sharedResult() {
+    const auto five = DailyFive(kDay);
+    const auto play = [&](std::optional<std::size_t> missed) -> QString {
+      QSignalSpy finished(play_.get(), &DailyFivePlay::finished);
+      Begin();
+      for (std::size_t k = 0; k < kDailyCount; ++k) {
+        steady_ += 1000 * static_cast<std::int64_t>(k + 2);
+        if (k != missed) Check(true);
+        if (k + 1 < kDailyCount) Advance();
+      }
+      // The streak comes once the store has answered.
+      if (!QTest::qWaitFor([&] { return finished.count() == 1; })) return QStringLiteral("no end");
+      return play_->TodaysShare();
+    };
+    const QString open = play(2);
+    QCOMPARE(open, QStringLiteral(u"Zunoria 今日の5問 2026-12-20\n"
+                                  u"1/5 ★1 2.0秒\n2/5 ★2 3.0秒\n3/5 ★3 未解答\n"
+                                  u"4/5 ★4 5.0秒\n5/5 ★5 6.0秒\n"
+                                  u"5問中 4問正解 合計 16.0秒\n0日連続"));
+    const QString completed = play(std::nullopt);
+    QCOMPARE(completed, QStringLiteral(u"Zunoria 今日の5問 2026-12-20\n"
+                                       u"1/5 ★1 2.0秒\n2/5 ★2 3.0秒\n3/5 ★3 4.0秒\n"
+                                       u"4/5 ★4 5.0秒\n5/5 ★5 6.0秒\n"
+                                       u"全問正解 合計 20.0秒\n1日連続"));
+    for (const std::string& digits : five) {
+      QVERIFY2(!completed.contains(QString::fromStdString(digits)), digits.c_str());
+    }
+    // Played again that day: practice, said so, and the streak as it stands.
+    QVERIFY(play(std::nullopt).startsWith(QStringLiteral(u"Zunoria 今日の5問 2026-12-20 練習\n")));
+    wall_ = sys_days(kDay) + days(1);
+    QCOMPARE(play_->TodaysShare(), QString());
+  }
+
+  // Without records there is no streak to tell.
+  void sharedResultWithoutRecords() {
+    DailyFivePlay play(
+        *label_, {}, nullptr, [this] { return steady_; }, [this] { return wall_; });
+    bool ready = false;
+    play.Prepare([&ready] { ready = true; });
+    QVERIFY(ready);
+    play.Begin();
+    for (std::size_t k = 0; k < kDailyCount; ++k) {
+      steady_ += 1500;
+      play.Checked(true);
+      if (k + 1 < kDailyCount) play.Advance();
+    }
+    QVERIFY2(play.TodaysShare().endsWith(QStringLiteral(u"\n全問正解 合計 7.5秒")),
+             qPrintable(play.TodaysShare()));
+  }
+
   void theStreakCountsDaysInARow() {
     PlayAll(true);
     wall_ += days(1);

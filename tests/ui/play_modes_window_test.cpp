@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
@@ -23,6 +24,7 @@
 #include "records/records_store.h"
 #include "ui/daily_five_record.h"
 #include "ui/deal_menu.h"
+#include "ui/dialogs/example_answer.h"
 #include "ui/dialogs/how_to_play.h"
 #include "ui/dialogs/menu_window.h"
 #include "ui/dialogs/own_question_dialog.h"
@@ -129,9 +131,11 @@ class PlayModesWindowTest : public QObject {
     QTest::addColumn<bool>("taken");
     QTest::newRow("3719 taken") << "3719" << true;
     QTest::newRow("9 8 7 6 taken") << "9 8 7 6" << true;
-    QTest::newRow("a 0 refused") << "3709" << false;
-    QTest::newRow("a repeat refused") << "3779" << false;
+    QTest::newRow("a plate's 0 taken") << "0815" << true;
+    QTest::newRow("repeats taken") << "1123" << true;
+    QTest::newRow("all the same taken") << "0000" << true;
     QTest::newRow("too few refused") << "37" << false;
+    QTest::newRow("too many refused") << "37191" << false;
     QTest::newRow("a letter refused") << "37x9" << false;
   }
 
@@ -166,6 +170,31 @@ class PlayModesWindowTest : public QObject {
       QCOMPARE(form_->State().OK_CNT, before.OK_CNT);
       QCOMPARE(form_->Text2->text(), QStringLiteral("7+"));
     }
+  }
+
+  // A question with a repeat or a 0 plays as any other: its answer judged, 解答例 and its level
+  // worked out for it; one that cannot make 10 is said to have none.
+  void ownQuestionWithRepeatsOrZeros() {
+    ChooseOwn(QStringLiteral("1123"));
+    form_->Text2->setText(QStringLiteral("(1+1+3)*2"));
+    form_->Command1->click();
+    QCOMPARE(form_->Label1->text(), Utf8(kVerdictCorrect));
+    form_->Menu().mAnswer->trigger();
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QVERIFY2(box->text().startsWith(QStringLiteral("(1+1+3)*2")), qPrintable(box->text()));
+    QVERIFY(box->informativeText().startsWith(QStringLiteral(u"難しさ ★")));
+    box->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    ChooseOwn(QStringLiteral("0000"));
+    form_->Menu().mAnswer->trigger();
+    box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QCOMPARE(box->text(), NoAnswerText());
+    QCOMPARE(box->informativeText(), QStringLiteral(u"答えのない問題です"));
+    box->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
   }
 
   // The choice in the settings file's own section, read at the next start: the first question
@@ -240,6 +269,17 @@ class PlayModesWindowTest : public QObject {
       QMessageBox* again = ResultBox();
       QVERIFY(again);
       QCOMPARE(again->text(), result);
+      // 結果をコピー puts the text to share on the clipboard and leaves the box open; Enter
+      // still closes it.
+      QGuiApplication::clipboard()->clear();
+      auto* copy = again->findChild<QPushButton*>(QStringLiteral("btnCopyResult"));
+      QVERIFY(copy);
+      QCOMPARE(copy->text(), QStringLiteral(u"結果をコピー"));
+      copy->click();
+      QCOMPARE(QGuiApplication::clipboard()->text(), form_->Modes().Daily().TodaysShare());
+      QVERIFY(
+          QGuiApplication::clipboard()->text().startsWith(QStringLiteral(u"Zunoria 今日の5問 ")));
+      QVERIFY(again->isVisible());
       QVERIFY(CloseWithEnter(again));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
@@ -383,6 +423,16 @@ class PlayModesWindowTest : public QObject {
   }
 
   // The result box open in front of the game, if any.
+  void ChooseOwn(const QString& typed) {
+    form_->Menu().mOwn->trigger();
+    auto* dialog = qobject_cast<OwnQuestionDialog*>(QApplication::activeModalWidget());
+    QVERIFY(dialog);
+    QTest::keyClicks(dialog->Input, typed);
+    QTest::keyClick(dialog->Input, Qt::Key_Return);
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    QCOMPARE(form_->Text1->text(), typed);
+  }
+
   static QMessageBox* ResultBox() {
     auto* result = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     return result && result->objectName() == Utf8(facts::kDailyResultName) ? result : nullptr;
