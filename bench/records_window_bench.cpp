@@ -27,12 +27,12 @@
 #include "bench/records_history.h"
 #include "game/question.h"
 #include "records/records_store.h"
-#include "ui/daily_five_play.h"
 #include "ui/dialogs/example_answer.h"
-#include "ui/dialogs/review_window.h"
-#include "ui/dialogs/statistics_window.h"
-#include "ui/game_records.h"
-#include "ui/recorder.h"
+#include "ui/play/daily_five_play.h"
+#include "ui/records/game_records.h"
+#include "ui/records/recorder.h"
+#include "ui/records/review_window.h"
+#include "ui/records/statistics_window.h"
 
 namespace zunoria {
 namespace {
