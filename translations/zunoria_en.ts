@@ -2,6 +2,118 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ja">
 <context>
+    <name>ChartsLoader</name>
+    <message>
+        <source>%1 が見つかりません</source>
+        <translation>%1 was not found</translation>
+    </message>
+</context>
+<context>
+    <name>ChartsModule</name>
+    <message>
+        <source>日付ごとのタイムアタック</source>
+        <translation>Time attacks by day</translation>
+    </message>
+    <message>
+        <source>まだタイムアタックの記録はありません。</source>
+        <translation>No time attack recorded yet.</translation>
+    </message>
+    <message>
+        <source>最高</source>
+        <translation>Best</translation>
+    </message>
+    <message>
+        <source>平均</source>
+        <translation>Mean</translation>
+    </message>
+    <message>
+        <source>正解数</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>解答の数ごとの解く時間</source>
+        <translation>Solving time by number of answers</translation>
+    </message>
+    <message>
+        <source>まだ解いた問題がありません。</source>
+        <translation>No question solved yet.</translation>
+    </message>
+    <message>
+        <source>中央値</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>s</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>使い方: zunoria [オプション]
+Usage: zunoria [OPTION]
+
+4個の数字を + - * / とカッコで組み合わせて 10 を作るパズルゲームです。
+A make-ten puzzle: combine four digits with + - * / and parentheses into 10.
+
+  -h, --help     この説明を表示して終了します
+                 show this help and exit
+      --version  バージョンを表示して終了します
+                 show the version and exit
+
+Qt の標準オプション (-platform, -style など) も使えます。
+Qt&apos;s standard options (-platform, -style and the like) work as well.
+</source>
+        <translation>Usage: zunoria [OPTION]
+
+A make-ten puzzle: combine four digits with + - * / and parentheses into 10.
+
+  -h, --help     show this help and exit
+      --version  show the version and exit
+
+Qt&apos;s standard options (-platform, -style and the like) work as well.
+</translation>
+    </message>
+    <message>
+        <source>詳しくは &apos;zunoria --help&apos; を参照 / Try &apos;zunoria --help&apos; for more information.
+</source>
+        <translation>Try &apos;zunoria --help&apos; for more information.
+</translation>
+    </message>
+    <message>
+        <source>zunoria: 不明なオプションです / unknown option: </source>
+        <translation>zunoria: unknown option: </translation>
+    </message>
+    <message>
+        <source>zunoria: 余分な引数です / unexpected argument: </source>
+        <translation>zunoria: unexpected argument: </translation>
+    </message>
+    <message>
+        <source>zunoria: 表示のプラグイン「%1」がありません。 / no display platform plugin &quot;%1&quot;
+</source>
+        <translation>zunoria: no display platform plugin &quot;%1&quot;
+</translation>
+    </message>
+    <message>
+        <source>zunoria: 表示のプラグイン「%1」がありません。使えるのは %2 です / no display platform plugin &quot;%1&quot;; the available ones are %2
+</source>
+        <translation>zunoria: no display platform plugin &quot;%1&quot;; the available ones are %2
+</translation>
+    </message>
+    <message>
+        <source>zunoria: ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY もありません)。デスクトップのメニューか、デスクトップ上の端末から起動してください / no display (neither DISPLAY nor WAYLAND_DISPLAY is set): start the game from the desktop&apos;s menu or from a terminal on the desktop
+</source>
+        <translation>zunoria: no display (neither DISPLAY nor WAYLAND_DISPLAY is set): start the game from the desktop&apos;s menu or from a terminal on the desktop
+</translation>
+    </message>
+    <message>
+        <source>zunoria: ディスプレイ %1 に接続できません。デスクトップのメニューか、デスクトップ上の端末から起動してください / cannot connect to the display %1: start the game from the desktop&apos;s menu or from a terminal on the desktop
+</source>
+        <translation>zunoria: cannot connect to the display %1: start the game from the desktop&apos;s menu or from a terminal on the desktop
+</translation>
+    </message>
+</context>
+<context>
     <name>ExampleAnswer</name>
     <message>
         <source>この問題は割り切れる計算だけでは10にできません</source>
@@ -252,6 +364,69 @@
     </message>
 </context>
 <context>
+    <name>zunoria::CsvExportJob</name>
+    <message>
+        <source>%1 は通常のファイルではありません</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 はほかのユーザーのリンクか、ほかのユーザーのファイルです</source>
+        <translation>%1 is another user&apos;s link or another user&apos;s file</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 がありません</source>
+        <translation>there is no folder %1</translation>
+    </message>
+    <message>
+        <source>フォルダ %1 に書き込む権限がありません</source>
+        <translation>no permission to write in the folder %1</translation>
+    </message>
+    <message>
+        <source>%1 のディスクがいっぱいです</source>
+        <translation>the disk of %1 is full</translation>
+    </message>
+    <message>
+        <source>%1 にはこれより大きなファイルを書けません</source>
+        <translation>%1 cannot hold a larger file</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません: %2</source>
+        <translation>cannot write %1: %2</translation>
+    </message>
+    <message>
+        <source>記録が使えません</source>
+        <translation>the records are not available</translation>
+    </message>
+    <message>
+        <source>記録を読む途中でエラーが起きました: %1</source>
+        <translation>reading the records failed: %1</translation>
+    </message>
+    <message>
+        <source>%1 に書き出しました。</source>
+        <translation>Exported to %1.</translation>
+    </message>
+    <message>
+        <source>書き出しを取り消しました。%1 はそのままです。</source>
+        <translation>Export cancelled. %1 is as it was.</translation>
+    </message>
+    <message>
+        <source>書き出せませんでした（%1）。</source>
+        <translation>Could not export (%1).</translation>
+    </message>
+    <message>
+        <source>CSVに書き出しています...</source>
+        <translation>Exporting to CSV...</translation>
+    </message>
+    <message>
+        <source>取り消し</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>CSVに書き出す</source>
+        <translation>Export to CSV</translation>
+    </message>
+</context>
+<context>
     <name>zunoria::DailyFivePlay</name>
     <message>
         <source>%1日連続</source>
@@ -361,6 +536,13 @@
     </message>
 </context>
 <context>
+    <name>zunoria::GameRecords</name>
+    <message>
+        <source>タイムアタックの結果 正解 %1問</source>
+        <translation>Time attack result: %1 solved</translation>
+    </message>
+</context>
+<context>
     <name>zunoria::HowToPlay</name>
     <message>
         <source>閉じる</source>
@@ -444,10 +626,252 @@
     </message>
 </context>
 <context>
+    <name>zunoria::ReviewWindow</name>
+    <message>
+        <source>未解答</source>
+        <translation>unsolved</translation>
+    </message>
+    <message>
+        <source>秒</source>
+        <translation>Seconds</translation>
+    </message>
+    <message>
+        <source> 簡単な解答 </source>
+        <translation> simplest answer </translation>
+    </message>
+    <message>
+        <source>振り返り</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>問題の一覧</source>
+        <translation>Questions</translation>
+    </message>
+    <message>
+        <source>問題</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>難しさ</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>解答</source>
+        <translation>Answer</translation>
+    </message>
+    <message>
+        <source>簡単な解答</source>
+        <translation>Simplest answer</translation>
+    </message>
+    <message>
+        <source>この回の問題の記録はありません</source>
+        <translation>No questions recorded for this attack</translation>
+    </message>
+    <message>
+        <source>%1問中 %2問正解、未解答 %3問</source>
+        <translation>%2 of %1 solved, %3 unsolved</translation>
+    </message>
+    <message>
+        <source>もう一度</source>
+        <translation>Play again</translation>
+    </message>
+    <message>
+        <source>未解答の問題を順にもう一度解きます</source>
+        <translation>Plays the unsolved questions again in turn</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
     <name>zunoria::SizeMenu</name>
     <message>
         <source>（画面に収まりません）</source>
         <translation> (does not fit the screen)</translation>
+    </message>
+</context>
+<context>
+    <name>zunoria::StatisticsWindow</name>
+    <message>
+        <source>読み込み中</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>%1秒</source>
+        <translation>%1 s</translation>
+    </message>
+    <message>
+        <source>%1問（%2）</source>
+        <translation>%1 solved (%2)</translation>
+    </message>
+    <message>
+        <source>壊れていた記録ファイルを %1 として残し、新しく記録しています。</source>
+        <translation>The damaged records file was kept as %1; a new one records from now on.</translation>
+    </message>
+    <message>
+        <source>読めない記録 %1 件を飛ばしました</source>
+        <translation>%1 unreadable records skipped</translation>
+    </message>
+    <message>
+        <source>解いた問題: %1問（出題 %2問）</source>
+        <translation>Questions solved: %1 (dealt %2)</translation>
+    </message>
+    <message>
+        <source>解く時間: 平均 %1、中央値 %2</source>
+        <translation>Solving time: mean %1, median %2</translation>
+    </message>
+    <message>
+        <source>解く時間: まだ解いた問題がありません</source>
+        <translation>Solving time: no question solved yet</translation>
+    </message>
+    <message>
+        <source>ヒント: %1回、解答例: %2回</source>
+        <translation>Hints: %1, example answers: %2</translation>
+    </message>
+    <message>
+        <source>タイムアタック: %1回</source>
+        <translation>Time attacks: %1</translation>
+    </message>
+    <message>
+        <source>最高記録: </source>
+        <translation>Best: </translation>
+    </message>
+    <message>
+        <source>最高記録: まだありません</source>
+        <translation>Best: none yet</translation>
+    </message>
+    <message>
+        <source>今日の最高: </source>
+        <translation>Today&apos;s best: </translation>
+    </message>
+    <message>
+        <source>今日の最高: 今日はまだタイムアタックをしていません</source>
+        <translation>Today&apos;s best: no time attack played today</translation>
+    </message>
+    <message>
+        <source>今日の5問: %1日連続</source>
+        <translation>Today&apos;s five: %1-day streak</translation>
+    </message>
+    <message>
+        <source>%1位</source>
+        <translation>#%1</translation>
+    </message>
+    <message>
+        <source>%1問</source>
+        <translation>%1</translation>
+    </message>
+    <message>
+        <source>順位</source>
+        <translation>Rank</translation>
+    </message>
+    <message>
+        <source>正解数</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>日時</source>
+        <translation>Date and time</translation>
+    </message>
+    <message>
+        <source>まだタイムアタックの記録はありません。</source>
+        <translation>No time attack recorded yet.</translation>
+    </message>
+    <message>
+        <source>%1 最高 %2問 平均 %3問（%4回）</source>
+        <translation>%1 best %2 mean %3 (%4 attacks)</translation>
+    </message>
+    <message>
+        <source>日付ごとのタイムアタック: %1。</source>
+        <translation>Time attacks by day: %1.</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>まだ解いた問題がありません。</source>
+        <translation>No question solved yet.</translation>
+    </message>
+    <message>
+        <source>%1通りの問題 平均 %2 中央値 %3（%4問）</source>
+        <translation>questions with %1 answers mean %2 median %3 (%4 questions)</translation>
+    </message>
+    <message>
+        <source>解答の数ごとの解く時間: %1。</source>
+        <translation>Solving time by number of answers: %1.</translation>
+    </message>
+    <message>
+        <source>CSVに書き出す...</source>
+        <translation>Export to CSV...</translation>
+    </message>
+    <message>
+        <source>成績</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>成績の数字</source>
+        <translation>Statistics figures</translation>
+    </message>
+    <message>
+        <source>概要</source>
+        <translation>Summary</translation>
+    </message>
+    <message>
+        <source>グラフを表示できません（グラフの部品を読み込めませんでした: %1）。</source>
+        <translation>The charts cannot be shown (their module could not be loaded: %1).</translation>
+    </message>
+    <message>
+        <source>日付ごとのタイムアタック</source>
+        <translation>Time attacks by day</translation>
+    </message>
+    <message>
+        <source>解答の数ごとの解く時間</source>
+        <translation>Solving time by number of answers</translation>
+    </message>
+    <message>
+        <source>グラフ</source>
+        <translation>Charts</translation>
+    </message>
+    <message>
+        <source>上位10回</source>
+        <translation>Top 10</translation>
+    </message>
+    <message>
+        <source>すべての回</source>
+        <translation>Every attack</translation>
+    </message>
+    <message>
+        <source>振り返り</source>
+        <translation>Review</translation>
+    </message>
+    <message>
+        <source>解答をすべて見つけた問題</source>
+        <translation>Questions with every answer found</translation>
+    </message>
+    <message>
+        <source>%1 %2 %3通り</source>
+        <translation>%1 %2 %3 answers</translation>
+    </message>
+    <message>
+        <source>解答をすべて見つけた問題はまだありません。</source>
+        <translation>No question has had every answer found yet.</translation>
+    </message>
+    <message>
+        <source>全解答を見つけた問題</source>
+        <translation>Every answer found</translation>
+    </message>
+    <message>
+        <source>%1 のタイムアタック 正解 %2</source>
+        <translation>Time attack of %1: %2 solved</translation>
+    </message>
+    <message>
+        <source>CSVに書き出す</source>
+        <translation>Export to CSV</translation>
+    </message>
+    <message>
+        <source>%1 に書き出しています...</source>
+        <translation>Exporting to %1...</translation>
     </message>
 </context>
 </TS>
