@@ -8,7 +8,6 @@
 #include "game/difficulty.h"
 #include "game/solver.h"
 #include "info/game_facts.h"
-#include "ui/look/fonts.h"
 #include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 
@@ -64,7 +63,6 @@ QMessageBox* ShowAnswerHelp(QWidget* owner, const QString& title, const QString&
   box->setObjectName(objectName);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
-  box->setFont(ControlFont());
   box->show();
   return box;
 }

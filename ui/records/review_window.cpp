@@ -11,7 +11,7 @@
 #include "game/difficulty.h"
 #include "game/question.h"
 #include "game/solver.h"
-#include "ui/look/fonts.h"
+#include "ui/look/display_look.h"
 #include "ui/look/game_texts.h"
 #include "ui/records/recorder.h"
 
@@ -62,7 +62,6 @@ ReviewWindow::ReviewWindow(const QString& heading, const std::vector<records::Re
     : QDialog(owner), table_(new QTableWidget(this)), again_(new QPushButton(this)) {
   setObjectName(QStringLiteral("frmReview"));
   setWindowTitle(QCoreApplication::translate("zunoria::ReviewWindow", "振り返り"));
-  setFont(ControlFont());
 
   auto* title = new QLabel(heading, this);
   title->setObjectName(QStringLiteral("reviewHeading"));
@@ -129,7 +128,7 @@ ReviewWindow::ReviewWindow(const QString& heading, const std::vector<records::Re
   layout->addWidget(table_);
   layout->addWidget(summary);
   layout->addWidget(buttons);
-  resize(520, 360);
+  resize(LookSize({520, 360}));
 }
 
 ReviewWindow* OpenReview(const QString& heading, const std::vector<records::ReviewItem>& items,

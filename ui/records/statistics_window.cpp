@@ -14,6 +14,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -25,9 +29,8 @@
 #include "records/records_store.h"
 #include "ui/charts/charts_loader.h"
 #include "ui/charts/statistics_charts.h"
-#include "ui/look/fonts.h"
+#include "ui/look/display_look.h"
 #include "ui/look/game_texts.h"
-#include "ui/look/screen_fit.h"
 #include "ui/records/csv_export_job.h"
 #include "ui/records/daily_five_record.h"
 #include "ui/records/review_window.h"
@@ -242,7 +245,6 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
           QCoreApplication::translate("zunoria::StatisticsWindow", "CSVに書き出す..."), this)) {
   setObjectName(QStringLiteral("frmStatistics"));
   setWindowTitle(QCoreApplication::translate("zunoria::StatisticsWindow", "成績"));
-  setFont(ControlFont());
 
   figures_->setObjectName(QStringLiteral("figures"));
   figures_->setAccessibleName(
@@ -271,7 +273,7 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
   layout->addWidget(tabs_);
   layout->addWidget(status_);
   layout->addWidget(buttons);
-  resize(560, 600);
+  resize(LookSize({560, 600}));
 
   // Read on the store's thread: a long history, or another copy holding the file, keeps the
   // window saying 読み込み中 a little longer, never frozen.
@@ -344,7 +346,16 @@ void StatisticsWindow::ShowCharts() {
   }
   chartsLayout->addWidget(attacksChart_);
   chartsLayout->addWidget(solveTimeChart_);
-  tabs_->addTab(charts, QCoreApplication::translate("zunoria::StatisticsWindow", "グラフ"));
+  // Each chart keeps the room its labels need; a screen too small for both at a large display
+  // size scrolls them rather than the window running off the screen.
+  auto* chartsPage = new QScrollArea();
+  chartsPage->setObjectName(QStringLiteral("chartsPage"));
+  chartsPage->setWidgetResizable(true);
+  chartsPage->setFrameShape(QFrame::NoFrame);
+  // The charts themselves take the focus, for a screen reader to read their summaries.
+  chartsPage->setFocusPolicy(Qt::NoFocus);
+  chartsPage->setWidget(charts);
+  tabs_->addTab(chartsPage, QCoreApplication::translate("zunoria::StatisticsWindow", "グラフ"));
   QTimer::singleShot(0, this, &StatisticsWindow::ShowLists);
 }
 
@@ -391,6 +402,13 @@ void StatisticsWindow::ShowLists() {
                        QCoreApplication::translate("zunoria::StatisticsWindow",
                                                    "解答をすべて見つけた問題はまだありません。")),
       QCoreApplication::translate("zunoria::StatisticsWindow", "全解答を見つけた問題"));
+
+  // Every page's name stays in sight unless the screen is too narrow for them all.
+  if (const QScreen* room = screen()) {
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 4;
+    if (tabs_->tabBar()->sizeHint().width() + frame > room->availableGeometry().width())
+      tabs_->setUsesScrollButtons(true);
+  }
 
   // A long history's every attack goes in a share at a time, the window answering between.
   attacks_ = std::move(answer_->attacks);
@@ -481,7 +499,6 @@ void StatisticsWindow::ExportTo(const QString& file) {
 StatisticsWindow* OpenStatistics(records::RecordsStore& store, QWidget* owner) {
   auto* window = new StatisticsWindow(store, records::Clock::now(), owner);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  FitToScreen(*window);
   window->show();
   return window;
 }
