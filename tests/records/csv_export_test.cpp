@@ -14,6 +14,7 @@
 
 #include "records/csv_export.h"
 #include "records/records_store.h"
+#include "records/stored_values.h"
 #include "tests/records/store_test_support.h"
 #include "tests/settings/child_process.h"
 #include "tests/settings/temp_dir.h"
@@ -134,16 +135,18 @@ TEST(CsvExportTest, TheExportStreamsWithoutASort) {
     RecordsStore store(dir / "records.sqlite3");
     records_test::RecordChecks(store, 10, "plan");
   }
-  records_test::RawFile raw(dir / "records.sqlite3");
+  // The export's own connection, with the views it reads through.
+  records::Database raw(dir / "records.sqlite3", records::Access::kReadOnly);
+  records::DefineUsableViews(raw);
   sqlite3_stmt* plan = nullptr;
-  const std::string sql = std::string("EXPLAIN QUERY PLAN ") + records::kChecksCsvQuery;
+  const std::string sql = "EXPLAIN QUERY PLAN " + records::ChecksCsvQuery();
   ASSERT_EQ(sqlite3_prepare_v2(raw.handle(), sql.c_str(), -1, &plan, nullptr), SQLITE_OK);
   std::string steps;
   while (sqlite3_step(plan) == SQLITE_ROW) {
     steps.append(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3))).append("\n");
   }
   sqlite3_finalize(plan);
-  EXPECT_NE(steps.find("SCAN c"), std::string::npos) << steps;
+  EXPECT_NE(steps.find("SCAN main.checks"), std::string::npos) << steps;
   EXPECT_EQ(steps.find("TEMP B-TREE"), std::string::npos) << steps;
 }
 
