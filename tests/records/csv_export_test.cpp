@@ -11,6 +11,7 @@
 #include <sched.h>
 
 #include <sstream>
+#include <utility>
 
 #include "records/csv_export.h"
 #include "records/records_store.h"
@@ -212,6 +213,31 @@ TEST_F(ExportOverAFileTest, AnExportKilledMidwayLeavesTheOldExport) {
   ASSERT_TRUE(child.ready());
   child.Kill();
   EXPECT_EQ(OldExportLeftAlone(), "");
+}
+
+TEST_F(ExportOverAFileTest, AChecksMadeMeanwhileIsStoredBeforeTheExportEnds) {
+  RecordsStore store(store_);
+  records::ExportControl control;
+  bool asked = false;
+  bool stored = false;
+  std::int64_t in_file = -1;
+  std::int64_t done_then = 0;
+  control.on_progress = [&] {
+    if (std::exchange(asked, true)) return;
+    // The export has read a piece and holds its snapshot of the file: the store writes on.
+    records_test::RecordChecks(store, 1, "meanwhile");
+    stored = store.FlushFor(std::chrono::seconds(20));
+    in_file = records_test::RawFile(store_).Integer(
+        "SELECT COUNT(*) FROM checks WHERE answer = 'meanwhile-0'");
+    done_then = control.done;
+  };
+  const records::ExportResult result = store.ExportChecksCsv(target_, &control);
+  ASSERT_TRUE(result.ok()) << Describe(result);
+  EXPECT_TRUE(stored);
+  EXPECT_EQ(in_file, 1);
+  EXPECT_LT(done_then, control.total);
+  // The export is of one moment, the one it began at.
+  EXPECT_EQ(settings_test::ReadBytes(target_).find("meanwhile"), std::string::npos);
 }
 
 class ExportCancelledTest : public ExportOverAFileTest,
