@@ -9,8 +9,8 @@
 
 #include "info/game_facts.h"
 #include "ui/look/app_icon.h"
-#include "ui/look/fonts.h"
-#include "ui/look/twips.h"
+#include "ui/look/display_look.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 
 namespace zunoria {
@@ -31,12 +31,11 @@ HowToPlay::HowToPlay(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       Text(new QTextBrowser(this)) {
   setObjectName(kObjectName);
-  setWindowTitle(Utf8Text(facts::Caption("mHelp")));
+  setWindowTitle(MenuCaption("mHelp"));
   // Like the game's other boxes: in front of the game, which waits for it, though its clock
   // does not.
   setWindowModality(Qt::ApplicationModal);
   setWindowIcon(AppIcon());
-  setFont(ControlFont());
   Text->setObjectName(QStringLiteral("txtHowToPlay"));
   Text->setAccessibleName(windowTitle());
   Text->setMarkdown(HowToPlayText());
@@ -54,7 +53,7 @@ HowToPlay::HowToPlay(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Text);
   layout->addWidget(buttons);
-  resize(TwipsSize(7200, 6000));
+  resize(DisplayLook().Size({7200, 6000}));
   Text->setFocus();
 }
 

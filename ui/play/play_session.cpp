@@ -7,6 +7,7 @@
 #include "info/game_facts.h"
 #include "ui/dialogs/example_answer.h"
 #include "ui/dialogs/hint_box.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 #include "ui/play/best_count.h"
 #include "ui/play/play_modes.h"
@@ -26,7 +27,10 @@ PlaySession::PlaySession(QWidget& window, QLabel& label, TimeAttackView& view, M
       dealer_(dealer),
       best_(best),
       modes_(new PlayModes(window, label, menu, std::move(settingsFile),
-                           [this] { return records_ ? &records_->store() : nullptr; })),
+                           [this] {
+                             GameRecords* records = Records();
+                             return records ? &records->store() : nullptr;
+                           })),
       view_(view) {
   connect(modes_, &PlayModes::dealRequested, this, [this] {
     // Today's five or the player's own question comes instead.
@@ -38,6 +42,8 @@ PlaySession::PlaySession(QWidget& window, QLabel& label, TimeAttackView& view, M
 }
 
 std::string PlaySession::Deal() {
+  // Opened before the deal, so that the question leaving the screen is kept as it was.
+  Records();
   const bool attack = TimeAttackRunning(state_);
   if (replayNotice_) {
     replayNotice_ = false;
@@ -63,9 +69,8 @@ std::string PlaySession::Deal() {
 }
 
 void PlaySession::ShowReplay() {
-  const QString text = QStringLiteral(u"もう一度 %1/%2")
-                           .arg(replayCount_ - static_cast<int>(replay_.size()))
-                           .arg(replayCount_);
+  const QString text =
+      tr("もう一度 %1/%2").arg(replayCount_ - static_cast<int>(replay_.size())).arg(replayCount_);
   label_.setText(text);
   label_.setAccessibleDescription(text);
 }
@@ -80,15 +85,15 @@ void PlaySession::EndReplay(bool notice) {
     return;
   }
   // Short enough for the label, which the attack's result fills.
-  label_.setText(QStringLiteral(u"おわり %1/%2問正解").arg(replaySolved_).arg(count));
+  label_.setText(tr("おわり %1/%2問正解").arg(replaySolved_).arg(count));
   label_.setAccessibleDescription(
-      QStringLiteral(u"もう一度 おわり %1問中 %2問正解").arg(count).arg(replaySolved_));
+      tr("もう一度 おわり %1問中 %2問正解").arg(count).arg(replaySolved_));
   replayNotice_ = true;
 }
 
 void PlaySession::Checked(const std::string& answer, const std::string& verdict, bool correct) {
   const std::string form = correct ? found_.Record(answer) : std::string();
-  if (records_) records_->recorder().Checked(answer, verdict, correct, form);
+  if (Records()) records_->recorder().Checked(answer, verdict, correct, form);
 }
 
 void PlaySession::CheckShown(bool correct) {
@@ -103,22 +108,23 @@ QString PlaySession::Lead() const {
   if (replayCount_ > 0 || replayNotice_) return label_.accessibleDescription();
   const DailyFivePlay& daily = modes_->Daily();
   if (!daily.Active()) return {};
-  QString lead = Utf8Text(facts::Caption("mDaily"));
-  if (daily.Round()->Practice()) lead += QStringLiteral(u" 練習");
-  if (daily.Skipped()) lead += QStringLiteral(u" %1問目は未解答").arg(*daily.Skipped());
+  QString lead = MenuCaption("mDaily");
+  if (daily.Round()->Practice()) lead += u' ' + tr("練習");
+  if (daily.Skipped()) lead += u' ' + tr("%1問目は未解答").arg(*daily.Skipped());
   // Which of the five it is and its level: "1/5 ★1".
   return lead + u' ' + label_.text().section(u' ', 0, 1);
 }
 
 QString PlaySession::NextNote() const {
   if (replayCount_ > 0 && !replaySolvedOn_) {
-    return QStringLiteral(u"正解の前に押すと、この問題は解けなかったものとして次に進みます");
+    return tr("正解の前に押すと、この問題は解けなかったものとして次に進みます");
   }
   if (!modes_->Daily().NextSkips()) return {};
-  return QStringLiteral(u"正解の前に押すと、この問題は未解答のまま次の問題に進みます");
+  return tr("正解の前に押すと、この問題は未解答のまま次の問題に進みます");
 }
 
 void PlaySession::AttackStarting() {
+  Records();
   // The attack takes the label and the window; what was played again is left.
   replay_.clear();
   replayCount_ = 0;
@@ -130,22 +136,22 @@ void PlaySession::AttackStarting() {
 
 void PlaySession::AttackDealt() {
   hints_.Restart();
-  if (records_) records_->recorder().QuestionDealt(state_, records::mode::kTimeAttack);
+  if (Records()) records_->recorder().QuestionDealt(state_, records::mode::kTimeAttack);
 }
 
 void PlaySession::AttackEnded() { modes_->AttackEnded(); }
 
 void PlaySession::AttackRecorded() {
-  if (records_) records_->AttackEnded(state_.OK_CNT);
+  if (Records()) records_->AttackEnded(state_.OK_CNT);
 }
 
 void PlaySession::ShowExampleAnswer() {
   modes_->Daily().HelpShown(true);
   QMessageBox* box = OpenExampleAnswer(&window_, state_, found_);
-  if (!records_) return;
+  if (!Records()) return;
   records_->recorder().ExampleOpened();
   // The answers found in earlier runs are marked too, as soon as the store has them.
-  box->setText(ExampleAnswerText(state_, found_) + QStringLiteral(u"\n読み込み中…"));
+  box->setText(ExampleAnswerText(state_, found_) + u'\n' + tr("読み込み中…"));
   records_->LoadFound(state_, *box,
                       [this, box, asked = state_](const std::vector<records::FoundAnswer>& found) {
                         // Each kept answer is read as the game reads a correct one, so it counts
@@ -158,13 +164,13 @@ void PlaySession::ShowExampleAnswer() {
 }
 
 void PlaySession::ShowNextHint() {
-  if (records_) records_->recorder().HintShown();
+  if (Records()) records_->recorder().HintShown();
   modes_->Daily().HelpShown(false);
   ShowHint(&window_, state_, hints_);
 }
 
 void PlaySession::OpenStatistics() {
-  if (records_) records_->OpenStatistics();
+  if (Records()) records_->OpenStatistics();
 }
 
 void PlaySession::Replay(const QStringList& digits) {
@@ -180,16 +186,25 @@ void PlaySession::Replay(const QStringList& digits) {
 }
 
 void PlaySession::KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait) {
-  if (records_) return;
+  if (records_ || waiting_) return;
+  waiting_ = WaitingRecords{std::move(file), busyWait, state_, records::Clock::now(),
+                            std::chrono::steady_clock::now()};
+}
+
+GameRecords* PlaySession::Records() {
+  if (records_ || !waiting_) return records_;
+  WaitingRecords waiting = std::move(*waiting_);
+  waiting_.reset();
   records::RecordsStore::Options options = LoggingOptions();
-  options.busy_timeout = busyWait;
-  records_ = new GameRecords(window_, std::move(file), std::move(options));
-  records_->recorder().QuestionDealt(state_);
+  options.busy_timeout = waiting.busyWait;
+  records_ = new GameRecords(window_, std::move(waiting.file), std::move(options));
+  records_->recorder().QuestionDealt(waiting.question, waiting.at, waiting.steadyAt);
   connect(records_, &GameRecords::replayRequested, this, &PlaySession::Replay);
   // The best count shown is also never below the best attack recorded, should the settings
   // file have lost it.
   connect(records_, &GameRecords::bestRecorded, &best_, &BestCount::Raise);
   records_->LookUpBest();
+  return records_;
 }
 
 }  // namespace zunoria
