@@ -8,6 +8,7 @@ TimeAttackStep BeginTimeAttack(PuzzleState& state) {
   state.TA = kTimeAttackTicks;
   TimeAttackStep step;
   step.clearQuestionAndAnswer = true;
+  step.startTimer = true;
   step.colour = kLeadInColour;
   step.label = NumberText(kTimeAttackTicks - kTimedMinuteStart);
   return step;

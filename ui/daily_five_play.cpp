@@ -142,15 +142,19 @@ void DailyFivePlay::Abandon() {
 void DailyFivePlay::ShowTime() {
   if (!round_ || round_->Over()) return;
   const auto shown = static_cast<long long>(round_->SecondsOnCurrent(steady_()));
-  QString text = QStringLiteral(u"%1/%2 %3 %4秒")
-                     .arg(round_->Index() + 1)
-                     .arg(kDailyCount)
-                     .arg(Level(round_->Digits()))
-                     .arg(shown);
+  QString text = QStringLiteral(u"%1 %2秒").arg(Position()).arg(shown);
   // Said from the first question on: a second play the same day changes nothing recorded.
   if (round_->Practice()) text += QStringLiteral(u" 練習");
   label_.setText(text);
   label_.setAccessibleDescription(text);
+}
+
+QString DailyFivePlay::Position() const {
+  if (!round_ || round_->Over()) return {};
+  return QStringLiteral(u"%1/%2 %3")
+      .arg(round_->Index() + 1)
+      .arg(kDailyCount)
+      .arg(Level(round_->Digits()));
 }
 
 void DailyFivePlay::Finish() {

@@ -12,9 +12,6 @@
 
 namespace zunoria {
 
-// The missed questions of a review, played again.
-inline constexpr std::string_view kReplayMode = "replay";
-
 class Recorder {
  public:
   using Now = std::function<records::TimePoint()>;

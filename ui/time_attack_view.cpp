@@ -5,20 +5,14 @@
 #include <QPalette>
 #include <QTimer>
 
-#include "ui/dialogs/menu_window.h"
 #include "ui/look/text_colour.h"
 #include "ui/look/utf8_text.h"
 
 namespace zunoria {
 
-TimeAttackView::TimeAttackView(QLabel& label3, QTimer& timer1, MenuWindow& menu)
-    : QObject(label3.window()), label3_(label3), timer1_(timer1), menu_(menu) {
+TimeAttackView::TimeAttackView(QLabel& label3, QTimer& timer1)
+    : QObject(label3.window()), label3_(label3), timer1_(timer1) {
   label3_.window()->installEventFilter(this);
-}
-
-void TimeAttackView::Begin() {
-  menu_.SetAttackRunning(true);
-  timer1_.start();
 }
 
 void TimeAttackView::Show(const TimeAttackStep& step) {
@@ -31,10 +25,8 @@ void TimeAttackView::Show(const TimeAttackStep& step) {
     text_ = Utf8Text(*step.label);
     ShowText(text_);
   }
-  if (step.stopTimer) {
-    timer1_.stop();
-    menu_.SetAttackRunning(false);
-  }
+  if (step.startTimer) timer1_.start();
+  if (step.stopTimer) timer1_.stop();
 }
 
 void TimeAttackView::Lend() {
