@@ -1,6 +1,6 @@
-// Any bytes as an answer to any question: the verdict is always one the game can give, and
-// the same answer is judged the same on a used and on a fresh state. Whatever is judged has come
-// down to one number, and a question counts once however often it is checked.
+// Any bytes as an answer to any question, dealt or the player's own: the verdict is always one the
+// game can give, and the same answer is judged the same on a used and on a fresh state. Whatever is
+// judged has come down to one number, and a question counts once however often it is checked.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -56,10 +56,19 @@ bool IsVerdict(const CheckOutcome& outcome) {
 }
 
 PuzzleState Question(const std::uint8_t* data) {
-  // Two bytes pick one of the 9*8*7*6 ordered questions.
+  PuzzleState state;
+  // With the top bit set, two bytes pick any four digits 0-9, as a player's own question may
+  // hold them (0815, 1123, 0000).
+  if (data[1] & 0x80) {
+    unsigned any = ((data[0] | data[1] << 8) & 0x7FFF) % 10000;
+    for (std::size_t k = 0; k < kDigitCount; ++k, any /= 10) {
+      state.DIGIT[k] = std::string(1, static_cast<char>('0' + any % 10));
+    }
+    return state;
+  }
+  // Otherwise one of the 9*8*7*6 ordered questions the game deals.
   unsigned index = (data[0] | data[1] << 8) % 3024;
   std::string pool = "123456789";
-  PuzzleState state;
   for (std::size_t k = 0; k < kDigitCount; ++k) {
     const unsigned pick = index % pool.size();
     index /= static_cast<unsigned>(pool.size());

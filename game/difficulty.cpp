@@ -81,8 +81,9 @@ int QuestionLevel(const PuzzleState& state) {
   const auto found = std::lower_bound(
       questions.begin(), questions.end(), digits,
       [](const RatedQuestion& question, const std::string& key) { return question.digits < key; });
-  if (found == questions.end() || found->digits != digits) return kNoAnswerLevel;
-  return found->difficulty.level;
+  if (found != questions.end() && found->digits == digits) return found->difficulty.level;
+  // A question of the player's own with a 0 or a repeat, rated when asked.
+  return RateQuestion(state).level;
 }
 
 std::string LevelName(int level) {

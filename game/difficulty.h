@@ -43,8 +43,8 @@ struct RatedQuestion {
 // Every question in rising order of its digits, rated once for the whole run.
 std::span<const RatedQuestion> EveryQuestion();
 
-// The level of the question in DIGIT, in any order, from that table; kNoAnswerLevel for a state
-// without a question.
+// The level of the question in DIGIT, in any order: from that table, or worked out for a
+// question outside it (a 0 or a repeated digit); kNoAnswerLevel for a state without a question.
 int QuestionLevel(const PuzzleState& state);
 
 // The level as the game shows it: "★1".."★5", or "答えなし".

@@ -110,32 +110,23 @@ OwnQuestion ReadOwnQuestion(std::string_view typed) {
       // Bytes that are no character are only said to be there; a character the player cannot
       // see is named by its code, one they can see as it is.
       if (ch == U'\uFFFD' && typed.substr(begin, at - begin) != "\uFFFD") {
-        return Refused("数字以外の文字が入っています。1～9の数字を４個入力してください。");
+        return Refused("数字以外の文字が入っています。0～9の数字を４個入力してください。");
       }
       const std::string shown =
           ShowsByCode(ch) ? Code(ch) : std::string(typed.substr(begin, at - begin));
       return Refused("数字以外の文字「" + shown +
-                     "」が入っています。1～9の数字を４個入力してください。");
+                     "」が入っています。0～9の数字を４個入力してください。");
     }
     digits += *digit;
   }
-  if (digits.find('0') != std::string::npos) {
-    return Refused("0は使えません。1～9の数字を４個入力してください。");
-  }
-  for (std::size_t k = 0; k < digits.size(); ++k) {
-    if (digits.find(digits[k], k + 1) != std::string::npos) {
-      return Refused("同じ数字「" + std::string(1, digits[k]) +
-                     "」が２回以上あります。違う数字を４個入力してください。");
-    }
-  }
-  if (digits.empty()) return Refused("1～9の数字を４個入力してください");
+  if (digits.empty()) return Refused("0～9の数字を４個入力してください");
   if (digits.size() < kDigitCount) {
     return Refused("数字が足りません（" + std::to_string(digits.size()) +
-                   "個）。違う数字を４個入力してください。");
+                   "個）。0～9の数字を４個入力してください。");
   }
   if (digits.size() > kDigitCount) {
     return Refused("数字が多すぎます（" + std::to_string(digits.size()) +
-                   "個）。違う数字を４個入力してください。");
+                   "個）。0～9の数字を４個入力してください。");
   }
   return {digits, {}};
 }

@@ -1,5 +1,6 @@
-// A question the player types in, such as the digits of a ticket: taken when it is four
-// different digits from 1 to 9, else refused with what is wrong.
+// A question the player types in, such as the digits of a ticket or a number plate: taken when
+// it is four digits from 0 to 9, repeats and all (1123, 2020, 0815), else refused with what is
+// wrong.
 #pragma once
 
 #include <string>

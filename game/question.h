@@ -31,8 +31,11 @@ class QuestionDealer {
 // question dealt is a new one to solve, even when chance deals the same digits again.
 std::string NewQuestion(PuzzleState& state, QuestionDealer& dealer);
 
-// Puts a question chosen elsewhere, four different digits "1"-"9" such as "3719", into DIGIT in
-// that order, as a new one to solve, and returns it.
+// Puts a question chosen elsewhere, four digits "0"-"9" such as "3719" or a player's "0815",
+// into DIGIT in that order, as a new one to solve, and returns it.
 std::string PoseQuestion(PuzzleState& state, std::string_view digits);
+
+// The four digits of DIGIT as shown, "6481".
+std::string QuestionDigits(const PuzzleState& state);
 
 }  // namespace zunoria

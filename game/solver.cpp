@@ -135,7 +135,7 @@ std::vector<std::string> SimplestFirst(const PuzzleState& state) {
   std::array<char, kDigitCount> digits;
   for (std::size_t k = 0; k < kDigitCount; ++k) {
     const std::string& digit = state.DIGIT[k];
-    if (digit.size() != 1 || digit[0] < '1' || digit[0] > '9') return {};
+    if (digit.size() != 1 || digit[0] < '0' || digit[0] > '9') return {};
     digits[k] = digit[0];
   }
   std::vector<std::string> texts = Search(digits).Run();
@@ -145,7 +145,8 @@ std::vector<std::string> SimplestFirst(const PuzzleState& state) {
   };
   std::sort(texts.begin(), texts.end(),
             [&](const std::string& a, const std::string& b) { return key(a) < key(b); });
-  // The same expression comes out once for each order in which its parts were combined.
+  // The same expression comes out once for each order in which its parts were combined, and
+  // once for each of a repeated digit's places.
   texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
   return texts;
 }

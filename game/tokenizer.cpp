@@ -65,9 +65,17 @@ void CheckDigits(PuzzleState& state) {
     state.ERR_MSG = kMsgWrongDigits;
     return;
   }
+  // Matched as a multiset: each question digit takes one number of its own, so a repeated
+  // digit (1123) must be written as often as it is dealt. With four different digits this is
+  // the same as finding each of them among the four.
+  std::array<bool, kDigitCount> taken{};
   for (const std::string& digit : state.DIGIT) {
     bool found = false;
-    for (std::string_view number : numbers) found = found || SameText(number, digit);
+    for (std::size_t k = 0; k < kDigitCount && !found; ++k) {
+      if (taken[k] || !SameText(numbers[k], digit)) continue;
+      taken[k] = true;
+      found = true;
+    }
     if (!found) {
       state.ERR_MSG = kMsgWrongDigits;
       return;

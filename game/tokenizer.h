@@ -19,7 +19,8 @@ constexpr bool IsOperatorChar(char ch) noexcept {
 // more slots than the table has is refused through ERR_MSG.
 void SplitTokens(PuzzleState& state, std::string_view text);
 
-// Refuses an answer whose numbers are not exactly the four question digits.
+// Refuses an answer whose numbers are not exactly the four question digits, each as often as
+// the question holds it.
 void CheckDigits(PuzzleState& state);
 
 // Refuses an answer with different counts of "(" and ")"; clears ERR_MSG when they match.

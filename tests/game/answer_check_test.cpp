@@ -44,6 +44,48 @@ INSTANTIATE_TEST_SUITE_P(
         VerdictCase{"(7+3)*(2-1)2.5x", true, kMsgBadExpression, FocusTarget::Unchanged},
         VerdictCase{"(7+3)*(2-1)10x", true, kMsgBadExpression, FocusTarget::Unchanged}));
 
+// A question of the player's own with a 0 or a repeat is judged by the same rules: each digit
+// used as often as it is dealt, and a division by a 0 digit refused as any division by zero.
+struct OwnQuestionCase {
+  const char* question;
+  const char* answer;
+  std::string_view verdict;
+};
+
+class OwnQuestionCheckTest : public ::testing::TestWithParam<OwnQuestionCase> {};
+
+TEST_P(OwnQuestionCheckTest, Verdict) {
+  const auto& c = GetParam();
+  PuzzleState state = WithQuestion(c.question);
+  EXPECT_EQ(CheckAnswer(state, c.answer, false).verdict, c.verdict)
+      << c.question << ": " << c.answer;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Answers, OwnQuestionCheckTest,
+    ::testing::Values(OwnQuestionCase{"1123", "(1+1+3)*2", kVerdictCorrect},
+                      OwnQuestionCase{"1123", "3*(2+1)+1", kVerdictCorrect},
+                      OwnQuestionCase{"1123", "1+1+2+3", "不正解:7"},
+                      OwnQuestionCase{"1123", "(1+3+3)*2", kMsgWrongDigits},
+                      OwnQuestionCase{"1123", "(1+3)*2+2", kMsgWrongDigits},
+                      OwnQuestionCase{"2020", "2*2+0+0", "不正解:4"},
+                      OwnQuestionCase{"2020", "20/2", kMsgWrongDigits},
+                      OwnQuestionCase{"2020", "2/0+2+0", kMsgBadExpression},
+                      OwnQuestionCase{"2020", "(2+2)/(0*0)", kMsgBadExpression},
+                      OwnQuestionCase{"0815", "8+1+5*0", "不正解:9"},
+                      OwnQuestionCase{"0815", "8/0+1+5", kMsgBadExpression},
+                      OwnQuestionCase{"0815", "0/8+1+5", "不正解:6"},
+                      OwnQuestionCase{"0815", "8+1+1", kMsgWrongDigits},
+                      OwnQuestionCase{"0915", "9+1+5*0", kVerdictCorrect},
+                      OwnQuestionCase{"0915", "9+1+5*00", kMsgWrongDigits},
+                      OwnQuestionCase{"5500", "5+5+0+0", kVerdictCorrect},
+                      OwnQuestionCase{"0000", "0+0+0+0", "不正解:0"}),
+    [](const ::testing::TestParamInfo<OwnQuestionCase>& info) {
+      std::string name = "q";
+      name.append(info.param.question).append("_").append(std::to_string(info.index));
+      return name;
+    });
+
 // Answers that are not one expression, however near 10 what they hold may come: refused while a
 // time attack counts, and nothing counted.
 struct NotOneValueCase {

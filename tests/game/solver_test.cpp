@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <set>
 
+#include "game/difficulty.h"
+#include "game/hint.h"
 #include "game/normal_form.h"
 #include "tests/game/brute_answers.h"
 #include "tests/game/test_support.h"
@@ -128,6 +130,34 @@ TEST(SolverTest, SameAnswersAsAnIndependentSearch) {
         }
       }
     }
+  }
+}
+
+// A question of the player's own, with a 0 or a repeated digit: the same answers as the tests'
+// own search, each judged 正解, its level worked out and its hints ending in the simplest; and
+// none at all where none can be made.
+TEST(SolverTest, QuestionsWithZerosAndRepeats) {
+  for (const char* digits : {"1123", "0915", "5500", "1019", "3355", "9999"}) {
+    PuzzleState state = WithQuestion(digits);
+    const std::vector<std::string> answers = FindAnswers(state);
+    ASSERT_FALSE(answers.empty()) << digits;
+    EXPECT_EQ(answers, brute::Answers(digits)) << digits;
+    for (const std::string& answer : answers) {
+      EXPECT_EQ(CheckAnswer(state, answer, false).verdict, kVerdictCorrect)
+          << digits << ": " << answer;
+    }
+    EXPECT_EQ(QuestionLevel(state), RateQuestion(state).level) << digits;
+    EXPECT_NE(QuestionLevel(state), kNoAnswerLevel) << digits;
+    const std::vector<std::string> ladder = HintLadder(state);
+    ASSERT_FALSE(ladder.empty()) << digits;
+    EXPECT_TRUE(ladder.back().ends_with(answers.front())) << digits << ": " << ladder.back();
+  }
+  for (const char* digits : {"0000", "1111", "2020", "0815", "9911"}) {
+    PuzzleState state = WithQuestion(digits);
+    EXPECT_TRUE(FindAnswers(state).empty()) << digits;
+    EXPECT_TRUE(brute::Answers(digits).empty()) << digits;
+    EXPECT_EQ(QuestionLevel(state), kNoAnswerLevel) << digits;
+    EXPECT_TRUE(HintLadder(state).empty()) << digits;
   }
 }
 

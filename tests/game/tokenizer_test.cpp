@@ -89,7 +89,20 @@ INSTANTIATE_TEST_SUITE_P(
                       ValidationCase{"7231", ")7+2+3-1(", kOk, kOk},
                       ValidationCase{"7231", "7+2+3+1+x", kOk, kOk},
                       ValidationCase{"7231", "", kMsgWrongDigits, kOk},
-                      ValidationCase{"1234", "((1+2)+3+4", kOk, kMsgUnbalancedParens}));
+                      ValidationCase{"1234", "((1+2)+3+4", kOk, kMsgUnbalancedParens},
+                      // A repeated digit is written as often as it is dealt, no more, no less.
+                      ValidationCase{"1123", "(1+1+3)*2", kOk, kOk},
+                      ValidationCase{"1123", "(1+3+3)*2", kMsgWrongDigits, kOk},
+                      ValidationCase{"1123", "(1+2+3)*2", kMsgWrongDigits, kOk},
+                      ValidationCase{"1123", "1+1+1+2+3", kMsgWrongDigits, kOk},
+                      ValidationCase{"2020", "0+2+0+2", kOk, kOk},
+                      ValidationCase{"2020", "2+2+0+0+0", kMsgWrongDigits, kOk},
+                      ValidationCase{"2020", "20+20", kMsgWrongDigits, kOk},
+                      ValidationCase{"0815", "5+8+1+0", kOk, kOk},
+                      ValidationCase{"0815", "5+8+1+00", kMsgWrongDigits, kOk},
+                      ValidationCase{"0815", "5+8+1+1", kMsgWrongDigits, kOk},
+                      ValidationCase{"7777", "7+7+7+7", kOk, kOk},
+                      ValidationCase{"7777", "7+7+7", kMsgWrongDigits, kOk}));
 
 TEST(CheckDigitsTest, LeavesAnEarlierMessageAloneOnSuccess) {
   PuzzleState state = WithQuestion("7231");

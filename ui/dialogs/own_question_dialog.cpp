@@ -28,7 +28,7 @@ OwnQuestionDialog::OwnQuestionDialog(QWidget* parent, const QString& note)
   setWindowModality(Qt::ApplicationModal);
   setFont(ControlFont());
 
-  auto* prompt = new QLabel(QStringLiteral(u"1～9の違う数字を４個入力してください"), this);
+  auto* prompt = new QLabel(tr("0～9の数字を４個入力してください（同じ数字も使えます）"), this);
   prompt->setBuddy(Input);
   Input->setObjectName(QStringLiteral("txtOwnQuestion"));
   Input->setAccessibleName(QStringLiteral(u"問題の数字"));

@@ -4,8 +4,8 @@
 
 #include "game/question.h"
 #include "info/game_facts.h"
-#include "ui/daily_five_play.h"
 #include "ui/look/utf8_text.h"
+#include "ui/play/daily_five_play.h"
 
 namespace zunoria {
 

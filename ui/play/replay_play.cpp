@@ -4,7 +4,7 @@
 
 #include "game/mode_names.h"
 #include "game/question.h"
-#include "ui/time_attack_view.h"
+#include "ui/play/time_attack_view.h"
 
 namespace zunoria {
 

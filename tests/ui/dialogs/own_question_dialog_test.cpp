@@ -35,8 +35,7 @@ class OwnQuestionDialogTest : public QObject {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("digits");   // taken, in the order typed; empty when refused
     QTest::addColumn<QString>("message");  // the refusal shown; empty when taken
-    const QString again = QStringLiteral(u"違う数字を４個入力してください");
-    const QString four = QStringLiteral(u"1～9の数字を４個入力してください");
+    const QString four = QStringLiteral(u"0～9の数字を４個入力してください");
     QTest::newRow("a ticket's number") << "3719"
                                        << "3719"
                                        << "";
@@ -45,20 +44,19 @@ class OwnQuestionDialogTest : public QObject {
                                     << "";
     QTest::newRow("full-width from an input method") << QStringLiteral(u"３７１９") << "3719"
                                                      << "";
-    QTest::newRow("a 0") << "3709"
-                         << ""
-                         << QStringLiteral(u"0は使えません。\n") + four + QStringLiteral(u"。");
-    QTest::newRow("a repeated digit")
-        << "3739"
-        << ""
-        << QStringLiteral(u"同じ数字「3」が２回以上あります。\n") + again + QStringLiteral(u"。");
+    QTest::newRow("a plate with a 0") << "0815"
+                                      << "0815"
+                                      << "";
+    QTest::newRow("repeats") << "2020"
+                             << "2020"
+                             << "";
     QTest::newRow("too few") << "371"
                              << ""
-                             << QStringLiteral(u"数字が足りません（3個）。\n") + again +
+                             << QStringLiteral(u"数字が足りません（3個）。\n") + four +
                                     QStringLiteral(u"。");
     QTest::newRow("too many") << "37192"
                               << ""
-                              << QStringLiteral(u"数字が多すぎます（5個）。\n") + again +
+                              << QStringLiteral(u"数字が多すぎます（5個）。\n") + four +
                                      QStringLiteral(u"。");
     QTest::newRow("not a digit") << "37a9"
                                  << ""
@@ -120,9 +118,9 @@ class OwnQuestionDialogTest : public QObject {
     QSignalSpy chosen(&dialog, &OwnQuestionDialog::questionChosen);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
-    QTest::keyClicks(dialog.Input, QStringLiteral("3399"));
+    QTest::keyClicks(dialog.Input, QStringLiteral("33x9"));
     dialog.Buttons->button(QDialogButtonBox::Ok)->click();
-    QVERIFY(dialog.Message->text().startsWith(QStringLiteral(u"同じ数字")));
+    QVERIFY(dialog.Message->text().startsWith(QStringLiteral(u"数字以外の文字「x」")));
     // The refused text is selected: typing replaces it.
     QTest::keyClicks(dialog.Input, QStringLiteral("12"));
     QVERIFY(dialog.Message->text().startsWith(QStringLiteral(u"数字が足りません（2個）")));

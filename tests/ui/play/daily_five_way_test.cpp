@@ -11,7 +11,7 @@
 #include "game/mode_names.h"
 #include "game/puzzle_state.h"
 #include "records/records_store.h"
-#include "ui/daily_five_play.h"
+#include "ui/play/daily_five_play.h"
 #include "ui/play/daily_five_way.h"
 
 namespace zunoria {

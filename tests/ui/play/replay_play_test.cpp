@@ -7,7 +7,7 @@
 #include "game/mode_names.h"
 #include "game/puzzle_state.h"
 #include "ui/play/replay_play.h"
-#include "ui/time_attack_view.h"
+#include "ui/play/time_attack_view.h"
 
 namespace zunoria {
 namespace {

@@ -1,0 +1,106 @@
+#include "ui/play/play_session.h"
+
+#include <QLabel>
+#include <QMessageBox>
+
+#include "game/time_attack_play.h"
+#include "ui/dialogs/example_answer.h"
+#include "ui/dialogs/hint_box.h"
+#include "ui/look/utf8_text.h"
+#include "ui/play/best_count.h"
+#include "ui/play/play_model.h"
+#include "ui/play/play_modes.h"
+#include "ui/records/game_records.h"
+#include "ui/records/recorder.h"
+
+namespace zunoria {
+namespace {
+
+// The records keep attacks of their own, with the questions dealt in them.
+bool IsAttack(const WayOfPlaying* way) { return dynamic_cast<const TimeAttackPlay*>(way); }
+
+}  // namespace
+
+PlaySession::PlaySession(QWidget& window, QLabel& label, TimeAttackView& view, MenuWindow& menu,
+                         std::filesystem::path settingsFile, PlayModel& model, BestCount& best)
+    : QObject(&window),
+      window_(window),
+      model_(model),
+      best_(best),
+      modes_(new PlayModes(window, label, view, menu, model, std::move(settingsFile),
+                           [this] { return records_ ? &records_->store() : nullptr; })) {
+  connect(modes_, &PlayModes::dealRequested, this, &PlaySession::dealRequested);
+  // Told before the window shows it: the records time a question from its deal.
+  connect(&model_, &PlayModel::questionDealt, this, [this](const Dealt& dealt) {
+    if (records_) records_->recorder().QuestionDealt(model_.State(), dealt.mode, dealt.day);
+    hints_.Restart();
+  });
+  connect(&model_, &PlayModel::checkJudged, this,
+          [this](std::string_view answer, const CheckOutcome& outcome) {
+            const bool correct = outcome.focus == FocusTarget::NextButton;
+            const std::string form = correct ? found_.Record(answer) : std::string();
+            if (records_) records_->recorder().Checked(answer, outcome.verdict, correct, form);
+          });
+  connect(&model_, &PlayModel::countdownStep, this, [this](const TimeAttackStep& step) {
+    if (!step.question) return;
+    hints_.Restart();
+    if (records_) records_->recorder().QuestionDealt(model_.State(), records::mode::kTimeAttack);
+  });
+  connect(&model_, &PlayModel::wayStarted, this, [this](const WayOfPlaying* way) {
+    if (records_ && IsAttack(way)) records_->recorder().AttackStarted();
+  });
+  // After the attack's result is on screen and the best stored.
+  connect(&model_, &PlayModel::wayEnded, this, [this](const WayOfPlaying* way, bool finished) {
+    if (records_ && finished && IsAttack(way)) records_->AttackEnded(model_.State().OK_CNT);
+  });
+}
+
+QString PlaySession::Lead() const { return QString::fromStdString(model_.Current().Lead()); }
+
+QString PlaySession::NextNote() const {
+  return QString::fromStdString(model_.Current().NextNote());
+}
+
+void PlaySession::ShowExampleAnswer() {
+  model_.Game().HelpShown(true);
+  const PuzzleState& state = model_.State();
+  QMessageBox* box = OpenExampleAnswer(&window_, state, found_);
+  if (!records_) return;
+  records_->recorder().ExampleOpened();
+  // The answers found in earlier runs are marked too, as soon as the store has them.
+  box->setText(ExampleAnswerText(state, found_) + QStringLiteral(u"\n読み込み中…"));
+  records_->LoadFound(state, *box,
+                      [this, box, asked = state](const std::vector<records::FoundAnswer>& found) {
+                        // Each kept answer is read as the game reads a correct one, so it counts
+                        // as that class.
+                        for (const records::FoundAnswer& answer : found) {
+                          found_.Record(answer.answer);
+                        }
+                        box->setText(ExampleAnswerText(asked, found_));
+                      });
+}
+
+void PlaySession::ShowNextHint() {
+  if (records_) records_->recorder().HintShown();
+  model_.Game().HelpShown(false);
+  ShowHint(&window_, model_.State(), hints_);
+}
+
+void PlaySession::OpenStatistics() {
+  if (records_) records_->OpenStatistics();
+}
+
+void PlaySession::KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait) {
+  if (records_) return;
+  records::RecordsStore::Options options = LoggingOptions();
+  options.busy_timeout = busyWait;
+  records_ = new GameRecords(window_, std::move(file), std::move(options));
+  records_->recorder().QuestionDealt(model_.State());
+  connect(records_, &GameRecords::replayRequested, modes_, &PlayModes::Replay);
+  // The best count shown is also never below the best attack recorded, should the settings
+  // file have lost it.
+  connect(records_, &GameRecords::bestRecorded, &best_, &BestCount::Raise);
+  records_->LookUpBest();
+}
+
+}  // namespace zunoria
