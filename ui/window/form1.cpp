@@ -23,6 +23,7 @@
 #include "ui/keypad/key_face.h"
 #include "ui/keypad/keypad.h"
 #include "ui/look/app_icon.h"
+#include "ui/look/display_look.h"
 #include "ui/look/fonts.h"
 #include "ui/look/twips.h"
 #include "ui/look/utf8_text.h"
@@ -260,6 +261,8 @@ void Form1::Apply(const TimeAttackStep& step) {
 
 void Form1::ApplyScale(TwipScale scale) {
   layout_.Apply(scale);
+  // The other windows, and the boxes Qt opens, at the same size.
+  SetDisplayLook(scale);
   keypad_->SetScale(scale);
   setFixedSize(scale.WindowSize());
   menu_->SetScale(scale);
