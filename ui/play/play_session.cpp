@@ -27,31 +27,34 @@ PlaySession::PlaySession(QWidget& window, QLabel& label, TimeAttackView& view, M
       window_(window),
       model_(model),
       best_(best),
-      modes_(new PlayModes(window, label, view, menu, model, std::move(settingsFile),
-                           [this] { return records_ ? &records_->store() : nullptr; })) {
+      modes_(new PlayModes(window, label, view, menu, model, std::move(settingsFile), [this] {
+        GameRecords* records = Records();
+        return records ? &records->store() : nullptr;
+      })) {
   connect(modes_, &PlayModes::dealRequested, this, &PlaySession::dealRequested);
-  // Told before the window shows it: the records time a question from its deal.
+  // Told before the window shows it: the records time a question from its deal. The store, when
+  // it waits to open, opens first and keeps the question that leaves the screen.
   connect(&model_, &PlayModel::questionDealt, this, [this](const Dealt& dealt) {
-    if (records_) records_->recorder().QuestionDealt(model_.State(), dealt.mode, dealt.day);
+    if (Records()) records_->recorder().QuestionDealt(model_.State(), dealt.mode, dealt.day);
     hints_.Restart();
   });
   connect(&model_, &PlayModel::checkJudged, this,
           [this](std::string_view answer, const CheckOutcome& outcome) {
             const bool correct = outcome.focus == FocusTarget::NextButton;
             const std::string form = correct ? found_.Record(answer) : std::string();
-            if (records_) records_->recorder().Checked(answer, outcome.verdict, correct, form);
+            if (Records()) records_->recorder().Checked(answer, outcome.verdict, correct, form);
           });
   connect(&model_, &PlayModel::countdownStep, this, [this](const TimeAttackStep& step) {
     if (!step.question) return;
     hints_.Restart();
-    if (records_) records_->recorder().QuestionDealt(model_.State(), records::mode::kTimeAttack);
+    if (Records()) records_->recorder().QuestionDealt(model_.State(), records::mode::kTimeAttack);
   });
   connect(&model_, &PlayModel::wayStarted, this, [this](const WayOfPlaying* way) {
-    if (records_ && IsAttack(way)) records_->recorder().AttackStarted();
+    if (IsAttack(way) && Records()) records_->recorder().AttackStarted();
   });
   // After the attack's result is on screen and the best stored.
   connect(&model_, &PlayModel::wayEnded, this, [this](const WayOfPlaying* way, bool finished) {
-    if (records_ && finished && IsAttack(way)) records_->AttackEnded(model_.State().OK_CNT);
+    if (finished && IsAttack(way) && Records()) records_->AttackEnded(model_.State().OK_CNT);
   });
 }
 
@@ -65,7 +68,7 @@ void PlaySession::ShowExampleAnswer() {
   model_.Game().HelpShown(true);
   const PuzzleState& state = model_.State();
   QMessageBox* box = OpenExampleAnswer(&window_, state, found_);
-  if (!records_) return;
+  if (!Records()) return;
   records_->recorder().ExampleOpened();
   // The answers found in earlier runs are marked too, as soon as the store has them.
   box->setText(ExampleAnswerText(state, found_) + QStringLiteral(u"\n読み込み中…"));
@@ -81,26 +84,35 @@ void PlaySession::ShowExampleAnswer() {
 }
 
 void PlaySession::ShowNextHint() {
-  if (records_) records_->recorder().HintShown();
+  if (Records()) records_->recorder().HintShown();
   model_.Game().HelpShown(false);
   ShowHint(&window_, model_.State(), hints_);
 }
 
 void PlaySession::OpenStatistics() {
-  if (records_) records_->OpenStatistics();
+  if (Records()) records_->OpenStatistics();
 }
 
 void PlaySession::KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait) {
-  if (records_) return;
+  if (records_ || waiting_) return;
+  waiting_ = WaitingRecords{std::move(file), busyWait, model_.State(), records::Clock::now(),
+                            std::chrono::steady_clock::now()};
+}
+
+GameRecords* PlaySession::Records() {
+  if (records_ || !waiting_) return records_;
+  WaitingRecords waiting = std::move(*waiting_);
+  waiting_.reset();
   records::RecordsStore::Options options = LoggingOptions();
-  options.busy_timeout = busyWait;
-  records_ = new GameRecords(window_, std::move(file), std::move(options));
-  records_->recorder().QuestionDealt(model_.State());
+  options.busy_timeout = waiting.busyWait;
+  records_ = new GameRecords(window_, std::move(waiting.file), std::move(options));
+  records_->recorder().QuestionDealt(waiting.question, waiting.at, waiting.steadyAt);
   connect(records_, &GameRecords::replayRequested, modes_, &PlayModes::Replay);
   // The best count shown is also never below the best attack recorded, should the settings
   // file have lost it.
   connect(records_, &GameRecords::bestRecorded, &best_, &BestCount::Raise);
   records_->LookUpBest();
+  return records_;
 }
 
 }  // namespace zunoria

@@ -132,6 +132,8 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(menu_.get(), &MenuWindow::nextRequested, this, &Form1::Next);
   connect(session_, &PlaySession::dealRequested, this, &Form1::Next);
   connect(menu_.get(), &MenuWindow::statisticsRequested, session_, &PlaySession::OpenStatistics);
+  // The menu's best count is never below the best recorded, which the store tells.
+  connect(menu_->mpop, &QMenu::aboutToShow, session_, &PlaySession::Records);
   connect(best_, &BestCount::Changed, menu_.get(), &MenuWindow::ShowBestCount);
   // Another copy of the game may have stored a better count since this one started.
   connect(menu_->mpop, &QMenu::aboutToShow, best_, &BestCount::Refresh);
@@ -160,7 +162,7 @@ const PuzzleState& Form1::State() const { return model_->Game().State(); }
 
 PlayModes& Form1::Modes() const { return session_->Modes(); }
 
-GameRecords* Form1::Records() const { return session_->Records(); }
+GameRecords* Form1::Records() { return session_->Records(); }
 
 void Form1::Open() {
   Label1->setText(Utf8Text(kInstruction));
