@@ -3,8 +3,7 @@
 #include <QString>
 
 #include "game/question.h"
-#include "info/game_facts.h"
-#include "ui/look/utf8_text.h"
+#include "ui/look/game_texts.h"
 #include "ui/play/daily_five_play.h"
 
 namespace zunoria {
@@ -49,21 +48,20 @@ void DailyFiveWay::Abandon() { daily_.Abandon(); }
 
 std::string DailyFiveWay::Lead() const {
   if (!daily_.Active()) return {};
-  QString lead = Utf8Text(facts::Caption("mDaily"));
-  if (daily_.Round()->Practice()) lead += QStringLiteral(u" 練習");
-  if (daily_.Skipped()) lead += QStringLiteral(u" %1問目は未解答").arg(*daily_.Skipped());
+  QString lead = MenuCaption("mDaily");
+  if (daily_.Round()->Practice()) lead += u' ' + tr("練習");
+  if (daily_.Skipped()) lead += u' ' + tr("%1問目は未解答").arg(*daily_.Skipped());
   return (lead + u' ' + daily_.Position()).toStdString();
 }
 
 std::string DailyFiveWay::NextNote() const {
   if (!daily_.NextSkips()) return {};
-  return QStringLiteral(u"正解の前に押すと、この問題は未解答のまま次の問題に進みます")
-      .toStdString();
+  return tr("正解の前に押すと、この問題は未解答のまま次の問題に進みます").toStdString();
 }
 
 std::string DailyFiveWay::EndingNote() const {
   if (!daily_.Active()) return {};
-  return QStringLiteral(u"OKを押すと、いま遊んでいる今日の5問は終わります").toStdString();
+  return tr("OKを押すと、いま遊んでいる今日の5問は終わります").toStdString();
 }
 
 }  // namespace zunoria

@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include <QCoreApplication>
+
 #include "game/way_of_playing.h"
 
 namespace zunoria {
@@ -13,6 +15,8 @@ namespace zunoria {
 class DailyFivePlay;
 
 class DailyFiveWay : public WayOfPlaying {
+  Q_DECLARE_TR_FUNCTIONS(zunoria::DailyFiveWay)
+
  public:
   // daily: the play of the five, its label and its result; dealNow: deals the first question as
   // 次> would, once the play is ready.

@@ -17,6 +17,7 @@
 #include "ui/dialogs/how_to_play.h"
 #include "ui/dialogs/own_question_dialog.h"
 #include "ui/dialogs/stray_key_guard.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 #include "ui/menu/deal_menu.h"
 #include "ui/menu/menu_window.h"
@@ -123,8 +124,8 @@ void PlayModes::OpenDailyResult() {
 }
 
 QMessageBox* PlayModes::OpenResult(const QString& text) {
-  QMessageBox* box = ShowAnswerHelp(&window_, Utf8Text(facts::Caption("mDaily")), text,
-                                    Utf8Text(facts::kDailyResultName));
+  QMessageBox* box =
+      ShowAnswerHelp(&window_, MenuCaption("mDaily"), text, Utf8Text(facts::kDailyResultName));
   // Enter still closes the box: copying is asked for by name.
   QPushButton* copy = box->addButton(tr("結果をコピー"), QMessageBox::ActionRole);
   copy->setObjectName(QStringLiteral("btnCopyResult"));

@@ -6,6 +6,7 @@
 #include "game/time_attack_play.h"
 #include "ui/dialogs/example_answer.h"
 #include "ui/dialogs/hint_box.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 #include "ui/play/best_count.h"
 #include "ui/play/play_model.h"
@@ -71,7 +72,7 @@ void PlaySession::ShowExampleAnswer() {
   if (!Records()) return;
   records_->recorder().ExampleOpened();
   // The answers found in earlier runs are marked too, as soon as the store has them.
-  box->setText(ExampleAnswerText(state, found_) + QStringLiteral(u"\n読み込み中…"));
+  box->setText(ExampleAnswerText(state, found_) + u'\n' + tr("読み込み中…"));
   records_->LoadFound(state, *box,
                       [this, box, asked = state](const std::vector<records::FoundAnswer>& found) {
                         // Each kept answer is read as the game reads a correct one, so it counts

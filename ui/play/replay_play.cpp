@@ -24,7 +24,7 @@ std::optional<Dealt> ReplayPlay::Next(PuzzleState& state, QuestionDealer& /*deal
     std::string digits = PoseQuestion(state, left_.takeFirst().toStdString());
     solvedOn_ = false;
     const QString text =
-        QStringLiteral(u"もう一度 %1/%2").arg(count_ - static_cast<int>(left_.size())).arg(count_);
+        tr("もう一度 %1/%2").arg(count_ - static_cast<int>(left_.size())).arg(count_);
     ShowText(text, text);
     return Dealt{std::move(digits), mode::kReplay, {}, false};
   }
@@ -32,8 +32,8 @@ std::optional<Dealt> ReplayPlay::Next(PuzzleState& state, QuestionDealer& /*deal
     // Past the last one: free play's question comes with the count solved, short enough for
     // the label, which the attack's result fills.
     noticed_ = true;
-    ShowText(QStringLiteral(u"おわり %1/%2問正解").arg(solved_).arg(count_),
-             QStringLiteral(u"もう一度 おわり %1問中 %2問正解").arg(count_).arg(solved_));
+    ShowText(tr("おわり %1/%2問正解").arg(solved_).arg(count_),
+             tr("もう一度 おわり %1問中 %2問正解").arg(count_).arg(solved_));
     return std::nullopt;
   }
   over_ = true;
@@ -56,13 +56,12 @@ std::string ReplayPlay::Lead() const { return said_.toStdString(); }
 
 std::string ReplayPlay::NextNote() const {
   if (!Replaying() || solvedOn_) return {};
-  return QStringLiteral(u"正解の前に押すと、この問題は解けなかったものとして次に進みます")
-      .toStdString();
+  return tr("正解の前に押すと、この問題は解けなかったものとして次に進みます").toStdString();
 }
 
 std::string ReplayPlay::EndingNote() const {
   if (!Replaying()) return {};
-  return QStringLiteral(u"OKを押すと、「もう一度」の残りの問題は出なくなります").toStdString();
+  return tr("OKを押すと、「もう一度」の残りの問題は出なくなります").toStdString();
 }
 
 void ReplayPlay::ShowText(const QString& text, const QString& description) {

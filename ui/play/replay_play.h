@@ -3,6 +3,7 @@
 // says how many were solved until the next question after it.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
@@ -15,6 +16,8 @@ namespace zunoria {
 class TimeAttackView;
 
 class ReplayPlay : public WayOfPlaying {
+  Q_DECLARE_TR_FUNCTIONS(zunoria::ReplayPlay)
+
  public:
   // label: the time attack's, lent by view for the progress; digits: the questions, not empty.
   ReplayPlay(QLabel& label, TimeAttackView& view, QStringList digits);
