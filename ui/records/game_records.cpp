@@ -1,10 +1,13 @@
 #include "ui/records/game_records.h"
 
+#include "game/question.h"
+
 #include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "records/availability.h"
@@ -70,8 +73,10 @@ void GameRecords::AttackEnded(int count) {
       [this, count](std::pair<std::vector<records::ReviewItem>, bool> answer) {
         ReviewWindow* review = nullptr;
         if (answer.second) {
-          review = OpenReview(QStringLiteral(u"タイムアタックの結果 正解 %1問").arg(count),
-                              answer.first, &window_);
+          review = OpenReview(
+              QCoreApplication::translate("zunoria::GameRecords", "タイムアタックの結果 正解 %1問")
+                  .arg(count),
+              answer.first, &window_);
           connect(review, &ReviewWindow::replayRequested, this, &GameRecords::replayRequested);
           // It opens by itself, while the player may still be typing for the attack.
           GuardAgainstStrayKeys(*review);
