@@ -1,7 +1,7 @@
 // What the records cost the game's window: a check's record on the window's thread (the
-// recorder's share, the answer's class already known) and a question's, and 成績 opened over a
-// history of 100,000 checks until it is drawn. Runs on Qt's offscreen platform unless told
-// otherwise.
+// recorder's share, the answer's class already known) and a question's, and 成績 and 問題一覧
+// opened over a history of 100,000 checks until they are drawn. Runs on Qt's offscreen platform
+// unless told otherwise.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -16,6 +16,8 @@
 #include "game/question.h"
 #include "records/records_store.h"
 #include "ui/dialogs/statistics_window.h"
+#include "ui/map/question_map_window.h"
+#include "ui/map/question_tile.h"
 #include "ui/recorder.h"
 
 namespace zunoria {
@@ -86,6 +88,27 @@ void BM_StatisticsWindowOf100kChecks(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_StatisticsWindowOf100kChecks)->Unit(benchmark::kMillisecond);
+
+// From 問題一覧 chosen in the menu to its tiles drawn with what the records hold, the store
+// already open as in the game: the question asked on the store's thread, answered, and every
+// tile painted.
+void BM_QuestionMapOf100kChecks(benchmark::State& bench) {
+  records::RecordsStore store(zunoria::bench::History());
+  store.Flush();
+  const auto settings = zunoria::bench::ScratchPath() / "map.ini";
+  for (auto _ : bench) {
+    auto* window = OpenQuestionMap(&store, settings, nullptr);
+    while (window->loading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    window->repaint();
+    for (QuestionTile* tile : window->tiles()) tile->repaint();
+    bench.PauseTiming();
+    if (window->Totals().solved == 0) bench.SkipWithError("the history solved nothing");
+    delete window;
+    QCoreApplication::processEvents();
+    bench.ResumeTiming();
+  }
+}
+BENCHMARK(BM_QuestionMapOf100kChecks)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace zunoria

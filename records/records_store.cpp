@@ -498,6 +498,15 @@ std::vector<DaySolved> RecordsStore::SolvedByDay(std::string_view mode) try {
   return {};
 }
 
+std::vector<QuestionProgress> RecordsStore::Progress() try {
+  if (!impl_) return {};
+  return impl_->Query(std::vector<QuestionProgress>{}, [](Database& database, const RecordWriter&) {
+    return QueryQuestionProgress(database);
+  });
+} catch (...) {
+  return {};
+}
+
 Statistics StoreReader::ReadStatistics(TimePoint now) try {
   if (!impl_) return {};
   return impl_->ReadNow(Statistics{}, [&](Database& database, const RecordWriter&) {
@@ -559,6 +568,15 @@ std::vector<DaySolved> StoreReader::SolvedByDay(std::string_view mode) try {
   return impl_->ReadNow(std::vector<DaySolved>{}, [&](Database& database, const RecordWriter&) {
     return QuerySolvedByDay(database, mode);
   });
+} catch (...) {
+  return {};
+}
+
+std::vector<QuestionProgress> StoreReader::Progress() try {
+  if (!impl_) return {};
+  return impl_->ReadNow(
+      std::vector<QuestionProgress>{},
+      [](Database& database, const RecordWriter&) { return QueryQuestionProgress(database); });
 } catch (...) {
   return {};
 }

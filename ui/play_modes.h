@@ -60,6 +60,7 @@ class PlayModes : public QObject {
   void OpenDailyResult();
 
   const DealChoice& Choice() const { return choice_; }
+  const std::filesystem::path& SettingsFile() const { return settingsFile_; }
   // Whether the question on screen came from the dealer, not from today's five or the player.
   bool FromDealer() const { return fromDealer_; }
   DailyFivePlay& Daily() { return *daily_; }

@@ -10,6 +10,7 @@
 #include "ui/dialogs/hint_box.h"
 #include "ui/game_records.h"
 #include "ui/look/utf8_text.h"
+#include "ui/map/question_map_window.h"
 #include "ui/play_modes.h"
 #include "ui/recorder.h"
 #include "ui/time_attack_view.h"
@@ -165,6 +166,13 @@ void PlaySession::ShowNextHint() {
 
 void PlaySession::OpenStatistics() {
   if (records_) records_->OpenStatistics();
+}
+
+QuestionMapWindow* PlaySession::OpenQuestionMap() {
+  if (map_) map_->close();
+  map_ = zunoria::OpenQuestionMap(records_ ? &records_->store() : nullptr, modes_->SettingsFile(),
+                                  &window_);
+  return map_;
 }
 
 void PlaySession::Replay(const QStringList& digits) {

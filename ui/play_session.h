@@ -9,6 +9,7 @@
 #include <string>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 
@@ -26,6 +27,7 @@ class BestCount;
 class GameRecords;
 class MenuWindow;
 class PlayModes;
+class QuestionMapWindow;
 class TimeAttackView;
 
 class PlaySession : public QObject {
@@ -61,6 +63,8 @@ class PlaySession : public QObject {
   void ShowExampleAnswer();
   void ShowNextHint();
   void OpenStatistics();
+  // Opens 問題一覧 afresh; one already open gives way to it, so its picture is current.
+  QuestionMapWindow* OpenQuestionMap();
   // Plays these questions one after another, each dealt by 次>, outside the time attack.
   void Replay(const QStringList& digits);
   // busyWait: how long a write waits for another copy of the game to let go of the file.
@@ -89,6 +93,7 @@ class PlaySession : public QObject {
   void EndReplay(bool notice);
 
   TimeAttackView& view_;
+  QPointer<QuestionMapWindow> map_;
   QStringList replay_;           // the missed questions still to play again
   int replayCount_ = 0;          // how many the replay began with; 0 while none is played
   int replaySolved_ = 0;         // of them, solved

@@ -58,6 +58,7 @@ MenuWindow::MenuWindow(QWidget* owner)
       tac(Submenu(mpop, "tac")),
       t(Named(tac->addAction(QString()), "t")),
       mStats(Item(mpop, "mStats")),
+      mMap(Item(mpop, "mMap")),
       mHint(Item(mpop, "mHint")),
       mAnswer(Item(mpop, "mAnswer")),
       sep003(Separator(mpop, "sep003")),
@@ -80,6 +81,7 @@ MenuWindow::MenuWindow(QWidget* owner)
   QAction* const items[] = {mTimeA,
                             tac->menuAction(),
                             mStats,
+                            mMap,
                             mHint,
                             mAnswer,
                             sep003,
@@ -115,6 +117,7 @@ MenuWindow::MenuWindow(QWidget* owner)
   // controls has the focus.
   if (owner) owner->addActions({mNext, mHelp, mend});
   connect(mStats, &QAction::triggered, this, &MenuWindow::statisticsRequested);
+  connect(mMap, &QAction::triggered, this, &MenuWindow::mapRequested);
   connect(mver, &QAction::triggered, this, &MenuWindow::OpenAbout);
   connect(mend, &QAction::triggered, this, &MenuWindow::Exit);
 }
@@ -140,6 +143,8 @@ void MenuWindow::SetAttackRunning(bool running) {
   }
   mAnswer->setEnabled(!running);
   mHint->setEnabled(!running);
+  // Its tiles deal a question, which the attack's clock owns meanwhile.
+  mMap->setEnabled(!running);
   // A window in front of the game while the clock runs on.
   mHelp->setEnabled(!running);
 }
