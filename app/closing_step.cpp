@@ -13,9 +13,9 @@
 
 #include "app/clipboard_handover.h"
 #include "records/records_store.h"
-#include "ui/dialogs/menu_window.h"
-#include "ui/form1.h"
-#include "ui/game_records.h"
+#include "ui/menu/menu_window.h"
+#include "ui/records/game_records.h"
+#include "ui/window/form1.h"
 
 namespace zunoria {
 namespace {

@@ -12,7 +12,7 @@
 #include "app/window_gone.h"
 #include "records/records_store.h"
 #include "settings/settings_file.h"
-#include "ui/form1.h"
+#include "ui/window/form1.h"
 
 int main(int argc, char* argv[]) {
   if (const auto exit_code = zunoria::AnswerOwnOptions(argc, argv)) return *exit_code;

@@ -138,16 +138,7 @@ double Rss() {
   return static_cast<double>(resident) * static_cast<double>(::sysconf(_SC_PAGESIZE));
 }
 
-const std::filesystem::path& LargeHistory(std::int64_t checks, double* seconds = nullptr) {
-  static std::map<std::int64_t, std::pair<std::filesystem::path, double>> made;
-  auto& entry = made[checks];
-  if (entry.first.empty()) {
-    entry.first = zunoria::bench::ScratchPath() / ("large-" + std::to_string(checks) + ".sqlite3");
-    entry.second = zunoria::bench::WriteLargeHistory(entry.first, checks);
-  }
-  if (seconds) *seconds = entry.second;
-  return entry.first;
-}
+using zunoria::bench::LargeHistory;
 
 void BM_WriteLargeHistory(benchmark::State& bench) {
   double seconds = 0;

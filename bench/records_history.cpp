@@ -4,8 +4,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdlib>
+#include <map>
 #include <random>
 #include <string>
+#include <utility>
 
 #include "records/clean_close.h"
 #include "records/record_writer.h"
@@ -157,6 +160,24 @@ double WriteLargeHistory(const std::filesystem::path& file, std::int64_t checks)
   // Closed as the game closes, so that its next opening is the usual one.
   records::NoteCleanClose(file);
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+}
+
+const std::filesystem::path& LargeHistory(std::int64_t checks, double* seconds) {
+  static std::map<std::int64_t, std::pair<std::filesystem::path, double>> made;
+  auto& entry = made[checks];
+  if (entry.first.empty()) {
+    const char* kept = std::getenv("ZUNORIA_BENCH_HISTORIES");
+    const std::filesystem::path folder =
+        kept && *kept ? std::filesystem::path(kept) : ScratchPath();
+    entry.first = folder / ("large-" + std::to_string(checks) + ".sqlite3");
+    std::error_code error;
+    if (!(kept && *kept && std::filesystem::exists(entry.first, error))) {
+      std::filesystem::create_directories(folder, error);
+      entry.second = WriteLargeHistory(entry.first, checks);
+    }
+  }
+  if (seconds) *seconds = entry.second;
+  return entry.first;
 }
 
 const std::filesystem::path& History() {

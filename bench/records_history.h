@@ -25,4 +25,10 @@ const std::filesystem::path& History();
 // Returns the seconds the writing took.
 double WriteLargeHistory(const std::filesystem::path& file, std::int64_t checks);
 
+// The file of `checks` such checks, made on first use; seconds, when given, gets how long its
+// writing took (0 for a file kept from before). In the folder ZUNORIA_BENCH_HISTORIES names, when
+// set, where it is kept for later runs and used as it is found (10 M checks take minutes to
+// write); else in the scratch folder.
+const std::filesystem::path& LargeHistory(std::int64_t checks, double* seconds = nullptr);
+
 }  // namespace zunoria::bench

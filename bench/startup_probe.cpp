@@ -10,7 +10,7 @@
 #include "app/application.h"
 #include "app/first_frame.h"
 #include "bench/first_frame_probe.h"
-#include "ui/form1.h"
+#include "ui/window/form1.h"
 
 int main(int argc, char* argv[]) {
   if (argc != 2) {

@@ -25,7 +25,7 @@
 #include "records/records_store.h"
 #include "tests/ui/records_test_support.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/game_records.h"
+#include "ui/records/game_records.h"
 
 namespace zunoria {
 namespace {

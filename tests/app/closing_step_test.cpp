@@ -9,7 +9,7 @@
 #include "app/closing_step.h"
 #include "settings/settings_record.h"
 #include "tests/ui/window_test_support.h"
-#include "ui/dialogs/menu_window.h"
+#include "ui/menu/menu_window.h"
 
 namespace zunoria {
 namespace {

@@ -15,8 +15,8 @@
 
 #include "records/record_types.h"
 #include "records/records_store.h"
-#include "ui/dialogs/review_window.h"
-#include "ui/dialogs/statistics_window.h"
+#include "ui/records/review_window.h"
+#include "ui/records/statistics_window.h"
 
 namespace zunoria::testing {
 

@@ -19,8 +19,8 @@
 #include "info/game_facts.h"
 #include "settings/settings_file.h"
 #include "settings/settings_record.h"
-#include "ui/form1.h"
 #include "ui/look/utf8_text.h"
+#include "ui/window/form1.h"
 
 namespace zunoria::testing {
 

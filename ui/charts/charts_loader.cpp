@@ -56,13 +56,30 @@ QStringList Candidates() {
           QString::fromLatin1(kModuleName)};
 }
 
+std::optional<Loaded>& Once() {
+  static std::optional<Loaded> loaded;
+  return loaded;
+}
+
 }  // namespace
 
 StatisticsCharts* StatisticsChartsModule(QString* why) {
-  static std::optional<Loaded> loaded;
+  std::optional<Loaded>& loaded = Once();
   if (!loaded) loaded = Load(Candidates());
   if (why) *why = loaded->why;
   return loaded->charts;
+}
+
+std::function<void()> LoadStatisticsChartsAhead() {
+  if (Once()) return {};
+  return [files = Candidates()] {
+    for (const QString& file : files) {
+      // Left loaded: StatisticsChartsModule's own loader then finds it linked already, and makes
+      // the module's object on its own thread.
+      QPluginLoader loader(file);
+      if (loader.load()) return;
+    }
+  };
 }
 
 void LookForStatisticsChartsIn(const QStringList& folders) { OwnFolders() = folders; }

@@ -18,9 +18,9 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/a11y/announcer.h"
 #include "ui/dialogs/about_box.h"
-#include "ui/dialogs/menu_window.h"
 #include "ui/keypad/key_button.h"
 #include "ui/keypad/key_face.h"
+#include "ui/menu/menu_window.h"
 
 namespace zunoria {
 namespace {

@@ -13,7 +13,7 @@
 #include "info/game_facts.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/dialogs/example_answer.h"
-#include "ui/dialogs/menu_window.h"
+#include "ui/menu/menu_window.h"
 
 namespace zunoria {
 namespace {

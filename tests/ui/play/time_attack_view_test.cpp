@@ -1,0 +1,99 @@
+// The time attack's view: the countdown label and its colour, Timer1 and the menu items an
+// attack turns off.
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QTimer>
+#include <QWidget>
+
+#include "game/time_attack.h"
+#include "ui/look/text_colour.h"
+#include "ui/menu/menu_window.h"
+#include "ui/play/time_attack_view.h"
+
+namespace zunoria {
+namespace {
+
+struct Window {
+  QWidget window;
+  QLabel* label3 = new QLabel(&window);
+  QTimer timer1;
+  MenuWindow menu{&window};
+  TimeAttackView view{*label3, timer1, menu};
+};
+
+TimeAttackStep Label(const char* text, bool stopTimer = false) {
+  TimeAttackStep step;
+  step.label = text;
+  step.stopTimer = stopTimer;
+  return step;
+}
+
+TimeAttackStep Colour(Rgb colour) {
+  TimeAttackStep step;
+  step.colour = colour;
+  return step;
+}
+
+QColor LabelColour(const Window& w) { return w.label3->palette().color(QPalette::WindowText); }
+
+class TimeAttackViewTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void beginAndEndSetTheMenuAndTheClock();
+  void labelDescribedByItsText();
+  void colourFollowsThePalette();
+};
+
+void TimeAttackViewTest::beginAndEndSetTheMenuAndTheClock() {
+  Window w;
+  w.view.Begin();
+  QVERIFY(w.timer1.isActive());
+  for (const QAction* item : {w.menu.mTimeA, w.menu.mHint, w.menu.mAnswer}) {
+    QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
+  }
+  QVERIFY(w.menu.mver->isEnabled());
+  w.view.Show(Label("5"));
+  QVERIFY(w.timer1.isActive());
+  QVERIFY(!w.menu.mHint->isEnabled());
+  w.view.Show(Label("5問正解しました", true));
+  QVERIFY(!w.timer1.isActive());
+  QVERIFY(w.menu.mHint->isEnabled());
+  QVERIFY(w.menu.mAnswer->isEnabled());
+  QVERIFY(!w.menu.mTimeA->isEnabled());  // one attack a run
+}
+
+void TimeAttackViewTest::labelDescribedByItsText() {
+  Window w;
+  w.view.Show(Label("3"));
+  QCOMPARE(w.label3->text(), QStringLiteral("3"));
+  QCOMPARE(w.label3->accessibleDescription(), QStringLiteral("3"));
+  w.view.Show(Colour(kHurryColour));  // no label: the text stays
+  QCOMPARE(w.label3->text(), QStringLiteral("3"));
+}
+
+void TimeAttackViewTest::colourFollowsThePalette() {
+  Window w;
+  const QColor before = LabelColour(w);
+  w.view.Show(Colour(kLeadInColour));
+  const auto meant = [&w] {
+    const QPalette& own = w.window.palette();
+    return TextColourOn(kLeadInColour, own.color(QPalette::Window),
+                        own.color(QPalette::WindowText));
+  };
+  QCOMPARE(LabelColour(w), meant());
+  QVERIFY(LabelColour(w) != before);
+  QPalette dark = w.window.palette();
+  dark.setColor(QPalette::Window, Qt::black);
+  dark.setColor(QPalette::WindowText, Qt::white);
+  w.window.setPalette(dark);
+  QCOMPARE(LabelColour(w), meant());
+  QVERIFY(meant() != TextColourOn(kLeadInColour, Qt::white, Qt::black));
+}
+
+}  // namespace
+}  // namespace zunoria
+
+QTEST_MAIN(zunoria::TimeAttackViewTest)
+#include "time_attack_view_test.moc"

@@ -1,0 +1,134 @@
+#include "ui/records/review_window.h"
+
+#include <QDialogButtonBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include "game/difficulty.h"
+#include "game/question.h"
+#include "game/solver.h"
+#include "ui/look/fonts.h"
+#include "ui/records/recorder.h"
+
+namespace zunoria {
+namespace {
+
+QString Utf8(const std::string& text) { return QString::fromStdString(text); }
+
+QString Seconds(const std::optional<double>& seconds) {
+  return seconds ? QString::number(*seconds, 'f', 1) : QStringLiteral(u"—");
+}
+
+}  // namespace
+
+std::vector<ReviewRow> ReviewRows(const std::vector<records::ReviewItem>& items) {
+  std::vector<ReviewRow> rows;
+  for (const records::ReviewItem& item : items) {
+    PuzzleState state;
+    PoseQuestion(state, item.digits);
+    ReviewRow row;
+    row.digits = Utf8(item.digits);
+    row.level = Utf8(LevelName(QuestionLevel(state)));
+    row.seconds = Seconds(item.seconds);
+    row.missed = !item.solved;
+    if (item.solved) {
+      row.answer = Utf8(item.answer);
+    } else {
+      row.answer = QStringLiteral(u"未解答");
+      const std::string simplest = SimplestAnswer(state);
+      row.simplest = simplest.empty() ? Utf8(LevelName(kNoAnswerLevel)) : Utf8(simplest);
+    }
+    rows.push_back(row);
+  }
+  return rows;
+}
+
+QString ReviewRowText(const ReviewRow& row) {
+  QString text = row.digits + u' ' + row.level + u' ' + row.answer;
+  if (row.seconds != QStringLiteral(u"—")) text += u' ' + row.seconds + QStringLiteral(u"秒");
+  if (!row.simplest.isEmpty()) text += QStringLiteral(u" 簡単な解答 ") + row.simplest;
+  return text;
+}
+
+ReviewWindow::ReviewWindow(const QString& heading, const std::vector<records::ReviewItem>& items,
+                           QWidget* owner)
+    : QDialog(owner), table_(new QTableWidget(this)), again_(new QPushButton(this)) {
+  setObjectName(QStringLiteral("frmReview"));
+  setWindowTitle(QStringLiteral(u"振り返り"));
+  setFont(ControlFont());
+
+  auto* title = new QLabel(heading, this);
+  title->setObjectName(QStringLiteral("reviewHeading"));
+
+  const std::vector<ReviewRow> rows = ReviewRows(items);
+  table_->setObjectName(QStringLiteral("reviewTable"));
+  table_->setAccessibleName(QStringLiteral(u"問題の一覧"));
+  table_->setColumnCount(5);
+  table_->setHorizontalHeaderLabels({QStringLiteral(u"問題"), QStringLiteral(u"難しさ"),
+                                     QStringLiteral(u"解答"), QStringLiteral(u"秒"),
+                                     QStringLiteral(u"簡単な解答")});
+  table_->setRowCount(static_cast<int>(rows.size()));
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  table_->setTabKeyNavigation(false);
+  table_->verticalHeader()->setVisible(false);
+  for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
+    const ReviewRow& row = rows[static_cast<std::size_t>(r)];
+    const QString cells[] = {row.digits, row.level, row.answer, row.seconds, row.simplest};
+    for (int c = 0; c < 5; ++c) {
+      auto* cell = new QTableWidgetItem(cells[c]);
+      // A screen reader moving down the list hears the whole row at once.
+      cell->setData(Qt::AccessibleTextRole, c == 0 ? ReviewRowText(row) : cells[c]);
+      table_->setItem(r, c, cell);
+    }
+    if (row.missed) missed_.append(row.digits);
+  }
+  table_->resizeColumnsToContents();
+  table_->horizontalHeader()->setStretchLastSection(true);
+  if (!rows.empty()) table_->setCurrentCell(0, 0);
+  title->setBuddy(table_);
+
+  auto* summary =
+      new QLabel(rows.empty() ? QStringLiteral(u"この回の問題の記録はありません")
+                              : QStringLiteral(u"%1問中 %2問正解、未解答 %3問")
+                                    .arg(rows.size())
+                                    .arg(rows.size() - static_cast<std::size_t>(missed_.size()))
+                                    .arg(missed_.size()),
+                 this);
+  summary->setObjectName(QStringLiteral("reviewSummary"));
+
+  again_->setObjectName(QStringLiteral("reviewAgain"));
+  again_->setText(QStringLiteral(u"もう一度"));
+  again_->setAccessibleDescription(QStringLiteral(u"未解答の問題を順にもう一度解きます"));
+  again_->setEnabled(!missed_.isEmpty());
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->addButton(again_, QDialogButtonBox::ActionRole);
+  // Enter only closes the review: a replay takes the game's window, so it is a choice of its
+  // own (Enter does press もう一度 once the focus is on it).
+  buttons->button(QDialogButtonBox::Close)->setDefault(true);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  connect(again_, &QPushButton::clicked, this, [this] {
+    emit replayRequested(missed_);
+    accept();
+  });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(title);
+  layout->addWidget(table_);
+  layout->addWidget(summary);
+  layout->addWidget(buttons);
+  resize(520, 360);
+}
+
+ReviewWindow* OpenReview(const QString& heading, const std::vector<records::ReviewItem>& items,
+                         QWidget* owner) {
+  auto* review = new ReviewWindow(heading, items, owner);
+  review->setAttribute(Qt::WA_DeleteOnClose);
+  review->show();
+  return review;
+}
+
+}  // namespace zunoria
