@@ -14,7 +14,7 @@ void SetUpApplication() {
   // Lets Wayland compositors match the window to its desktop entry and icon.
   QGuiApplication::setDesktopFileName(QString::fromLatin1(kAppId));
   QApplication::setFont(ControlFont());
-  InstallQtTranslations();
+  InstallTranslations();
   // The style would cache the bevels of the two buttons in Qt's pixmap cache, whose flush timer
   // then wakes the idle game 30 s later; drawing two bevels afresh costs less than that.
   QPixmapCache::setCacheLimit(0);

@@ -128,10 +128,16 @@ std::vector<Step> RestSteps(const std::string& answer) {
 
 }  // namespace
 
-std::vector<std::string> HintLadder(const PuzzleState& state) {
-  const std::string answer = SimplestAnswer(state);
+HintPlan PlanHints(const PuzzleState& state) {
+  std::string answer = SimplestAnswer(state);
   if (answer.empty()) return {};
-  const std::vector<Step> steps = RestSteps(answer);
+  std::vector<Step> steps = RestSteps(answer);
+  return {std::move(steps), std::move(answer)};
+}
+
+std::vector<std::string> HintLadder(const PuzzleState& state) {
+  const auto [steps, answer] = PlanHints(state);
+  if (answer.empty()) return {};
   const auto done = [&](std::size_t k) {
     return StepText(steps[k]) + " = " + std::to_string(steps[k].value) + "。";
   };

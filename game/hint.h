@@ -34,6 +34,14 @@ std::vector<Step> Steps(std::string_view answer);
 // A step as the hint writes it, a number below zero in parentheses: "6+8", "(-2)*(-5)".
 std::string StepText(const Step& step);
 
+// What the ladder is made of: the steps it asks for one by one, and the whole answer it ends with
+// (empty when the question has none).
+struct HintPlan {
+  std::vector<Step> steps;
+  std::string answer;
+};
+HintPlan PlanHints(const PuzzleState& state);
+
 // The ladder of hints for the answer that 解答例 shows first: its steps without its factor worth
 // 1, one a hint, each after the first with the value of the one before, and last the whole
 // answer. Empty when the question has none.

@@ -95,7 +95,10 @@ std::string Code(char32_t ch) {
   return "U+" + digits;
 }
 
-OwnQuestion Refused(std::string message) { return {{}, std::move(message)}; }
+OwnQuestion Refused(OwnRefusal reason, std::string message, std::string shown = {},
+                    std::size_t count = 0) {
+  return {{}, std::move(message), reason, std::move(shown), count};
+}
 
 }  // namespace
 
@@ -110,25 +113,32 @@ OwnQuestion ReadOwnQuestion(std::string_view typed) {
       // Bytes that are no character are only said to be there; a character the player cannot
       // see is named by its code, one they can see as it is.
       if (ch == U'\uFFFD' && typed.substr(begin, at - begin) != "\uFFFD") {
-        return Refused("数字以外の文字が入っています。0～9の数字を４個入力してください。");
+        return Refused(OwnRefusal::Unreadable,
+                       "数字以外の文字が入っています。0～9の数字を４個入力してください。");
       }
       const std::string shown =
           ShowsByCode(ch) ? Code(ch) : std::string(typed.substr(begin, at - begin));
-      return Refused("数字以外の文字「" + shown +
-                     "」が入っています。0～9の数字を４個入力してください。");
+      return Refused(
+          OwnRefusal::NotADigit,
+          "数字以外の文字「" + shown + "」が入っています。0～9の数字を４個入力してください。",
+          shown);
     }
     digits += *digit;
   }
-  if (digits.empty()) return Refused("0～9の数字を４個入力してください");
+  if (digits.empty()) return Refused(OwnRefusal::Empty, "0～9の数字を４個入力してください");
   if (digits.size() < kDigitCount) {
-    return Refused("数字が足りません（" + std::to_string(digits.size()) +
-                   "個）。0～9の数字を４個入力してください。");
+    return Refused(OwnRefusal::TooFew,
+                   "数字が足りません（" + std::to_string(digits.size()) +
+                       "個）。0～9の数字を４個入力してください。",
+                   {}, digits.size());
   }
   if (digits.size() > kDigitCount) {
-    return Refused("数字が多すぎます（" + std::to_string(digits.size()) +
-                   "個）。0～9の数字を４個入力してください。");
+    return Refused(OwnRefusal::TooMany,
+                   "数字が多すぎます（" + std::to_string(digits.size()) +
+                       "個）。0～9の数字を４個入力してください。",
+                   {}, digits.size());
   }
-  return {digits, {}};
+  return {digits, {}, OwnRefusal::None, {}, 0};
 }
 
 }  // namespace zunoria

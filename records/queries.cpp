@@ -262,19 +262,24 @@ std::vector<AttackSummary> QueryAttacks(Database& database) {
 }
 
 std::vector<ReviewItem> QueryReview(Database& database, AttackId attack) {
-  // A missed question lasted until the next one was dealt, the last one until the attack ended.
+  // In the order dealt, which is the order written whatever the wall clock said. A missed
+  // question lasted until the next one was dealt, the last one until the attack ended: as the
+  // steady clock measured it, or for a question recorded before that was kept, from the times it
+  // and the next were dealt.
   Statement items(database,
                   "SELECT q.digits, q.answer_count, s.answer, s.answer_class, s.seconds, "
-                  "  (COALESCE(LEAD(q.dealt_ms) OVER (ORDER BY q.dealt_ms, q.id), a.finished_ms)"
-                  "   - q.dealt_ms) / 1000.0 "
+                  "  COALESCE(t.shown_seconds, "
+                  "    (COALESCE(LEAD(q.dealt_ms) OVER (ORDER BY q.id), a.finished_ms)"
+                  "     - q.dealt_ms) / 1000.0) "
                   "FROM usable_questions AS q JOIN usable_attacks AS a ON a.id = q.attack_id "
+                  "LEFT JOIN usable_question_times AS t ON t.question_id = q.id "
                   "LEFT JOIN (SELECT question_id, answer, answer_class, seconds, "
                   "             ROW_NUMBER() OVER (PARTITION BY question_id "
                   "                                ORDER BY checked_ms, id) AS n "
                   "           FROM usable_checks WHERE correct = 1 AND question_id IN "
                   "             (SELECT id FROM usable_questions WHERE attack_id = ?1)) AS s "
                   "  ON s.question_id = q.id AND s.n = 1 "
-                  "WHERE q.attack_id = ?1 ORDER BY q.dealt_ms, q.id");
+                  "WHERE q.attack_id = ?1 ORDER BY q.id");
   items.Bind(1, attack.value);
   std::vector<ReviewItem> review;
   while (items.Step()) {

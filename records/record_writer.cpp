@@ -6,7 +6,8 @@
 namespace zunoria::records {
 namespace {
 
-// What a check records as its seconds: a caller's clock can still give anything.
+// What a check, or a question's time on screen, records as its seconds: a caller's clock can
+// still give anything.
 double SaneSeconds(double seconds) {
   if (!(seconds > 0)) return 0;  // negative, or not a number
   return std::min(seconds, kLongestSeconds);
@@ -57,6 +58,7 @@ RecordWriter::RecordWriter(Database& database)
                         "INSERT INTO hint_steps (question_id, shown_ms, step) VALUES (?1, ?2, ?3)"),
       insert_example_opening_(
           database, "INSERT INTO example_openings (question_id, opened_ms) VALUES (?1, ?2)"),
+      keep_time_shown_(database, "INSERT OR REPLACE INTO question_times VALUES (?1, ?2)"),
       count_question_(database, "UPDATE totals SET questions = questions + 1 WHERE id = 1"),
       count_hint_step_(database, "UPDATE totals SET hint_steps = hint_steps + 1 WHERE id = 1"),
       count_example_opening_(
@@ -179,6 +181,12 @@ void RecordWriter::operator()(const ExampleOpened& record) {
   if (!question) return;
   insert_example_opening_.Bind(1, *question).Bind(2, Milliseconds(record.at)).Run();
   count_example_opening_.Run();
+}
+
+void RecordWriter::operator()(const QuestionShown& record) {
+  const auto question = QuestionRow(record.question);
+  if (!question) return;
+  keep_time_shown_.Bind(1, *question).Bind(2, SaneSeconds(record.seconds)).Run();
 }
 
 void RecordWriter::CountSolve(std::int64_t question, double seconds) {

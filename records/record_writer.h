@@ -39,9 +39,13 @@ struct ExampleOpened {
   QuestionHandle question;
   TimePoint at;
 };
+struct QuestionShown {
+  QuestionHandle question;
+  double seconds = 0;  // on screen, by a steady clock
+};
 
 using PendingRecord = std::variant<AttackStarted, AttackFinished, QuestionDealt, CheckMade,
-                                   HintStepShown, ExampleOpened>;
+                                   HintStepShown, ExampleOpened, QuestionShown>;
 
 std::int64_t Milliseconds(TimePoint at);
 TimePoint FromMilliseconds(std::int64_t milliseconds);
@@ -68,6 +72,7 @@ class RecordWriter {
   void operator()(const CheckMade& record);
   void operator()(const HintStepShown& record);
   void operator()(const ExampleOpened& record);
+  void operator()(const QuestionShown& record);
   std::optional<std::int64_t> QuestionRow(QuestionHandle question) const;
   // Keeps the running totals of a correct check taking `seconds`, before it is written.
   void CountSolve(std::int64_t question, double seconds);
@@ -80,6 +85,7 @@ class RecordWriter {
   Statement insert_found_answer_;
   Statement insert_hint_step_;
   Statement insert_example_opening_;
+  Statement keep_time_shown_;
   // The running totals.
   Statement count_question_;
   Statement count_hint_step_;

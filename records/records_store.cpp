@@ -6,6 +6,7 @@
 #include <mutex>
 #include <ostream>
 #include <thread>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -349,275 +350,280 @@ class StoreImpl {
 // Every entry point catches what the standard library may throw (memory, threads): the game
 // plays on whatever the records do.
 
-RecordsStore::RecordsStore(std::filesystem::path file, Options options) {
+namespace {
+
+// What call returns, or `otherwise` when it throws.
+template <typename Result, typename Call>
+Result Guarded(Result otherwise, Call&& call) noexcept {
   try {
-    impl_ = std::make_unique<StoreImpl>(std::move(file), std::move(options));
+    return call();
   } catch (...) {
-    // Without memory for the store there are no records; the game still plays.
+    return otherwise;
   }
+}
+
+// The same with what to answer made only when it is needed.
+template <typename Call, typename Otherwise>
+auto GuardedOr(Call&& call, Otherwise&& otherwise) noexcept {
+  try {
+    return call();
+  } catch (...) {
+    return otherwise();
+  }
+}
+
+template <typename Call>
+void Guarded(Call&& call) noexcept {
+  try {
+    call();
+  } catch (...) {
+  }
+}
+
+// A query as the store's own thread answers it: what it reads, or an empty answer from a store
+// that could not start or a read that failed.
+template <typename Read>
+auto Answered(StoreImpl* impl, Read read) noexcept {
+  using Result = decltype(read(std::declval<Database&>(), std::declval<const RecordWriter&>()));
+  return Guarded(Result{}, [&] { return impl ? impl->ReadNow(Result{}, read) : Result{}; });
+}
+
+// The same on the calling thread, once everything recorded before it is written.
+template <typename Read>
+auto Waited(StoreImpl* impl, Read read) noexcept {
+  using Result = decltype(read(std::declval<Database&>(), std::declval<const RecordWriter&>()));
+  return Guarded(Result{}, [&] { return impl ? impl->Query(Result{}, read) : Result{}; });
+}
+
+Availability NoStore() { return {false, Problem::kFailed, "the store could not start", {}}; }
+
+Availability AvailabilityOf(const StoreImpl* impl) noexcept {
+  return Guarded(Availability{false, Problem::kFailed, "out of memory", {}},
+                 [&] { return impl ? impl->availability() : NoStore(); });
+}
+
+// The queries, each once: asked (StoreReader) or waited for (RecordsStore).
+namespace read {
+
+auto Statistics(TimePoint now) {
+  return [now](Database& database, const RecordWriter&) { return QueryStatistics(database, now); };
+}
+
+auto BestAttackCount() {
+  return [](Database& database, const RecordWriter&) { return QueryBestAttackCount(database); };
+}
+
+auto Attacks() {
+  return [](Database& database, const RecordWriter&) { return QueryAttacks(database); };
+}
+
+auto Review(AttackHandle attack) {
+  return [attack](Database& database, const RecordWriter& writer) {
+    const auto row = writer.AttackRow(attack);
+    return row ? QueryReview(database, AttackId{*row}) : std::vector<ReviewItem>{};
+  };
+}
+
+auto Review(AttackId attack) {
+  return
+      [attack](Database& database, const RecordWriter&) { return QueryReview(database, attack); };
+}
+
+auto FoundAnswers(std::string_view digits) {
+  return [digits](Database& database, const RecordWriter&) {
+    return QueryFoundAnswers(database, digits);
+  };
+}
+
+auto SolvedByDay(std::string_view mode) {
+  return
+      [mode](Database& database, const RecordWriter&) { return QuerySolvedByDay(database, mode); };
+}
+
+auto Progress() {
+  return [](Database& database, const RecordWriter&) { return QueryQuestionProgress(database); };
+}
+
+}  // namespace read
+}  // namespace
+
+RecordsStore::RecordsStore(std::filesystem::path file, Options options) {
+  Guarded([&] {
+    // Without memory for the store there are no records; the game still plays.
+    impl_ = std::make_unique<StoreImpl>(std::move(file), std::move(options));
+  });
 }
 
 RecordsStore::~RecordsStore() = default;
 
-AttackHandle RecordsStore::StartAttack(TimePoint at) try {
-  if (!impl_) return {};
-  const AttackHandle attack{impl_->NewHandle()};
-  // The day the player's clock shows now, whatever the zone by the time it is written.
-  impl_->Enqueue(AttackStarted{attack, at, LocalDate(at)});
-  return attack;
-} catch (...) {
-  return {};
+AttackHandle RecordsStore::StartAttack(TimePoint at) {
+  return Guarded(AttackHandle{}, [&] {
+    if (!impl_) return AttackHandle{};
+    const AttackHandle attack{impl_->NewHandle()};
+    // The day the player's clock shows now, whatever the zone by the time it is written.
+    impl_->Enqueue(AttackStarted{attack, at, LocalDate(at)});
+    return attack;
+  });
 }
 
-void RecordsStore::FinishAttack(AttackHandle attack, int count, TimePoint at) try {
-  if (impl_ && attack) impl_->Enqueue(AttackFinished{attack, count, at});
-} catch (...) {
+void RecordsStore::FinishAttack(AttackHandle attack, int count, TimePoint at) {
+  Guarded([&] {
+    if (impl_ && attack) impl_->Enqueue(AttackFinished{attack, count, at});
+  });
 }
 
 QuestionHandle RecordsStore::DealQuestion(const DealtQuestion& question,
-                                          std::string_view local_date) try {
-  if (!impl_) return {};
-  const QuestionHandle handle{impl_->NewHandle()};
-  impl_->Enqueue(QuestionDealt{
-      handle, question, local_date.empty() ? LocalDate(question.at) : std::string(local_date)});
-  return handle;
-} catch (...) {
-  return {};
+                                          std::string_view local_date) {
+  return Guarded(QuestionHandle{}, [&] {
+    if (!impl_) return QuestionHandle{};
+    const QuestionHandle handle{impl_->NewHandle()};
+    impl_->Enqueue(QuestionDealt{
+        handle, question, local_date.empty() ? LocalDate(question.at) : std::string(local_date)});
+    return handle;
+  });
 }
 
-void RecordsStore::RecordCheck(const Check& check) try {
-  if (!impl_ || !check.question) return;
-  // Field by field, so that a pasted megabyte is never copied whole.
-  Check kept{check.question, check.at,      KeptAnswer(check.answer), check.verdict,
-             check.correct,  check.seconds, check.answer_class};
-  impl_->Enqueue(CheckMade{std::move(kept)});
-} catch (...) {
+void RecordsStore::RecordCheck(const Check& check) {
+  Guarded([&] {
+    if (!impl_ || !check.question) return;
+    // Field by field, so that a pasted megabyte is never copied whole.
+    Check kept{check.question, check.at,      KeptAnswer(check.answer), check.verdict,
+               check.correct,  check.seconds, check.answer_class};
+    impl_->Enqueue(CheckMade{std::move(kept)});
+  });
 }
 
-void RecordsStore::RecordHintStep(QuestionHandle question, int step, TimePoint at) try {
-  if (impl_ && question) impl_->Enqueue(HintStepShown{question, step, at});
-} catch (...) {
+void RecordsStore::RecordHintStep(QuestionHandle question, int step, TimePoint at) {
+  Guarded([&] {
+    if (impl_ && question) impl_->Enqueue(HintStepShown{question, step, at});
+  });
 }
 
-void RecordsStore::RecordExampleOpened(QuestionHandle question, TimePoint at) try {
-  if (impl_ && question) impl_->Enqueue(ExampleOpened{question, at});
-} catch (...) {
+void RecordsStore::RecordExampleOpened(QuestionHandle question, TimePoint at) {
+  Guarded([&] {
+    if (impl_ && question) impl_->Enqueue(ExampleOpened{question, at});
+  });
 }
 
-void RecordsStore::Flush() try {
-  if (impl_) impl_->Flush();
-} catch (...) {
+void RecordsStore::RecordTimeShown(QuestionHandle question, double seconds) {
+  Guarded([&] {
+    if (impl_ && question) impl_->Enqueue(QuestionShown{question, seconds});
+  });
 }
 
-bool RecordsStore::Close(std::chrono::milliseconds limit) try {
-  return !impl_ || impl_->Close(limit);
-} catch (...) {
-  return false;
+void RecordsStore::Flush() {
+  Guarded([&] {
+    if (impl_) impl_->Flush();
+  });
 }
 
-bool RecordsStore::FlushFor(std::chrono::milliseconds limit) try {
-  return !impl_ || impl_->FlushFor(limit);
-} catch (...) {
-  return false;
+bool RecordsStore::Close(std::chrono::milliseconds limit) {
+  return Guarded(false, [&] { return !impl_ || impl_->Close(limit); });
 }
 
-Availability RecordsStore::availability() const try {
-  if (!impl_) return {false, Problem::kFailed, "the store could not start", {}};
-  return impl_->availability();
-} catch (...) {
-  return Availability{false, Problem::kFailed, "out of memory", {}};
+bool RecordsStore::FlushFor(std::chrono::milliseconds limit) {
+  return Guarded(false, [&] { return !impl_ || impl_->FlushFor(limit); });
 }
+
+Availability RecordsStore::availability() const { return AvailabilityOf(impl_.get()); }
 
 const std::filesystem::path& RecordsStore::file() const {
   static const std::filesystem::path none;
   return impl_ ? impl_->file() : none;
 }
 
-Statistics RecordsStore::ReadStatistics(TimePoint now) try {
-  if (!impl_) return {};
-  return impl_->Query(Statistics{}, [&](Database& database, const RecordWriter&) {
-    return QueryStatistics(database, now);
+Statistics RecordsStore::ReadStatistics(TimePoint now) {
+  return Waited(impl_.get(), read::Statistics(now));
+}
+
+std::optional<int> RecordsStore::BestAttackCount() {
+  return Waited(impl_.get(), read::BestAttackCount());
+}
+
+std::vector<AttackSummary> RecordsStore::Attacks() { return Waited(impl_.get(), read::Attacks()); }
+
+std::vector<ReviewItem> RecordsStore::Review(AttackHandle attack) {
+  return Waited(impl_.get(), read::Review(attack));
+}
+
+std::vector<ReviewItem> RecordsStore::Review(AttackId attack) {
+  return Waited(impl_.get(), read::Review(attack));
+}
+
+std::vector<FoundAnswer> RecordsStore::FoundAnswers(std::string_view digits) {
+  return Waited(impl_.get(), read::FoundAnswers(digits));
+}
+
+std::vector<DaySolved> RecordsStore::SolvedByDay(std::string_view mode) {
+  return Waited(impl_.get(), read::SolvedByDay(mode));
+}
+
+std::vector<QuestionProgress> RecordsStore::Progress() {
+  return Waited(impl_.get(), read::Progress());
+}
+
+Statistics StoreReader::ReadStatistics(TimePoint now) {
+  return Answered(impl_, read::Statistics(now));
+}
+
+std::optional<int> StoreReader::BestAttackCount() {
+  return Answered(impl_, read::BestAttackCount());
+}
+
+std::vector<AttackSummary> StoreReader::Attacks() { return Answered(impl_, read::Attacks()); }
+
+std::vector<ReviewItem> StoreReader::Review(AttackHandle attack) {
+  return Answered(impl_, read::Review(attack));
+}
+
+std::vector<ReviewItem> StoreReader::Review(AttackId attack) {
+  return Answered(impl_, read::Review(attack));
+}
+
+std::vector<FoundAnswer> StoreReader::FoundAnswers(std::string_view digits) {
+  return Answered(impl_, read::FoundAnswers(digits));
+}
+
+std::vector<DaySolved> StoreReader::SolvedByDay(std::string_view mode) {
+  return Answered(impl_, read::SolvedByDay(mode));
+}
+
+std::vector<QuestionProgress> StoreReader::Progress() { return Answered(impl_, read::Progress()); }
+
+Availability StoreReader::availability() const { return AvailabilityOf(impl_); }
+
+void RecordsStore::Ask(Question ask) {
+  Guarded([&] {
+    if (impl_) {
+      impl_->Ask(std::move(ask));
+    } else {
+      StoreReader reader(nullptr);
+      ask(reader);
+    }
   });
-} catch (...) {
-  return {};
 }
 
-std::optional<int> RecordsStore::BestAttackCount() try {
-  if (!impl_) return {};
-  return impl_->Query(std::optional<int>{}, [](Database& database, const RecordWriter&) {
-    return QueryBestAttackCount(database);
+bool RecordsStore::ExportChecksCsv(std::ostream& out, std::string* error) {
+  return Guarded(false, [&] {
+    const ExportResult result = ReadChecksCsv(
+        *this,
+        [&](std::string_view piece) {
+          return bool(out.write(piece.data(), static_cast<std::streamsize>(piece.size())));
+        },
+        nullptr);
+    if (result.ok() && out.flush()) return true;
+    if (error)
+      *error = result.ok() || result.detail.empty() ? "cannot write the export" : result.detail;
+    return false;
   });
-} catch (...) {
-  return {};
-}
-
-std::vector<AttackSummary> RecordsStore::Attacks() try {
-  if (!impl_) return {};
-  return impl_->Query(std::vector<AttackSummary>{}, [](Database& database, const RecordWriter&) {
-    return QueryAttacks(database);
-  });
-} catch (...) {
-  return {};
-}
-
-std::vector<ReviewItem> RecordsStore::Review(AttackHandle attack) try {
-  if (!impl_) return {};
-  return impl_->Query(
-      std::vector<ReviewItem>{}, [&](Database& database, const RecordWriter& writer) {
-        const auto row = writer.AttackRow(attack);
-        return row ? QueryReview(database, AttackId{*row}) : std::vector<ReviewItem>{};
-      });
-} catch (...) {
-  return {};
-}
-
-std::vector<ReviewItem> RecordsStore::Review(AttackId attack) try {
-  if (!impl_) return {};
-  return impl_->Query(std::vector<ReviewItem>{}, [&](Database& database, const RecordWriter&) {
-    return QueryReview(database, attack);
-  });
-} catch (...) {
-  return {};
-}
-
-std::vector<FoundAnswer> RecordsStore::FoundAnswers(std::string_view digits) try {
-  if (!impl_) return {};
-  return impl_->Query(std::vector<FoundAnswer>{}, [&](Database& database, const RecordWriter&) {
-    return QueryFoundAnswers(database, digits);
-  });
-} catch (...) {
-  return {};
-}
-
-std::vector<DaySolved> RecordsStore::SolvedByDay(std::string_view mode) try {
-  if (!impl_) return {};
-  return impl_->Query(std::vector<DaySolved>{}, [&](Database& database, const RecordWriter&) {
-    return QuerySolvedByDay(database, mode);
-  });
-} catch (...) {
-  return {};
-}
-
-std::vector<QuestionProgress> RecordsStore::Progress() try {
-  if (!impl_) return {};
-  return impl_->Query(std::vector<QuestionProgress>{}, [](Database& database, const RecordWriter&) {
-    return QueryQuestionProgress(database);
-  });
-} catch (...) {
-  return {};
-}
-
-Statistics StoreReader::ReadStatistics(TimePoint now) try {
-  if (!impl_) return {};
-  return impl_->ReadNow(Statistics{}, [&](Database& database, const RecordWriter&) {
-    return QueryStatistics(database, now);
-  });
-} catch (...) {
-  return {};
-}
-
-std::optional<int> StoreReader::BestAttackCount() try {
-  if (!impl_) return {};
-  return impl_->ReadNow(std::optional<int>{}, [](Database& database, const RecordWriter&) {
-    return QueryBestAttackCount(database);
-  });
-} catch (...) {
-  return {};
-}
-
-std::vector<AttackSummary> StoreReader::Attacks() try {
-  if (!impl_) return {};
-  return impl_->ReadNow(std::vector<AttackSummary>{}, [](Database& database, const RecordWriter&) {
-    return QueryAttacks(database);
-  });
-} catch (...) {
-  return {};
-}
-
-std::vector<ReviewItem> StoreReader::Review(AttackHandle attack) try {
-  if (!impl_) return {};
-  return impl_->ReadNow(
-      std::vector<ReviewItem>{}, [&](Database& database, const RecordWriter& writer) {
-        const auto row = writer.AttackRow(attack);
-        return row ? QueryReview(database, AttackId{*row}) : std::vector<ReviewItem>{};
-      });
-} catch (...) {
-  return {};
-}
-
-std::vector<ReviewItem> StoreReader::Review(AttackId attack) try {
-  if (!impl_) return {};
-  return impl_->ReadNow(std::vector<ReviewItem>{}, [&](Database& database, const RecordWriter&) {
-    return QueryReview(database, attack);
-  });
-} catch (...) {
-  return {};
-}
-
-std::vector<FoundAnswer> StoreReader::FoundAnswers(std::string_view digits) try {
-  if (!impl_) return {};
-  return impl_->ReadNow(std::vector<FoundAnswer>{}, [&](Database& database, const RecordWriter&) {
-    return QueryFoundAnswers(database, digits);
-  });
-} catch (...) {
-  return {};
-}
-
-std::vector<DaySolved> StoreReader::SolvedByDay(std::string_view mode) try {
-  if (!impl_) return {};
-  return impl_->ReadNow(std::vector<DaySolved>{}, [&](Database& database, const RecordWriter&) {
-    return QuerySolvedByDay(database, mode);
-  });
-} catch (...) {
-  return {};
-}
-
-std::vector<QuestionProgress> StoreReader::Progress() try {
-  if (!impl_) return {};
-  return impl_->ReadNow(
-      std::vector<QuestionProgress>{},
-      [](Database& database, const RecordWriter&) { return QueryQuestionProgress(database); });
-} catch (...) {
-  return {};
-}
-
-Availability StoreReader::availability() const try {
-  if (!impl_) return {false, Problem::kFailed, "the store could not start", {}};
-  return impl_->availability();
-} catch (...) {
-  return Availability{false, Problem::kFailed, "out of memory", {}};
-}
-
-void RecordsStore::Ask(Question ask) try {
-  if (impl_) {
-    impl_->Ask(std::move(ask));
-  } else {
-    StoreReader reader(nullptr);
-    ask(reader);
-  }
-} catch (...) {
-}
-
-bool RecordsStore::ExportChecksCsv(std::ostream& out, std::string* error) try {
-  const ExportResult result = ReadChecksCsv(
-      *this,
-      [&](std::string_view piece) {
-        return bool(out.write(piece.data(), static_cast<std::streamsize>(piece.size())));
-      },
-      nullptr);
-  if (result.ok() && out.flush()) return true;
-  if (error)
-    *error = result.ok() || result.detail.empty() ? "cannot write the export" : result.detail;
-  return false;
-} catch (...) {
-  return false;
 }
 
 ExportResult RecordsStore::ExportChecksCsv(const std::filesystem::path& file,
-                                           ExportControl* control) try {
-  return ExportChecksCsvFile(*this, file, control);
-} catch (...) {
-  return {ExportFailure::kWriteFailed, file, "out of memory"};
+                                           ExportControl* control) {
+  return GuardedOr([&] { return ExportChecksCsvFile(*this, file, control); },
+                   [&] {
+                     return ExportResult{ExportFailure::kWriteFailed, file, "out of memory"};
+                   });
 }
 
 }  // namespace zunoria::records

@@ -99,6 +99,9 @@ class RecordsStore {
   void RecordCheck(const Check& check);
   void RecordHintStep(QuestionHandle question, int step, TimePoint at);
   void RecordExampleOpened(QuestionHandle question, TimePoint at);
+  // How long a question of a time attack was on screen, by a steady clock, as it leaves it (the
+  // next question dealt, or the attack's end): a missed question's time in its review.
+  void RecordTimeShown(QuestionHandle question, double seconds);
 
   // Waits until everything recorded before is written, or dropped because the store is
   // unavailable.

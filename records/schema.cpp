@@ -143,8 +143,19 @@ INSERT INTO solved_days
     AND EXISTS (SELECT 1 FROM checks AS c WHERE c.question_id = q.id AND c.correct = 1);
 )sql";
 
+// How long each question of a time attack was on screen, by a steady clock, written when it
+// leaves the screen: a missed question's time in the review, which no change of the wall clock
+// bends. Questions recorded before have none; their review derives it from the times dealt.
+constexpr const char* kVersion4 = R"sql(
+CREATE TABLE IF NOT EXISTS question_times (
+  question_id INTEGER PRIMARY KEY REFERENCES questions (id) ON DELETE CASCADE,
+  shown_seconds REAL NOT NULL
+);
+)sql";
+
 // Step i takes a file of version i to version i + 1; a new version only appends a step.
-constexpr std::array<const char*, kSchemaVersion> kSteps = {kVersion1, kVersion2, kVersion3};
+constexpr std::array<const char*, kSchemaVersion> kSteps = {kVersion1, kVersion2, kVersion3,
+                                                            kVersion4};
 
 }  // namespace
 

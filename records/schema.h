@@ -6,7 +6,7 @@
 
 namespace zunoria::records {
 
-inline constexpr int kSchemaVersion = 3;
+inline constexpr int kSchemaVersion = 4;
 
 // Thrown for a file made by a newer game, whose tables this one must not touch, or one whose
 // version no game writes.

@@ -146,8 +146,13 @@ void DefineUsableViews(Database& database) {
       "CREATE TEMP VIEW IF NOT EXISTS usable_solved_days AS "
       "SELECT mode, local_date, digit_set FROM main.solved_days WHERE typeof(mode) = 'text' AND " +
       IsDay("local_date") + " AND " + IsDigits("digit_set", true);
-  for (const std::string* view :
-       {&attacks, &questions, &checks, &found, &totals, &solve_times, &attack_days, &solved_days}) {
+  const std::string question_times =
+      "CREATE TEMP VIEW IF NOT EXISTS usable_question_times AS "
+      "SELECT question_id, shown_seconds FROM main.question_times "
+      "WHERE typeof(shown_seconds) IN ('integer', 'real') AND shown_seconds BETWEEN 0 AND " +
+      std::to_string(kLongestSolveSeconds);
+  for (const std::string* view : {&attacks, &questions, &checks, &found, &totals, &solve_times,
+                                  &attack_days, &solved_days, &question_times}) {
     database.Execute(view->c_str());
   }
 }

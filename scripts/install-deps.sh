@@ -10,6 +10,8 @@ packages=(
   # Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev does not bring along.
   qt6-charts-dev libqt6opengl6-dev
   libsqlite3-dev
+  # lupdate and lrelease, and the CMake functions that build the .qm files with them.
+  qt6-l10n-tools qt6-tools-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   qt6-translations-l10n
 )

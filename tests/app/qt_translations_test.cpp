@@ -1,5 +1,6 @@
 // Qt's own texts in Japanese: the answer box's edit menu and the standard buttons, and a game
-// that runs on in English where the translations are missing.
+// that runs on in English where the translations are missing; the player's languages choosing the
+// game's own translation.
 #include <QAction>
 #include <QDialogButtonBox>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include "app/application.h"
 #include "app/qt_translations.h"
 #include "tests/ui/window_test_support.h"
+#include "ui/dialogs/how_to_play.h"
 
 namespace zunoria {
 namespace {
@@ -40,6 +42,9 @@ class QtTranslationsTest : public QObject {
  private slots:
   void editMenu_data();
   void editMenu();
+  void language_data();
+  void language();
+  void english();
 };
 
 void QtTranslationsTest::editMenu_data() {
@@ -76,6 +81,49 @@ void QtTranslationsTest::editMenu() {
   QCOMPARE(EditMenuTexts(*form.Text2), texts);
   const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
   QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), cancel);
+}
+
+void QtTranslationsTest::language_data() {
+  QTest::addColumn<QString>("languages");  // as QLocale::uiLanguages lists them, best first
+  QTest::addColumn<QString>("chosen");
+  QTest::newRow("C locale") << "C"
+                            << "";
+  QTest::newRow("Japanese") << "ja-JP,ja-Jpan-JP,ja"
+                            << "";
+  QTest::newRow("Japanese before English") << "ja,ja-Jpan-JP,ja-JP,en"
+                                           << "";
+  QTest::newRow("English") << "en-US,en-Latn-US,en"
+                           << "en";
+  QTest::newRow("British English") << "en-GB,en-Latn-GB"
+                                   << "en";
+  QTest::newRow("untranslated before English") << "fr,fr-Latn-FR,fr-FR,en,en-Latn-US"
+                                               << "en";
+  QTest::newRow("untranslated") << "de-DE,de-Latn-DE,de"
+                                << "";
+  QTest::newRow("none") << ""
+                        << "";
+}
+
+void QtTranslationsTest::language() {
+  QFETCH(QString, languages);
+  QFETCH(QString, chosen);
+  const QStringList list = languages.split(QLatin1Char(','), Qt::SkipEmptyParts);
+  QCOMPARE(GameLanguage(list, QStringLiteral(ZUNORIA_TRANSLATIONS_BUILD_DIR)), chosen);
+  QTemporaryDir empty;
+  QCOMPARE(GameLanguage(list, empty.path()), QString());
+}
+
+// Under English the game's own texts and Qt's are English; the translators go with the test.
+void QtTranslationsTest::english() {
+  QCOMPARE(InstallTranslations({QStringLiteral("en-US"), QStringLiteral("en")},
+                               QStringLiteral(ZUNORIA_TRANSLATIONS_BUILD_DIR)),
+           QStringLiteral("en"));
+  const auto remove = qScopeGuard([] { qDeleteAll(qApp->findChildren<QTranslator*>()); });
+  HowToPlay help;
+  QCOMPARE(help.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close)->text(),
+           QStringLiteral("Close"));
+  const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
+  QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
 }
 
 }  // namespace

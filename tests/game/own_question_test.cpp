@@ -94,5 +94,40 @@ TEST(OwnQuestionTest, AMegabytePasteIsReadWhole) {
             "数字以外の文字「U+202E」が入っています。0～9の数字を４個入力してください。");
 }
 
+// What the refusal says in any language: why, and the character or the count it names.
+struct ReasonCase {
+  const char* name;
+  const char* typed;
+  OwnRefusal reason;
+  const char* shown;
+  std::size_t count;
+};
+
+class OwnRefusalTest : public ::testing::TestWithParam<ReasonCase> {};
+
+TEST_P(OwnRefusalTest, WhyAndWhat) {
+  const ReasonCase& c = GetParam();
+  const OwnQuestion read = ReadOwnQuestion(c.typed);
+  EXPECT_EQ(read.reason, c.reason);
+  EXPECT_EQ(read.shown, c.shown);
+  EXPECT_EQ(read.count, c.count);
+  EXPECT_EQ(read.refusal.empty(), c.reason == OwnRefusal::None);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, OwnRefusalTest,
+    ::testing::Values(ReasonCase{"taken", "3719", OwnRefusal::None, "", 0},
+                      ReasonCase{"bytes",
+                                 "12\xFF"
+                                 "3",
+                                 OwnRefusal::Unreadable, "", 0},
+                      ReasonCase{"letter", "12a3", OwnRefusal::NotADigit, "a", 0},
+                      ReasonCase{"unseen", "123\u202E4", OwnRefusal::NotADigit, "U+202E", 0},
+                      ReasonCase{"repeats", "1123", OwnRefusal::None, "", 0},
+                      ReasonCase{"nothing", " ", OwnRefusal::Empty, "", 0},
+                      ReasonCase{"too_few", "123", OwnRefusal::TooFew, "", 3},
+                      ReasonCase{"too_many", "123456", OwnRefusal::TooMany, "", 6}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 }  // namespace
 }  // namespace zunoria

@@ -250,6 +250,9 @@ for page in /usr/share/man/man6/zunoria.6.gz /usr/share/man/ja/man6/zunoria.6.gz
   zcat "$page" | grep -q "^\.TH ZUNORIA 6 .*\"zunoria $game_version\"" ||
     fail "$page is not the section 6 page of zunoria $game_version"
 done
+# The game's translations, which it finds relative to /usr/games.
+qm=/usr/share/zunoria/translations/zunoria_en.qm
+file -b "$qm" 2>/dev/null | grep -q '^Qt Translation file' || fail "no English translation $qm"
 docs=/usr/share/doc/$package
 changelog_version=$(zcat "$docs/changelog.Debian.gz" | dpkg-parsechangelog -l - -S Version 2>&1) ||
   fail "$docs/changelog.Debian.gz is no Debian changelog: $changelog_version"

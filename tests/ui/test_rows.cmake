@@ -1,6 +1,6 @@
 # Run after a window test's program is built: lists the program's test functions and their rows
 # (-datatags) and writes one test for each into the file ctest includes, so that the rows run side
-# by side. Called with -D program=... name=... out=... plugins=...
+# by side. Called with -D program=... name=... out=... plugins=... locale=...
 execute_process(
   COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0
     ${program} -datatags
@@ -25,7 +25,7 @@ foreach(line IN LISTS lines)
     string(APPEND tests
       "add_test([==[${name}:${part}]==] [==[${program}]==] [==[${part}]==])\n"
       "set_tests_properties([==[${name}:${part}]==] PROPERTIES"
-      " ENVIRONMENT QT_QPA_PLATFORM=offscreen"
+      " ENVIRONMENT [==[QT_QPA_PLATFORM=offscreen;${locale}]==]"
       " ENVIRONMENT_MODIFICATION [==[QT_PLUGIN_PATH=set:${plugins}]==])\n")
   endif()
 endforeach()

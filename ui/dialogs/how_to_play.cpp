@@ -48,7 +48,7 @@ HowToPlay::HowToPlay(QWidget* parent)
   Text->setFocusPolicy(Qt::StrongFocus);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
-  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral(u"閉じる"));
+  buttons->button(QDialogButtonBox::Close)->setText(tr("閉じる"));
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
 
   auto* layout = new QVBoxLayout(this);

@@ -20,6 +20,7 @@ void Recorder::QuestionDealt(const PuzzleState& state, std::string_view mode,
                              std::string_view day) {
   hintSteps_ = 0;
   if (!store_) return;
+  LeaveAttackQuestion();
   records::DealtQuestion dealt;
   dealt.digits = QuestionDigits(state);
   dealt.at = now_();
@@ -29,6 +30,12 @@ void Recorder::QuestionDealt(const PuzzleState& state, std::string_view mode,
   // The solver's answer for one question takes well under a millisecond.
   dealt.answer_count = static_cast<int>(FindAnswerClasses(state).size());
   question_ = store_->DealQuestion(dealt, day);
+  questionInAttack_ = bool(attack_);
+}
+
+void Recorder::LeaveAttackQuestion() {
+  if (!std::exchange(questionInAttack_, false) || !question_) return;
+  store_->RecordTimeShown(question_, std::chrono::duration<double>(steady_() - shownAt_).count());
 }
 
 void Recorder::Checked(std::string_view answer, std::string_view verdict, bool correct,
@@ -60,7 +67,10 @@ void Recorder::AttackStarted() {
 
 records::AttackHandle Recorder::AttackFinished(int count) {
   const records::AttackHandle finished = std::exchange(attack_, {});
-  if (store_ && finished) store_->FinishAttack(finished, count, now_());
+  if (store_ && finished) {
+    LeaveAttackQuestion();
+    store_->FinishAttack(finished, count, now_());
+  }
   return finished;
 }
 

@@ -41,16 +41,21 @@ class Recorder {
 
   void AttackStarted();
   // The attack's end with its count; returns the attack for its review (none when none was open).
+  // The question on screen then counts as shown until now.
   records::AttackHandle AttackFinished(int count);
 
   records::RecordsStore* store() const { return store_; }
 
  private:
+  // The attack's question on screen is done with: its time shown is recorded.
+  void LeaveAttackQuestion();
+
   records::RecordsStore* store_;
   Now now_;
   Steady steady_;
   records::AttackHandle attack_;
   records::QuestionHandle question_;
+  bool questionInAttack_ = false;  // question_ is the open attack's, its time still running
   std::chrono::steady_clock::time_point shownAt_{};
   int hintSteps_ = 0;
 };

@@ -55,6 +55,8 @@ class RecorderTest : public QObject {
   void attackQuestionsChecksAndTimes();
   void solveTimesComeFromTheSteadyClock_data();
   void solveTimesComeFromTheSteadyClock();
+  void missedTimesComeFromTheSteadyClock_data();
+  void missedTimesComeFromTheSteadyClock();
   void hintsExamplesAndFoundAnswers();
   void withoutAStoreNothingIsKept();
 };
@@ -127,6 +129,45 @@ void RecorderTest::solveTimesComeFromTheSteadyClock() {
   QCOMPARE(statistics.mean_solve_seconds, std::optional<double>(5.0));
   QCOMPARE(Text(file.Path(), "SELECT group_concat(seconds, ' ') FROM checks"),
            std::string("2.0 5.0"));
+}
+
+void RecorderTest::missedTimesComeFromTheSteadyClock_data() {
+  // Seconds, while each of the two questions is on screen.
+  QTest::addColumn<double>("firstMove");
+  QTest::addColumn<double>("secondMove");
+  QTest::newRow("the wall clock set back a day") << -86400.0 << 0.0;
+  QTest::newRow("the wall clock set forward 30 days") << 0.0 << 30 * 86400.0;
+  QTest::newRow("set back 1,000 days, then put right") << -1000 * 86400.0 << 1000 * 86400.0;
+}
+
+// A missed question of an attack was on screen until the next one came, the last until the
+// attack's end: seconds of the steady clock too, whatever the wall clock does between.
+void RecorderTest::missedTimesComeFromTheSteadyClock() {
+  QFETCH(double, firstMove);
+  QFETCH(double, secondMove);
+  RecordsFile file;
+  records::RecordsStore store(file.Path());
+  double wall = 0;
+  double steady = 1000;
+  Recorder recorder(
+      &store, [&wall] { return At(wall); }, [&steady] { return SteadyAt(steady); });
+  recorder.AttackStarted();
+  recorder.QuestionDealt(Question("1234"));
+  wall += firstMove;
+  steady += 7;
+  recorder.QuestionDealt(Question("3478"));
+  wall += secondMove;
+  steady += 5;
+  const records::AttackHandle attack = recorder.AttackFinished(0);
+  // Whatever comes after the attack leaves its last question's time as it was.
+  steady += 40;
+  recorder.QuestionDealt(Question("1357"));
+
+  const std::vector<records::ReviewItem> review = store.Review(attack);
+  QCOMPARE(review.size(), 2u);
+  QVERIFY(!review[0].solved);
+  QCOMPARE(review[0].seconds, std::optional<double>(7.0));
+  QCOMPARE(review[1].seconds, std::optional<double>(5.0));
 }
 
 void RecorderTest::hintsExamplesAndFoundAnswers() {
