@@ -27,6 +27,8 @@ inline constexpr std::string_view kTimeAttack = "time_attack";
 // Today's five, played for the day's result; and played again once the day is completed.
 inline constexpr std::string_view kDailyFive = "daily_five";
 inline constexpr std::string_view kDailyPractice = "daily_practice";
+// A question the player chose from 問題一覧, played freely.
+inline constexpr std::string_view kChosen = "chosen";
 }  // namespace mode
 
 // Names a question or an attack recorded in this run, before the store has written it. Zero

@@ -53,6 +53,11 @@ PlayModes::Dealt PlayModes::Deal(PuzzleState& state, QuestionDealer& dealer, boo
     fromDealer_ = true;
     return {NewQuestion(state, dealer), records::mode::kTimeAttack, {}};
   }
+  if (chosen_) {
+    const std::string digits = std::move(*chosen_);
+    chosen_.reset();
+    return {PoseQuestion(state, digits), records::mode::kChosen, {}};
+  }
   if (own_) {
     const std::string digits = std::move(*own_);
     own_.reset();
@@ -80,6 +85,7 @@ void PlayModes::AttackStarting() {
   daily_->Abandon();   // also one still preparing
   dailyStarting_ = false;
   own_.reset();
+  chosen_.reset();
   menu_.mDaily->setEnabled(false);
   menu_.mDailyResult->setEnabled(false);
   menu_.mOwn->setEnabled(false);
@@ -92,6 +98,7 @@ void PlayModes::AttackEnded() {
 
 void PlayModes::StartDailyFive() {
   own_.reset();
+  chosen_.reset();
   daily_->Abandon();  // started again from the first
   dailyStarting_ = false;
   daily_->Prepare([this] {
@@ -112,9 +119,18 @@ void PlayModes::OpenOwnQuestion() {
   connect(dialog, &OwnQuestionDialog::questionChosen, this, [this](const QString& digits) {
     daily_->Abandon();
     dailyStarting_ = false;
+    chosen_.reset();
     own_ = digits.toStdString();
     emit dealRequested();
   });
+}
+
+void PlayModes::PlayChosen(const QString& digits) {
+  daily_->Abandon();
+  dailyStarting_ = false;
+  own_.reset();
+  chosen_ = digits.toStdString();
+  emit dealRequested();
 }
 
 void PlayModes::OpenHelp() {

@@ -52,6 +52,9 @@ class PlayModes : public QObject {
 
   void StartDailyFive();
   void OpenOwnQuestion();
+  // A question chosen from 問題一覧, four digits such as "1234": dealt next, as free play with
+  // its records under a mode of its own; today's five or a replay under way ends.
+  void PlayChosen(const QString& digits);
   void OpenHelp();
   // Whether the missed questions of an attack are being played again, which a question of the
   // player's own would end.
@@ -81,7 +84,8 @@ class PlayModes : public QObject {
   DailyFivePlay* const daily_;
   bool dailyStarting_ = false;
   bool replaying_ = false;
-  std::optional<std::string> own_;  // the player's question, until dealt
+  std::optional<std::string> own_;     // the player's question, until dealt
+  std::optional<std::string> chosen_;  // the one chosen from 問題一覧, until dealt
   bool fromDealer_ = true;
 };
 

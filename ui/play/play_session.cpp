@@ -172,6 +172,7 @@ QuestionMapWindow* PlaySession::OpenQuestionMap() {
   if (map_) map_->close();
   map_ = zunoria::OpenQuestionMap(records_ ? &records_->store() : nullptr, modes_->SettingsFile(),
                                   &window_);
+  connect(map_, &QuestionMapWindow::questionChosen, modes_, &PlayModes::PlayChosen);
   return map_;
 }
 

@@ -1,11 +1,15 @@
 // 問題一覧 over a real records file: every question a tile in its level's group, each tile's
-// state and count as the store and the solver have them, the totals, a tile chosen with Enter,
+// state and count as the store and the solver have them, the totals, a tile chosen with Enter
+// and played in the main window,
 // the keys that walk the tiles and what a screen reader hears of them, the window's size kept,
 // and its colours' contrast on a light and a dark desktop.
 #include <QAccessible>
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -22,8 +26,12 @@
 #include "tests/ui/records_test_support.h"
 #include "ui/look/map_palette.h"
 #include "ui/look/text_colour.h"
+#include "ui/menu/menu_window.h"
+#include "ui/play/play_modes.h"
+#include "ui/records/game_records.h"
 #include "ui/records/question_map_window.h"
 #include "ui/records/question_tile.h"
+#include "ui/window/form1.h"
 
 namespace zunoria {
 namespace {
@@ -225,6 +233,72 @@ class QuestionMapWindowTest : public QObject {
     QCOMPARE(QApplication::focusWidget(), tiles.front());
     QTest::keyClick(tiles.front(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), tiles[1]);
+  }
+
+  // From the main window's menu: Enter on a tile closes the window and deals that question as
+  // free play, recorded under a mode of its own; 解答例 and the hint work on it; once solved,
+  // its tile shows so at the next opening.
+  void playedFromTheMainWindow() {
+    const std::filesystem::path records =
+        dir_->filePath(QStringLiteral("game.sqlite3")).toStdString();
+    Form1 form(settings_, QuestionDealer(7));
+    form.KeepRecords(records);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    form.Menu().mMap->trigger();
+    QuestionMapWindow* window = form.findChild<QuestionMapWindow*>();
+    QVERIFY(window && Loaded(window));
+    QCOMPARE(QApplication::activeModalWidget(), window);
+    QuestionTile* tile = nullptr;
+    for (QuestionTile* candidate : window->tiles()) {
+      const TileFacts& facts = candidate->Facts();
+      if (facts.state == TileState::Unseen && facts.answers > 1 &&
+          facts.digits != form.Text1->text()) {
+        tile = candidate;
+        break;
+      }
+    }
+    QVERIFY(tile);
+    const QString digits = tile->Facts().digits;
+    const QPointer<QuestionMapWindow> open = window;
+    tile->setFocus();
+    QTest::keyClick(tile, Qt::Key_Return);
+    QTRY_VERIFY(!open);
+    QCOMPARE(form.Text1->text(), digits);
+    QVERIFY(!form.Modes().FromDealer());
+
+    form.Menu().mAnswer->trigger();
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    const std::string answer = SimplestAnswer(form.State());
+    QVERIFY2(box->text().startsWith(QString::fromStdString(answer)), qPrintable(box->text()));
+    box->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+    form.Menu().mHint->trigger();
+    box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QVERIFY(!box->text().isEmpty());
+    box->close();
+    QTRY_VERIFY(!QApplication::activeModalWidget());
+
+    form.Text2->setText(QString::fromStdString(answer));
+    form.Command1->click();
+    QCOMPARE(form.Label1->text(), QStringLiteral(u"正解"));
+    // Kept under its own mode.
+    const auto chosen = form.Records()->store().SolvedByDay(records::mode::kChosen);
+    QCOMPARE(chosen.size(), std::size_t(1));
+    QCOMPARE(chosen[0].digit_sets, std::vector<std::string>{digits.toStdString()});
+
+    form.Menu().mMap->trigger();
+    window = form.findChild<QuestionMapWindow*>();
+    QVERIFY(window && Loaded(window));
+    const TileFacts& now = window->Tile(digits)->Facts();
+    QCOMPARE(now.state, TileState::Solved);
+    QCOMPARE(now.found, 1);
+    QVERIFY(window->Tile(digits)->accessibleName().endsWith(
+        QStringLiteral(u"、解いた、見つけた解答 1/%1").arg(now.answers)));
+    QCOMPARE(window->Totals().solved, 1);
+    window->close();
   }
 
   // Resized and moved, the window opens so the next time, from its own section of the
