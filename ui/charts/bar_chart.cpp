@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QGraphicsLayout>
 #include <QLegend>
+#include <QScopedValueRollback>
 #include <QValueAxis>
 
 namespace zunoria {
@@ -73,20 +74,27 @@ void BarChart::SetBars(const QStringList& categories, const std::vector<BarValue
   chart()->addAxis(y_, Qt::AlignLeft);
   series_->attachAxis(y_);
   shownFrom_ = -1;
-  FitMinimumWidth();
+  FitMinimumSize();
   Fit();
   FollowLook();
 }
 
-void BarChart::FitMinimumWidth() {
-  if (timeLine_ || !series_) return;
-  // n categories share the plot's width as n + 1 ticks' spaces; left of the plot are the value
-  // axis's title and labels, and the margins.
+void BarChart::FitMinimumSize() {
+  if (!series_) return;
+  // n categories share the plot's width as n + 1 ticks' spaces (a time line shows at least one
+  // of them); left of the plot are the value axis's title and labels, and the margins.
   const QFontMetricsF metrics(font());
   const qreal values = metrics.horizontalAdvance(QString::number(std::ceil(highest_)));
   const qreal axis = 2 * metrics.height() + values + 48;
-  const qreal plot = static_cast<qreal>(categories_.size() + 1) * LabelRoom(metrics, categories_);
+  const qsizetype shown = timeLine_ ? 1 : categories_.size();
+  const qreal plot = static_cast<qreal>(shown + 1) * LabelRoom(metrics, categories_);
   setMinimumWidth(std::max(kMinimumWidth, static_cast<int>(std::ceil(axis + plot))));
+  // Over and under the plot are the title, the category labels and the legend, each a line and
+  // its padding; the plot is as tall as the value axis's title, which stands on its side beside
+  // it, and a line more.
+  const qreal around = 5 * metrics.height() + 32;
+  const qreal upright = metrics.horizontalAdvance(y_->titleText()) + metrics.height();
+  setMinimumHeight(std::max(kMinimumHeight, static_cast<int>(std::ceil(around + upright))));
 }
 
 void BarChart::SayEmpty(const QString& why) {
@@ -96,7 +104,10 @@ void BarChart::SayEmpty(const QString& why) {
 }
 
 void BarChart::Fit() {
-  if (!series_) return;
+  // A new range lays the chart out again at once, and its new plot area may ask for the other
+  // range, and so on: the labels are fitted to the room the chart had when it asked.
+  if (!series_ || fitting_) return;
+  const QScopedValueRollback<bool> busy(fitting_, true);
   const QFontMetricsF metrics(font());
   const QRectF plot = chart()->plotArea();
   // Before the first layout the plot area is empty: everything is shown until the room is known.
@@ -179,7 +190,7 @@ void BarChart::changeEvent(QEvent* event) {
     FollowLook();
     if (event->type() == QEvent::FontChange) {
       shownFrom_ = -1;
-      FitMinimumWidth();
+      FitMinimumSize();
       Fit();
     }
   }

@@ -41,8 +41,9 @@ class BarChart : public QChartView {
   void FollowLook();
   // Fits the labels to the plot area the chart now has.
   void Fit();
-  // The width that holds every category's label, for a chart that shows them all.
-  void FitMinimumWidth();
+  // The size that holds every category's label for a chart that shows them all (one for a time
+  // line), and the value axis's title whole.
+  void FitMinimumSize();
 
   const QString title_;
   QStringList categories_;
@@ -53,6 +54,7 @@ class BarChart : public QChartView {
   QBarCategoryAxis* x_ = nullptr;
   QValueAxis* y_ = nullptr;
   qsizetype shownFrom_ = -1;
+  bool fitting_ = false;
 };
 
 }  // namespace zunoria

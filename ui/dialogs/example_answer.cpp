@@ -7,7 +7,6 @@
 #include "game/difficulty.h"
 #include "game/solver.h"
 #include "info/game_facts.h"
-#include "ui/look/fonts.h"
 #include "ui/look/utf8_text.h"
 
 namespace zunoria {
@@ -53,7 +52,6 @@ QMessageBox* ShowAnswerHelp(QWidget* owner, const QString& title, const QString&
   box->setObjectName(objectName);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
-  box->setFont(ControlFont());
   box->show();
   return box;
 }

@@ -9,8 +9,7 @@
 
 #include "info/game_facts.h"
 #include "ui/look/app_icon.h"
-#include "ui/look/fonts.h"
-#include "ui/look/twips.h"
+#include "ui/look/display_look.h"
 #include "ui/look/utf8_text.h"
 
 namespace zunoria {
@@ -36,7 +35,6 @@ HowToPlay::HowToPlay(QWidget* parent)
   // does not.
   setWindowModality(Qt::ApplicationModal);
   setWindowIcon(AppIcon());
-  setFont(ControlFont());
   Text->setObjectName(QStringLiteral("txtHowToPlay"));
   Text->setAccessibleName(windowTitle());
   Text->setMarkdown(HowToPlayText());
@@ -54,7 +52,7 @@ HowToPlay::HowToPlay(QWidget* parent)
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(Text);
   layout->addWidget(buttons);
-  resize(TwipsSize(7200, 6000));
+  resize(DisplayLook().Size({7200, 6000}));
   Text->setFocus();
 }
 

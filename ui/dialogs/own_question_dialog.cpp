@@ -11,7 +11,6 @@
 #include "game/own_question.h"
 #include "info/game_facts.h"
 #include "ui/look/app_icon.h"
-#include "ui/look/fonts.h"
 #include "ui/look/utf8_text.h"
 
 namespace zunoria {
@@ -26,7 +25,6 @@ OwnQuestionDialog::OwnQuestionDialog(QWidget* parent, const QString& note)
   setWindowTitle(Utf8Text(facts::Caption("mOwn")));
   setWindowIcon(AppIcon());
   setWindowModality(Qt::ApplicationModal);
-  setFont(ControlFont());
 
   auto* prompt = new QLabel(tr("0～9の数字を４個入力してください（同じ数字も使えます）"), this);
   prompt->setBuddy(Input);

@@ -27,7 +27,10 @@ PlaySession::PlaySession(QWidget& window, QLabel& label, TimeAttackView& view, M
       dealer_(dealer),
       best_(best),
       modes_(new PlayModes(window, label, menu, std::move(settingsFile),
-                           [this] { return records_ ? &records_->store() : nullptr; })),
+                           [this] {
+                             GameRecords* records = Records();
+                             return records ? &records->store() : nullptr;
+                           })),
       view_(view) {
   connect(modes_, &PlayModes::dealRequested, this, [this] {
     // Today's five or the player's own question comes instead.
@@ -39,6 +42,8 @@ PlaySession::PlaySession(QWidget& window, QLabel& label, TimeAttackView& view, M
 }
 
 std::string PlaySession::Deal() {
+  // Opened before the deal, so that the question leaving the screen is kept as it was.
+  Records();
   const bool attack = TimeAttackRunning(state_);
   if (replayNotice_) {
     replayNotice_ = false;
@@ -89,7 +94,7 @@ void PlaySession::EndReplay(bool notice) {
 
 void PlaySession::Checked(const std::string& answer, const std::string& verdict, bool correct) {
   const std::string form = correct ? found_.Record(answer) : std::string();
-  if (records_) records_->recorder().Checked(answer, verdict, correct, form);
+  if (Records()) records_->recorder().Checked(answer, verdict, correct, form);
 }
 
 void PlaySession::CheckShown(bool correct) {
@@ -120,6 +125,7 @@ QString PlaySession::NextNote() const {
 }
 
 void PlaySession::AttackStarting() {
+  Records();
   // The attack takes the label and the window; what was played again is left.
   replay_.clear();
   replayCount_ = 0;
@@ -131,19 +137,19 @@ void PlaySession::AttackStarting() {
 
 void PlaySession::AttackDealt() {
   hints_.Restart();
-  if (records_) records_->recorder().QuestionDealt(state_, records::mode::kTimeAttack);
+  if (Records()) records_->recorder().QuestionDealt(state_, records::mode::kTimeAttack);
 }
 
 void PlaySession::AttackEnded() { modes_->AttackEnded(); }
 
 void PlaySession::AttackRecorded() {
-  if (records_) records_->AttackEnded(state_.OK_CNT);
+  if (Records()) records_->AttackEnded(state_.OK_CNT);
 }
 
 void PlaySession::ShowExampleAnswer() {
   modes_->Daily().HelpShown(true);
   QMessageBox* box = OpenExampleAnswer(&window_, state_, found_);
-  if (!records_) return;
+  if (!Records()) return;
   records_->recorder().ExampleOpened();
   // The answers found in earlier runs are marked too, as soon as the store has them.
   box->setText(ExampleAnswerText(state_, found_) + QStringLiteral(u"\n読み込み中…"));
@@ -159,18 +165,19 @@ void PlaySession::ShowExampleAnswer() {
 }
 
 void PlaySession::ShowNextHint() {
-  if (records_) records_->recorder().HintShown();
+  if (Records()) records_->recorder().HintShown();
   modes_->Daily().HelpShown(false);
   ShowHint(&window_, state_, hints_);
 }
 
 void PlaySession::OpenStatistics() {
-  if (records_) records_->OpenStatistics();
+  if (Records()) records_->OpenStatistics();
 }
 
 QuestionMapWindow* PlaySession::OpenQuestionMap() {
   if (map_) map_->close();
-  map_ = zunoria::OpenQuestionMap(records_ ? &records_->store() : nullptr, modes_->SettingsFile(),
+  GameRecords* records = Records();
+  map_ = zunoria::OpenQuestionMap(records ? &records->store() : nullptr, modes_->SettingsFile(),
                                   &window_);
   connect(map_, &QuestionMapWindow::questionChosen, modes_, &PlayModes::PlayChosen);
   return map_;
@@ -189,16 +196,25 @@ void PlaySession::Replay(const QStringList& digits) {
 }
 
 void PlaySession::KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait) {
-  if (records_) return;
+  if (records_ || waiting_) return;
+  waiting_ = WaitingRecords{std::move(file), busyWait, state_, records::Clock::now(),
+                            std::chrono::steady_clock::now()};
+}
+
+GameRecords* PlaySession::Records() {
+  if (records_ || !waiting_) return records_;
+  WaitingRecords waiting = std::move(*waiting_);
+  waiting_.reset();
   records::RecordsStore::Options options = LoggingOptions();
-  options.busy_timeout = busyWait;
-  records_ = new GameRecords(window_, std::move(file), std::move(options));
-  records_->recorder().QuestionDealt(state_);
+  options.busy_timeout = waiting.busyWait;
+  records_ = new GameRecords(window_, std::move(waiting.file), std::move(options));
+  records_->recorder().QuestionDealt(waiting.question, waiting.at, waiting.steadyAt);
   connect(records_, &GameRecords::replayRequested, this, &PlaySession::Replay);
   // The best count shown is also never below the best attack recorded, should the settings
   // file have lost it.
   connect(records_, &GameRecords::bestRecorded, &best_, &BestCount::Raise);
   records_->LookUpBest();
+  return records_;
 }
 
 }  // namespace zunoria

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include <QObject>
@@ -17,6 +18,7 @@
 #include "game/hint.h"
 #include "game/puzzle_state.h"
 #include "game/question.h"
+#include "records/record_types.h"
 
 class QLabel;
 class QWidget;
@@ -67,11 +69,17 @@ class PlaySession : public QObject {
   QuestionMapWindow* OpenQuestionMap();
   // Plays these questions one after another, each dealt by 次>, outside the time attack.
   void Replay(const QStringList& digits);
-  // busyWait: how long a write waits for another copy of the game to let go of the file.
+  // From now on keeps the records in file. The store opens only once there is more to keep than
+  // the question on screen, or something to read: at the first check, hint, 解答例, deal, time
+  // attack, 成績, today's five or look at the best count in the menu, or at Records(); a game
+  // started and left alone maps none of SQLite. The question on screen is kept then, with the
+  // moment it was noted here. busyWait: how long a write waits for another copy of the game to
+  // let go of the file.
   void KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait);
 
   PlayModes& Modes() const { return *modes_; }
-  GameRecords* Records() const { return records_; }
+  // The records, their store opened now if it was waiting; null before KeepRecords.
+  GameRecords* Records();
 
  signals:
   // A question is waiting: the window should deal it now, as 次> does.
@@ -84,6 +92,15 @@ class PlaySession : public QObject {
   QuestionDealer& dealer_;
   BestCount& best_;
   GameRecords* records_ = nullptr;
+  // What KeepRecords was told while the store waits to open, and the question then on screen.
+  struct WaitingRecords {
+    std::filesystem::path file;
+    std::chrono::milliseconds busyWait;
+    PuzzleState question;
+    records::TimePoint at;
+    std::chrono::steady_clock::time_point steadyAt;
+  };
+  std::optional<WaitingRecords> waiting_;
   PlayModes* const modes_;
   FoundAnswers found_;  // the answers the player has found this run
   HintClimb hints_;     // where the hint ladder stands on the question on screen

@@ -10,6 +10,21 @@
 #include "ui/menu/menu_window.h"
 
 namespace zunoria {
+namespace {
+
+Rgb PhaseColour(CountdownPhase phase) {
+  switch (phase) {
+    case CountdownPhase::kLeadIn:
+      return kLeadInColour;
+    case CountdownPhase::kTimed:
+      return kCountdownColour;
+    case CountdownPhase::kHurry:
+      return kHurryColour;
+  }
+  return kCountdownColour;
+}
+
+}  // namespace
 
 TimeAttackView::TimeAttackView(QLabel& label3, QTimer& timer1, MenuWindow& menu)
     : QObject(label3.window()), label3_(label3), timer1_(timer1), menu_(menu) {
@@ -23,8 +38,8 @@ void TimeAttackView::Begin() {
 
 void TimeAttackView::Show(const TimeAttackStep& step) {
   lent_ = false;
-  if (step.colour) {
-    colour_ = *step.colour;
+  if (step.phase) {
+    colour_ = PhaseColour(*step.phase);
     ShowColour();
   }
   if (step.label) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "game/time_attack.h"
+#include "ui/look/text_colour.h"
 
 class QLabel;
 class QTimer;

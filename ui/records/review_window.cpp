@@ -10,7 +10,7 @@
 #include "game/difficulty.h"
 #include "game/question.h"
 #include "game/solver.h"
-#include "ui/look/fonts.h"
+#include "ui/look/display_look.h"
 #include "ui/records/recorder.h"
 
 namespace zunoria {
@@ -58,7 +58,6 @@ ReviewWindow::ReviewWindow(const QString& heading, const std::vector<records::Re
     : QDialog(owner), table_(new QTableWidget(this)), again_(new QPushButton(this)) {
   setObjectName(QStringLiteral("frmReview"));
   setWindowTitle(QStringLiteral(u"振り返り"));
-  setFont(ControlFont());
 
   auto* title = new QLabel(heading, this);
   title->setObjectName(QStringLiteral("reviewHeading"));
@@ -120,7 +119,7 @@ ReviewWindow::ReviewWindow(const QString& heading, const std::vector<records::Re
   layout->addWidget(table_);
   layout->addWidget(summary);
   layout->addWidget(buttons);
-  resize(520, 360);
+  resize(LookSize({520, 360}));
 }
 
 ReviewWindow* OpenReview(const QString& heading, const std::vector<records::ReviewItem>& items,

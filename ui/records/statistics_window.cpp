@@ -13,6 +13,10 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTimer>
@@ -24,8 +28,7 @@
 #include "records/records_store.h"
 #include "ui/charts/charts_loader.h"
 #include "ui/charts/statistics_charts.h"
-#include "ui/look/fonts.h"
-#include "ui/look/screen_fit.h"
+#include "ui/look/display_look.h"
 #include "ui/records/csv_export_job.h"
 #include "ui/records/daily_five_record.h"
 #include "ui/records/review_window.h"
@@ -210,7 +213,6 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
       export_(new QPushButton(QStringLiteral(u"CSVに書き出す..."), this)) {
   setObjectName(QStringLiteral("frmStatistics"));
   setWindowTitle(QStringLiteral(u"成績"));
-  setFont(ControlFont());
 
   figures_->setObjectName(QStringLiteral("figures"));
   figures_->setAccessibleName(QStringLiteral(u"成績の数字"));
@@ -238,7 +240,7 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
   layout->addWidget(tabs_);
   layout->addWidget(status_);
   layout->addWidget(buttons);
-  resize(560, 600);
+  resize(LookSize({560, 600}));
 
   // Read on the store's thread: a long history, or another copy holding the file, keeps the
   // window saying 読み込み中 a little longer, never frozen.
@@ -306,7 +308,16 @@ void StatisticsWindow::ShowCharts() {
   }
   chartsLayout->addWidget(attacksChart_);
   chartsLayout->addWidget(solveTimeChart_);
-  tabs_->addTab(charts, QStringLiteral(u"グラフ"));
+  // Each chart keeps the room its labels need; a screen too small for both at a large display
+  // size scrolls them rather than the window running off the screen.
+  auto* chartsPage = new QScrollArea();
+  chartsPage->setObjectName(QStringLiteral("chartsPage"));
+  chartsPage->setWidgetResizable(true);
+  chartsPage->setFrameShape(QFrame::NoFrame);
+  // The charts themselves take the focus, for a screen reader to read their summaries.
+  chartsPage->setFocusPolicy(Qt::NoFocus);
+  chartsPage->setWidget(charts);
+  tabs_->addTab(chartsPage, QStringLiteral(u"グラフ"));
   QTimer::singleShot(0, this, &StatisticsWindow::ShowLists);
 }
 
@@ -346,6 +357,13 @@ void StatisticsWindow::ShowLists() {
   tabs_->addTab(PageOrNothingYet(completed_, nullptr, statistics.completed_questions.empty(),
                                  QStringLiteral(u"解答をすべて見つけた問題はまだありません。")),
                 QStringLiteral(u"全解答を見つけた問題"));
+
+  // Every page's name stays in sight unless the screen is too narrow for them all.
+  if (const QScreen* room = screen()) {
+    const int frame = 2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth) * 4;
+    if (tabs_->tabBar()->sizeHint().width() + frame > room->availableGeometry().width())
+      tabs_->setUsesScrollButtons(true);
+  }
 
   // A long history's every attack goes in a share at a time, the window answering between.
   attacks_ = std::move(answer_->attacks);
@@ -433,7 +451,6 @@ void StatisticsWindow::ExportTo(const QString& file) {
 StatisticsWindow* OpenStatistics(records::RecordsStore& store, QWidget* owner) {
   auto* window = new StatisticsWindow(store, records::Clock::now(), owner);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  FitToScreen(*window);
   window->show();
   return window;
 }

@@ -53,7 +53,10 @@ void DisplaySizer::FitNewScreen() {
 
 void DisplaySizer::Load() {
   chosen_ = LoadDisplaySize(settingsFile_);
-  ApplyFitting();
+  // Drawn even at the size the window was made at: the look of the other windows starts here.
+  shown_ = TwipScale(std::min(chosen_, LargestFitting()));
+  apply_(shown_);
+  ShowInMenu();
 }
 
 void DisplaySizer::Choose(int percent) {

@@ -23,6 +23,7 @@
 #include "ui/keypad/key_face.h"
 #include "ui/keypad/keypad.h"
 #include "ui/look/app_icon.h"
+#include "ui/look/display_look.h"
 #include "ui/look/fonts.h"
 #include "ui/look/twips.h"
 #include "ui/look/utf8_text.h"
@@ -126,6 +127,8 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(session_, &PlaySession::dealRequested, this, &Form1::Next);
   connect(menu_.get(), &MenuWindow::statisticsRequested, session_, &PlaySession::OpenStatistics);
   connect(menu_.get(), &MenuWindow::mapRequested, session_, &PlaySession::OpenQuestionMap);
+  // The menu's best count is never below the best recorded, which the store tells.
+  connect(menu_->mpop, &QMenu::aboutToShow, session_, &PlaySession::Records);
   connect(best_, &BestCount::Changed, menu_.get(), &MenuWindow::ShowBestCount);
   // Another copy of the game may have stored a better count since this one started.
   connect(menu_->mpop, &QMenu::aboutToShow, best_, &BestCount::Refresh);
@@ -150,7 +153,7 @@ KeyButton* Form1::Picture1(int index) const { return keypad_->Key(index); }
 
 PlayModes& Form1::Modes() const { return session_->Modes(); }
 
-GameRecords* Form1::Records() const { return session_->Records(); }
+GameRecords* Form1::Records() { return session_->Records(); }
 
 void Form1::Open() {
   Label1->setText(Utf8Text(kInstruction));
@@ -261,6 +264,8 @@ void Form1::Apply(const TimeAttackStep& step) {
 
 void Form1::ApplyScale(TwipScale scale) {
   layout_.Apply(scale);
+  // The other windows, and the boxes Qt opens, at the same size.
+  SetDisplayLook(scale);
   keypad_->SetScale(scale);
   setFixedSize(scale.WindowSize());
   menu_->SetScale(scale);

@@ -78,8 +78,8 @@ class Form1 : public QWidget {
   // The same with a write's wait for another copy of the game other than the game's own, for a
   // test that would otherwise sit it out.
   void KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait);
-  // Null until KeepRecords.
-  GameRecords* Records() const;
+  // Null until KeepRecords; the store opens now if it was waiting (PlaySession::KeepRecords).
+  GameRecords* Records();
   // Stores the window's position and the best count, as the closing step does first; a best
   // count another copy of the game stored meanwhile is kept, and remembered from then on. While
   // another copy holds the file, the values are kept and saved again a little later.

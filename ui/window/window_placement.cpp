@@ -58,27 +58,6 @@ std::optional<QPoint> StoredPosition(std::string_view xposText, std::string_view
   return QPoint(*x, *y);
 }
 
-std::optional<QPoint> OnScreenPosition(const QRect& frame, const QList<QRect>& screens) {
-  const QRect* home = nullptr;
-  long long largest = 0;
-  for (const QRect& screen : screens) {
-    const QRect shared = screen.intersected(frame);
-    const long long area = static_cast<long long>(shared.width()) * shared.height();
-    if (area > largest) {
-      largest = area;
-      home = &screen;
-    }
-  }
-  if (!home) return std::nullopt;
-  // Within the screen where it fits, else at the screen's left (top) edge.
-  const auto edge = [](int start, int extent, int screenStart, int screenExtent) {
-    const int last = screenStart + screenExtent - extent;
-    return last < screenStart ? screenStart : std::clamp(start, screenStart, last);
-  };
-  return QPoint(edge(frame.left(), frame.width(), home->left(), home->width()),
-                edge(frame.top(), frame.height(), home->top(), home->height()));
-}
-
 std::optional<QPoint> PositionToStore(bool platformKnowsPosition, bool positionStored,
                                       const QPoint& actual, const QPoint& centred) {
   if (platformKnowsPosition) return actual;

@@ -12,6 +12,7 @@
 #include <QSize>
 
 #include "settings/settings_record.h"
+#include "ui/look/screen_fit.h"
 
 class QWidget;
 
@@ -25,11 +26,6 @@ int CentredEdgeTwips(double screenTwips, double outerTwips);
 // The stored frame position, converted to pixels; nothing when a coordinate is too large to be
 // a window position at all.
 std::optional<QPoint> StoredPosition(std::string_view xposText, std::string_view yposText);
-
-// Where a window whose frame would stand at frame opens: moved the least that puts the whole
-// frame on the screen area holding most of it (the top left corner first, where the title bar
-// is, should the frame be larger); nothing when no part of it is on any screen.
-std::optional<QPoint> OnScreenPosition(const QRect& frame, const QList<QRect>& screens);
 
 // The frame position the closing step stores: the window's own where the platform tells it;
 // elsewhere (Wayland) none when one is stored already, so a good one is never replaced by a

@@ -29,9 +29,9 @@ TimeAttackStep Label(const char* text, bool stopTimer = false) {
   return step;
 }
 
-TimeAttackStep Colour(Rgb colour) {
+TimeAttackStep Phase(CountdownPhase phase) {
   TimeAttackStep step;
-  step.colour = colour;
+  step.phase = phase;
   return step;
 }
 
@@ -43,6 +43,8 @@ class TimeAttackViewTest : public QObject {
  private slots:
   void beginAndEndSetTheMenuAndTheClock();
   void labelDescribedByItsText();
+  void eachPhaseHasItsColour_data();
+  void eachPhaseHasItsColour();
   void colourFollowsThePalette();
 };
 
@@ -69,14 +71,34 @@ void TimeAttackViewTest::labelDescribedByItsText() {
   w.view.Show(Label("3"));
   QCOMPARE(w.label3->text(), QStringLiteral("3"));
   QCOMPARE(w.label3->accessibleDescription(), QStringLiteral("3"));
-  w.view.Show(Colour(kHurryColour));  // no label: the text stays
+  w.view.Show(Phase(CountdownPhase::kHurry));  // no label: the text stays
   QCOMPARE(w.label3->text(), QStringLiteral("3"));
+}
+
+void TimeAttackViewTest::eachPhaseHasItsColour_data() {
+  QTest::addColumn<CountdownPhase>("phase");
+  QTest::addColumn<QColor>("colour");
+  QTest::newRow("lead-in blue") << CountdownPhase::kLeadIn << QColor(0, 0, 255);
+  QTest::newRow("timed minute black") << CountdownPhase::kTimed << QColor(0, 0, 0);
+  QTest::newRow("hurry red") << CountdownPhase::kHurry << QColor(255, 0, 0);
+}
+
+void TimeAttackViewTest::eachPhaseHasItsColour() {
+  QFETCH(CountdownPhase, phase);
+  QFETCH(QColor, colour);
+  Window w;
+  QPalette light = w.window.palette();
+  light.setColor(QPalette::Window, Qt::white);
+  light.setColor(QPalette::WindowText, Qt::black);
+  w.window.setPalette(light);
+  w.view.Show(Phase(phase));
+  QCOMPARE(LabelColour(w), colour);
 }
 
 void TimeAttackViewTest::colourFollowsThePalette() {
   Window w;
   const QColor before = LabelColour(w);
-  w.view.Show(Colour(kLeadInColour));
+  w.view.Show(Phase(CountdownPhase::kLeadIn));
   const auto meant = [&w] {
     const QPalette& own = w.window.palette();
     return TextColourOn(kLeadInColour, own.color(QPalette::Window),

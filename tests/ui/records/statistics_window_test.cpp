@@ -3,6 +3,7 @@
 // questions, and the CSV export through its file dialog, off the window's thread with its
 // progress and cancel button, and its failures in words.
 #include "ui/records/statistics_window.h"
+#include "ui/look/display_look.h"
 
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -479,18 +480,24 @@ void StatisticsWindowTest::todaysFiveStreak() {
 void StatisticsWindowTest::tickLabelsWhole_data() {
   QTest::addColumn<bool>("desktopFont");
   QTest::addColumn<bool>("smallest");
-  QTest::newRow("default size") << false << false;
-  QTest::newRow("smallest size") << false << true;
+  QTest::addColumn<int>("percent");  // the display size
+  QTest::newRow("default size") << false << false << 100;
+  QTest::newRow("smallest size") << false << true << 100;
   // qt6ct gives the application a 12-point face and its own palette; the charts took both.
-  QTest::newRow("qt6ct's 12-point face, default size") << true << false;
-  QTest::newRow("qt6ct's 12-point face, smallest size") << true << true;
+  QTest::newRow("qt6ct's 12-point face, default size") << true << false << 100;
+  QTest::newRow("qt6ct's 12-point face, smallest size") << true << true << 100;
+  QTest::newRow("150 %, smallest size") << false << true << 150;
+  QTest::newRow("200 %, default size") << false << false << 200;
+  QTest::newRow("200 %, smallest size") << false << true << 200;
 }
 
 void StatisticsWindowTest::tickLabelsWhole() {
   QFETCH(bool, desktopFont);
   QFETCH(bool, smallest);
+  QFETCH(int, percent);
   const QFont appFont = QApplication::font();
   const QPalette appPalette = QApplication::palette();
+  if (percent != 100) SetDisplayLook(TwipScale(percent));
   if (desktopFont) {
     QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 12));
     QPalette dark;
@@ -526,6 +533,7 @@ void StatisticsWindowTest::tickLabelsWhole() {
              qPrintable(DrawnTexts(View(window->solveTimeChart())).join(u'|')));
   }
   delete window;
+  if (percent != 100) SetDisplayLook(TwipScale());
   QApplication::setFont(appFont);
   QApplication::setPalette(appPalette);
 }
