@@ -157,6 +157,8 @@ void DefineUsableViews(Database& database) {
   }
 }
 
+std::string StoredTimeCondition(const std::string& column) { return IsTime(column); }
+
 std::int64_t CountUnusableSummaryRows(Database& database) {
   return database.QueryInteger(
       "SELECT (SELECT COUNT(*) FROM main.attacks) - (SELECT COUNT(*) FROM usable_attacks) "

@@ -10,6 +10,7 @@
 #include "info/game_facts.h"
 #include "ui/look/app_icon.h"
 #include "ui/look/display_look.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 
 namespace zunoria {
@@ -30,7 +31,7 @@ HowToPlay::HowToPlay(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       Text(new QTextBrowser(this)) {
   setObjectName(kObjectName);
-  setWindowTitle(Utf8Text(facts::Caption("mHelp")));
+  setWindowTitle(MenuCaption("mHelp"));
   // Like the game's other boxes: in front of the game, which waits for it, though its clock
   // does not.
   setWindowModality(Qt::ApplicationModal);

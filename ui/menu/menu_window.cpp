@@ -8,6 +8,7 @@
 #include "info/game_facts.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/look/fonts.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/twips_layout.h"
 #include "ui/look/utf8_text.h"
 #include "ui/menu/deal_menu.h"
@@ -28,11 +29,11 @@ QMenu* NamedMenu(QMenu* menu, const char* name) {
 
 // An item of menu, not yet in it: the items go in in the game's menu order once all are made.
 QAction* Item(QMenu* menu, const char* name) {
-  return Named(new QAction(Utf8Text(facts::Caption(name)), menu), name);
+  return Named(new QAction(MenuCaption(name), menu), name);
 }
 
 QMenu* Submenu(QMenu* parent, const char* name) {
-  QMenu* submenu = NamedMenu(new QMenu(Utf8Text(facts::Caption(name)), parent), name);
+  QMenu* submenu = NamedMenu(new QMenu(MenuCaption(name), parent), name);
   Named(submenu->menuAction(), name);
   return submenu;
 }
@@ -65,10 +66,10 @@ MenuWindow::MenuWindow(QWidget* owner)
       mNext(Item(mpop, "mNext", QKeySequence(Qt::CTRL | Qt::Key_N))),
       mDaily(Item(mpop, "mDaily")),
       mDailyResult(Item(mpop, "mDailyResult")),
-      mDeal(new DealMenu(Utf8Text(facts::Caption("mDeal")), mpop)),
+      mDeal(new DealMenu(MenuCaption("mDeal"), mpop)),
       mOwn(Item(mpop, "mOwn")),
       sep002(Separator(mpop, "sep002")),
-      mSize(new SizeMenu(Utf8Text(facts::Caption("mSize")), mpop)),
+      mSize(new SizeMenu(MenuCaption("mSize"), mpop)),
       mHelp(Item(mpop, "mHelp", QKeySequence(Qt::Key_F1))),
       mver(Item(mpop, "mver")),
       sep001(Separator(mpop, "sep001")),
@@ -136,8 +137,8 @@ void MenuWindow::SetAttackRunning(bool running) {
   if (running) {
     mTimeA->setEnabled(false);
     // Greyed for the rest of the run, and why.
-    const QString why = QStringLiteral(
-        u"タイムアタックは１回の起動につき１回です。もう一度するにはゲームを起動し直してください");
+    const QString why = tr(
+        "タイムアタックは１回の起動につき１回です。もう一度するにはゲームを起動し直してください");
     mTimeA->setToolTip(why);
     mTimeA->setStatusTip(why);
   }

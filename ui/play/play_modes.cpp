@@ -16,6 +16,7 @@
 #include "ui/dialogs/how_to_play.h"
 #include "ui/dialogs/own_question_dialog.h"
 #include "ui/dialogs/stray_key_guard.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 #include "ui/menu/deal_menu.h"
 #include "ui/menu/menu_window.h"
@@ -111,9 +112,9 @@ void PlayModes::OpenOwnQuestion() {
   // OK ends what is being played; the dialog says so beforehand.
   QString note;
   if (daily_->Active()) {
-    note = QStringLiteral(u"OKを押すと、いま遊んでいる今日の5問は終わります");
+    note = tr("OKを押すと、いま遊んでいる今日の5問は終わります");
   } else if (replaying_) {
-    note = QStringLiteral(u"OKを押すと、「もう一度」の残りの問題は出なくなります");
+    note = tr("OKを押すと、「もう一度」の残りの問題は出なくなります");
   }
   OwnQuestionDialog* dialog = zunoria::OpenOwnQuestion(&window_, note);
   connect(dialog, &OwnQuestionDialog::questionChosen, this, [this](const QString& digits) {
@@ -163,8 +164,8 @@ void PlayModes::OpenDailyResult() {
 }
 
 QMessageBox* PlayModes::OpenResult(const QString& text) {
-  QMessageBox* box = ShowAnswerHelp(&window_, Utf8Text(facts::Caption("mDaily")), text,
-                                    Utf8Text(facts::kDailyResultName));
+  QMessageBox* box =
+      ShowAnswerHelp(&window_, MenuCaption("mDaily"), text, Utf8Text(facts::kDailyResultName));
   // Enter still closes the box: copying is asked for by name.
   QPushButton* copy = box->addButton(tr("結果をコピー"), QMessageBox::ActionRole);
   copy->setObjectName(QStringLiteral("btnCopyResult"));

@@ -7,6 +7,7 @@
 #include "info/game_facts.h"
 #include "ui/dialogs/example_answer.h"
 #include "ui/dialogs/hint_box.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 #include "ui/play/best_count.h"
 #include "ui/play/play_modes.h"
@@ -69,9 +70,8 @@ std::string PlaySession::Deal() {
 }
 
 void PlaySession::ShowReplay() {
-  const QString text = QStringLiteral(u"もう一度 %1/%2")
-                           .arg(replayCount_ - static_cast<int>(replay_.size()))
-                           .arg(replayCount_);
+  const QString text =
+      tr("もう一度 %1/%2").arg(replayCount_ - static_cast<int>(replay_.size())).arg(replayCount_);
   label_.setText(text);
   label_.setAccessibleDescription(text);
 }
@@ -86,9 +86,9 @@ void PlaySession::EndReplay(bool notice) {
     return;
   }
   // Short enough for the label, which the attack's result fills.
-  label_.setText(QStringLiteral(u"おわり %1/%2問正解").arg(replaySolved_).arg(count));
+  label_.setText(tr("おわり %1/%2問正解").arg(replaySolved_).arg(count));
   label_.setAccessibleDescription(
-      QStringLiteral(u"もう一度 おわり %1問中 %2問正解").arg(count).arg(replaySolved_));
+      tr("もう一度 おわり %1問中 %2問正解").arg(count).arg(replaySolved_));
   replayNotice_ = true;
 }
 
@@ -109,19 +109,19 @@ QString PlaySession::Lead() const {
   if (replayCount_ > 0 || replayNotice_) return label_.accessibleDescription();
   const DailyFivePlay& daily = modes_->Daily();
   if (!daily.Active()) return {};
-  QString lead = Utf8Text(facts::Caption("mDaily"));
-  if (daily.Round()->Practice()) lead += QStringLiteral(u" 練習");
-  if (daily.Skipped()) lead += QStringLiteral(u" %1問目は未解答").arg(*daily.Skipped());
+  QString lead = MenuCaption("mDaily");
+  if (daily.Round()->Practice()) lead += u' ' + tr("練習");
+  if (daily.Skipped()) lead += u' ' + tr("%1問目は未解答").arg(*daily.Skipped());
   // Which of the five it is and its level: "1/5 ★1".
   return lead + u' ' + label_.text().section(u' ', 0, 1);
 }
 
 QString PlaySession::NextNote() const {
   if (replayCount_ > 0 && !replaySolvedOn_) {
-    return QStringLiteral(u"正解の前に押すと、この問題は解けなかったものとして次に進みます");
+    return tr("正解の前に押すと、この問題は解けなかったものとして次に進みます");
   }
   if (!modes_->Daily().NextSkips()) return {};
-  return QStringLiteral(u"正解の前に押すと、この問題は未解答のまま次の問題に進みます");
+  return tr("正解の前に押すと、この問題は未解答のまま次の問題に進みます");
 }
 
 void PlaySession::AttackStarting() {
@@ -152,7 +152,7 @@ void PlaySession::ShowExampleAnswer() {
   if (!Records()) return;
   records_->recorder().ExampleOpened();
   // The answers found in earlier runs are marked too, as soon as the store has them.
-  box->setText(ExampleAnswerText(state_, found_) + QStringLiteral(u"\n読み込み中…"));
+  box->setText(ExampleAnswerText(state_, found_) + u'\n' + tr("読み込み中…"));
   records_->LoadFound(state_, *box,
                       [this, box, asked = state_](const std::vector<records::FoundAnswer>& found) {
                         // Each kept answer is read as the game reads a correct one, so it counts

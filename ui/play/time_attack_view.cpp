@@ -5,6 +5,7 @@
 #include <QPalette>
 #include <QTimer>
 
+#include "ui/look/game_texts.h"
 #include "ui/look/text_colour.h"
 #include "ui/look/utf8_text.h"
 #include "ui/menu/menu_window.h"
@@ -43,7 +44,7 @@ void TimeAttackView::Show(const TimeAttackStep& step) {
     ShowColour();
   }
   if (step.label) {
-    text_ = Utf8Text(*step.label);
+    text_ = AttackLabelText(*step.label);
     ShowText(text_);
   }
   if (step.stopTimer) {

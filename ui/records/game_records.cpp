@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "records/availability.h"
@@ -68,8 +69,10 @@ void GameRecords::AttackEnded(int count) {
       [this, count](std::pair<std::vector<records::ReviewItem>, bool> answer) {
         ReviewWindow* review = nullptr;
         if (answer.second) {
-          review = OpenReview(QStringLiteral(u"タイムアタックの結果 正解 %1問").arg(count),
-                              answer.first, &window_);
+          review = OpenReview(
+              QCoreApplication::translate("zunoria::GameRecords", "タイムアタックの結果 正解 %1問")
+                  .arg(count),
+              answer.first, &window_);
           connect(review, &ReviewWindow::replayRequested, this, &GameRecords::replayRequested);
           // It opens by itself, while the player may still be typing for the attack.
           GuardAgainstStrayKeys(*review);

@@ -25,6 +25,7 @@
 #include "ui/look/app_icon.h"
 #include "ui/look/display_look.h"
 #include "ui/look/fonts.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/twips.h"
 #include "ui/look/utf8_text.h"
 #include "ui/menu/menu_keys.h"
@@ -47,11 +48,11 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Label1(Label(this, "Label1", QString())),
       Text1(Control<QLineEdit>(this, "Text1")),
-      Label2(Label(this, "Label2", QStringLiteral(u"解答"))),
+      Label2(Label(this, "Label2", tr("解答"))),
       Label3(Label(this, "Label3", QString())),
       Text2(Control<QLineEdit>(this, "Text2")),
-      Command1(Button(this, "Command1", QStringLiteral(u"チェック"))),
-      Command2(Button(this, "Command2", QStringLiteral(u"次>"))),
+      Command1(Button(this, "Command1", tr("チェック"))),
+      Command2(Button(this, "Command2", tr("次>"))),
       Timer1(new QTimer(this)),
       keypad_(new Keypad(this)),
       saveLater_(new SaveLater(this, [this] { return SaveNow(waits_.patience); })),
@@ -83,15 +84,15 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   setFixedSize(WindowSize());
 
   // A screen reader names each box as the player would: the question and the answer.
-  Text1->setAccessibleName(QStringLiteral(u"問題"));
+  Text1->setAccessibleName(tr("問題"));
   Label2->setBuddy(Text2);
-  Label3->setAccessibleName(QStringLiteral(u"タイムアタック"));
+  Label3->setAccessibleName(tr("タイムアタック"));
 
   Text1->setReadOnly(true);
   // The digits box comes first in the Tab order, so a screen reader's player can go back to the
   // question and read it digit by digit; the focus still starts in the answer box.
   Text1->setFocusPolicy(Qt::StrongFocus);
-  Text1->setToolTip(QStringLiteral(u"F2キーで問題をもう一度読み上げます"));
+  Text1->setToolTip(tr("F2キーで問題をもう一度読み上げます"));
 
   // The countdown label is the one control whose right press does reach the window.
   Label3->setAttribute(Qt::WA_NoMousePropagation, false);
@@ -134,7 +135,7 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(menu_->mpop, &QMenu::aboutToShow, best_, &BestCount::Refresh);
   // The game has no menu bar: until its menu has been opened once, the empty answer box tells a
   // new player where it is.
-  Text2->setPlaceholderText(QStringLiteral(u"メニューは右クリックか F10"));
+  Text2->setPlaceholderText(tr("メニューは右クリックか F10"));
   connect(menu_->mpop, &QMenu::aboutToShow, Text2, [this] { Text2->setPlaceholderText({}); });
   new CaretRest(this);
   new MenuKeys(this, {Label3}, [this](const QPoint& at) { speech_->OpenMenuFromKeys(at); });
@@ -156,7 +157,7 @@ PlayModes& Form1::Modes() const { return session_->Modes(); }
 GameRecords* Form1::Records() { return session_->Records(); }
 
 void Form1::Open() {
-  Label1->setText(Utf8Text(kInstruction));
+  Label1->setText(InstructionText());
   // Placed at the size it is drawn at, so a window restored beside a screen's edge stays on it.
   sizer_->Load();
   const SettingsRecord stored = LoadSettings(settingsFile_);
@@ -184,7 +185,7 @@ void Form1::Check() {
   if (!outcome.shown) return;
   const bool correct = outcome.focus == FocusTarget::NextButton;
   session_->Checked(answer, outcome.verdict, correct);
-  Label1->setText(Utf8Text(outcome.verdict));
+  Label1->setText(VerdictText(outcome.verdict));
   switch (outcome.focus) {
     case FocusTarget::NextButton:
       Command2->setFocus();
@@ -212,7 +213,7 @@ void Form1::ShowNextNote() {
 void Form1::Next() {
   Text1->setText(Utf8Text(session_->Deal()));
   Text2->clear();
-  Label1->setText(Utf8Text(kInstruction));
+  Label1->setText(InstructionText());
   Text2->setFocus();
   // Heard after the answer box the focus lands in.
   speech_->QuestionDealt(session_->Lead());
@@ -255,7 +256,7 @@ void Form1::Apply(const TimeAttackStep& step) {
     session_->AttackDealt();
   }
   view_->Show(step);
-  if (step.label) speech_->Countdown(Utf8Text(*step.label), state_.TA);
+  if (step.label) speech_->Countdown(AttackLabelText(*step.label), state_.TA);
   if (step.stopTimer) session_->AttackEnded();
   if (step.newBest && !best_->StoreNew(*step.newBest, waits_.patience)) saveLater_->RetrySoon();
   // After the result is on screen and the best stored.
