@@ -8,6 +8,7 @@ TimeAttackStep BeginTimeAttack(PuzzleState& state) {
   state.TA = kTimeAttackTicks;
   TimeAttackStep step;
   step.clearQuestionAndAnswer = true;
+  step.startTimer = true;
   step.phase = CountdownPhase::kLeadIn;
   step.label = NumberText(kTimeAttackTicks - kTimedMinuteStart);
   return step;

@@ -30,12 +30,13 @@ struct TimeAttackStep {
   std::optional<CountdownPhase> phase;  // the countdown has entered this part
   std::optional<std::string> question;  // a question just dealt, for the digits box
   bool clearQuestionAndAnswer = false;  // empty the digits box and the answer box
+  bool startTimer = false;              // the window's one-second clock starts
   bool stopTimer = false;
   std::optional<std::int32_t> newBest;  // a new best count: store it and show it in the menu
 };
 
-// Sets TA to kTimeAttackTicks and says what the lead-in shows. The window disables the start item
-// and starts its one-second timer.
+// Sets TA to kTimeAttackTicks and says what the lead-in shows, and that the one-second clock
+// starts.
 TimeAttackStep BeginTimeAttack(PuzzleState& state);
 
 // One second of the attack; the timed minute's question comes from dealer. A tick with no

@@ -494,6 +494,25 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
     </message>
 </context>
 <context>
+    <name>zunoria::DailyFiveWay</name>
+    <message>
+        <source>練習</source>
+        <translation>practice</translation>
+    </message>
+    <message>
+        <source>%1問目は未解答</source>
+        <translation>question %1 unsolved</translation>
+    </message>
+    <message>
+        <source>正解の前に押すと、この問題は未解答のまま次の問題に進みます</source>
+        <translation>Pressed before a correct answer, this question is left unsolved and the next comes</translation>
+    </message>
+    <message>
+        <source>OKを押すと、いま遊んでいる今日の5問は終わります</source>
+        <translation>OK ends the today&apos;s five you are playing</translation>
+    </message>
+</context>
+<context>
     <name>zunoria::DealMenu</name>
     <message>
         <source>答えのない問題を出さない</source>
@@ -581,45 +600,9 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
         <source>結果をコピー</source>
         <translation>Copy result</translation>
     </message>
-    <message>
-        <source>OKを押すと、いま遊んでいる今日の5問は終わります</source>
-        <translation>OK ends the today&apos;s five you are playing</translation>
-    </message>
-    <message>
-        <source>OKを押すと、「もう一度」の残りの問題は出なくなります</source>
-        <translation>OK drops the rest of “Play again”</translation>
-    </message>
 </context>
 <context>
     <name>zunoria::PlaySession</name>
-    <message>
-        <source>もう一度 %1/%2</source>
-        <translation>Again %1/%2</translation>
-    </message>
-    <message>
-        <source>おわり %1/%2問正解</source>
-        <translation>Done %1/%2 solved</translation>
-    </message>
-    <message>
-        <source>もう一度 おわり %1問中 %2問正解</source>
-        <translation>Play again done: %2 of %1 solved</translation>
-    </message>
-    <message>
-        <source>練習</source>
-        <translation>practice</translation>
-    </message>
-    <message>
-        <source>%1問目は未解答</source>
-        <translation>question %1 unsolved</translation>
-    </message>
-    <message>
-        <source>正解の前に押すと、この問題は解けなかったものとして次に進みます</source>
-        <translation>Pressed before a correct answer, this question counts as not solved and the next comes</translation>
-    </message>
-    <message>
-        <source>正解の前に押すと、この問題は未解答のまま次の問題に進みます</source>
-        <translation>Pressed before a correct answer, this question is left unsolved and the next comes</translation>
-    </message>
     <message>
         <source>読み込み中…</source>
         <translation>Loading…</translation>
@@ -689,6 +672,29 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
     <message>
         <source>✓全解答</source>
         <translation>✓ all</translation>
+    </message>
+</context>
+<context>
+    <name>zunoria::ReplayPlay</name>
+    <message>
+        <source>もう一度 %1/%2</source>
+        <translation>Again %1/%2</translation>
+    </message>
+    <message>
+        <source>おわり %1/%2問正解</source>
+        <translation>Done %1/%2 solved</translation>
+    </message>
+    <message>
+        <source>もう一度 おわり %1問中 %2問正解</source>
+        <translation>Play again done: %2 of %1 solved</translation>
+    </message>
+    <message>
+        <source>正解の前に押すと、この問題は解けなかったものとして次に進みます</source>
+        <translation>Pressed before a correct answer, this question counts as not solved and the next comes</translation>
+    </message>
+    <message>
+        <source>OKを押すと、「もう一度」の残りの問題は出なくなります</source>
+        <translation>OK drops the rest of “Play again”</translation>
     </message>
 </context>
 <context>

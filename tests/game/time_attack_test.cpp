@@ -22,6 +22,7 @@ TEST(TimeAttackTest, StartShowsTheLeadInAndClearsTheBoard) {
   EXPECT_EQ(step.label, std::to_string(kLeadIn));
   EXPECT_EQ(step.phase, CountdownPhase::kLeadIn);
   EXPECT_TRUE(step.clearQuestionAndAnswer);
+  EXPECT_TRUE(step.startTimer);
   EXPECT_FALSE(step.stopTimer);
   EXPECT_FALSE(step.question);
 }

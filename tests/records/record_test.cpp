@@ -221,6 +221,41 @@ TEST_F(RecordTest, ASolveTimeIsWrittenBetweenZeroAndAWeek) {
             "0.0 0.0 604800.0 3.5");
 }
 
+// A missed question's time on screen is kept between 0 and a week as a check's is, and one
+// another program stored out of range is passed over for the times dealt.
+TEST_F(RecordTest, AMissedQuestionsTimeOnScreenIsKeptSane) {
+  struct Case {
+    double recorded;     // as the recorder gives it
+    std::string stored;  // then as the file holds it, when another program changed it
+    double reviewed;     // what the review shows
+  };
+  const std::vector<Case> cases = {
+      {12.5, "", 12.5},   {-5, "", 0.0},         {std::nan(""), "", 0.0}, {1.81e9, "", 604800},
+      {12.5, "-5", 51.0}, {12.5, "9e999", 51.0}, {12.5, "'soon'", 51.0},  {12.5, "4e7", 51.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.recorded) + " " + c.stored);
+    std::filesystem::remove(file_);
+    std::filesystem::remove(file_.string() + "-wal");
+    AttackId id;
+    {
+      RecordsStore store(file_);
+      const auto attack = store.StartAttack(At(0));
+      const auto missed = store.DealQuestion({"2348", At(9), "time_attack", attack, 12});
+      store.RecordTimeShown(missed, c.recorded);
+      store.FinishAttack(attack, 0, At(60));
+      store.Flush();
+      id = store.Attacks().at(0).id;
+    }
+    if (!c.stored.empty()) {
+      RawFile(file_).Execute("UPDATE question_times SET shown_seconds = " + c.stored);
+    }
+    RecordsStore store(file_);
+    const auto review = store.Review(id);
+    ASSERT_EQ(review.size(), 1u);
+    EXPECT_EQ(review[0].seconds, std::optional<double>(c.reviewed));
+  }
+}
+
 TEST_F(RecordTest, SolveTimesGroupByTheNumberOfAnswers) {
   RecordsStore store(file_);
   // {answer count, seconds of the first correct check}; a later correct check changes nothing.

@@ -79,28 +79,9 @@ MenuWindow::MenuWindow(QWidget* owner)
   Named(mDeal->menuAction(), "mDeal");
   NamedMenu(mSize, "mSize");
   Named(mSize->menuAction(), "mSize");
-  QAction* const items[] = {mTimeA,
-                            tac->menuAction(),
-                            mStats,
-                            mMap,
-                            mHint,
-                            mAnswer,
-                            sep003,
-                            mNext,
-                            mDaily,
-                            mDailyResult,
-                            mDeal->menuAction(),
-                            mOwn,
-                            sep002,
-                            mSize->menuAction(),
-                            mHelp,
-                            mver,
-                            sep001,
-                            mend};
+  // Every item is named, so the order can be read from the facts alone.
   for (const facts::MenuEntry& entry : facts::kMenu) {
-    for (QAction* item : items) {
-      if (item->objectName() == Utf8Text(entry.name)) mpop->addAction(item);
-    }
+    if (QAction* item = mpop->findChild<QAction*>(Utf8Text(entry.name))) mpop->addAction(item);
   }
   setObjectName(Utf8Text(facts::kMenuWindowName));
   SetScale(TwipScale());
@@ -133,21 +114,17 @@ void MenuWindow::SetScale(TwipScale scale) {
   }
 }
 
-void MenuWindow::SetAttackRunning(bool running) {
-  if (running) {
-    mTimeA->setEnabled(false);
-    // Greyed for the rest of the run, and why.
+void MenuWindow::Enable(const std::function<bool(std::string_view)>& allows) {
+  for (QAction* item : mpop->actions()) {
+    item->setEnabled(allows(item->objectName().toStdString()));
+  }
+  if (!mTimeA->isEnabled()) {
+    // One attack a run: greyed for the rest of it, and why.
     const QString why = tr(
         "タイムアタックは１回の起動につき１回です。もう一度するにはゲームを起動し直してください");
     mTimeA->setToolTip(why);
     mTimeA->setStatusTip(why);
   }
-  mAnswer->setEnabled(!running);
-  mHint->setEnabled(!running);
-  // Its tiles deal a question, which the attack's clock owns meanwhile.
-  mMap->setEnabled(!running);
-  // A window in front of the game while the clock runs on.
-  mHelp->setEnabled(!running);
 }
 
 void MenuWindow::Popup(const QPoint& globalPos) {

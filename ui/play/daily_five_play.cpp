@@ -159,6 +159,14 @@ void DailyFivePlay::ShowTime() {
   label_.setAccessibleDescription(text);
 }
 
+QString DailyFivePlay::Position() const {
+  if (!round_ || round_->Over()) return {};
+  return QStringLiteral(u"%1/%2 %3")
+      .arg(round_->Index() + 1)
+      .arg(kDailyCount)
+      .arg(Level(round_->Digits()));
+}
+
 void DailyFivePlay::Finish() {
   tick_->stop();
   const QString text = ResultText();

@@ -27,14 +27,9 @@ Rgb PhaseColour(CountdownPhase phase) {
 
 }  // namespace
 
-TimeAttackView::TimeAttackView(QLabel& label3, QTimer& timer1, MenuWindow& menu)
-    : QObject(label3.window()), label3_(label3), timer1_(timer1), menu_(menu) {
+TimeAttackView::TimeAttackView(QLabel& label3, QTimer& timer1)
+    : QObject(label3.window()), label3_(label3), timer1_(timer1) {
   label3_.window()->installEventFilter(this);
-}
-
-void TimeAttackView::Begin() {
-  menu_.SetAttackRunning(true);
-  timer1_.start();
 }
 
 void TimeAttackView::Show(const TimeAttackStep& step) {
@@ -47,10 +42,8 @@ void TimeAttackView::Show(const TimeAttackStep& step) {
     text_ = AttackLabelText(*step.label);
     ShowText(text_);
   }
-  if (step.stopTimer) {
-    timer1_.stop();
-    menu_.SetAttackRunning(false);
-  }
+  if (step.startTimer) timer1_.start();
+  if (step.stopTimer) timer1_.stop();
 }
 
 void TimeAttackView::Lend() {

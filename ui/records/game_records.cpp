@@ -1,5 +1,7 @@
 #include "ui/records/game_records.h"
 
+#include "game/question.h"
+
 #include <cstdio>
 #include <optional>
 #include <utility>

@@ -3,18 +3,13 @@
 #include <chrono>
 #include <utility>
 
+#include "game/question.h"
 #include "game/solver.h"
 
 namespace zunoria {
 
 Recorder::Recorder(records::RecordsStore* store, Now now, Steady steady)
     : store_(store), now_(std::move(now)), steady_(std::move(steady)) {}
-
-std::string QuestionDigits(const PuzzleState& state) {
-  std::string digits;
-  for (const std::string& digit : state.DIGIT) digits += digit;
-  return digits;
-}
 
 void Recorder::QuestionDealt(const PuzzleState& state, std::string_view mode,
                              std::string_view day) {

@@ -12,9 +12,6 @@
 
 namespace zunoria {
 
-// The missed questions of a review, played again.
-inline constexpr std::string_view kReplayMode = "replay";
-
 class Recorder {
  public:
   using Now = std::function<records::TimePoint()>;
@@ -65,8 +62,5 @@ class Recorder {
   std::chrono::steady_clock::time_point shownAt_{};
   int hintSteps_ = 0;
 };
-
-// The four digits of DIGIT as shown, "6481".
-std::string QuestionDigits(const PuzzleState& state);
 
 }  // namespace zunoria

@@ -31,6 +31,8 @@
 #include "ui/menu/menu_keys.h"
 #include "ui/menu/menu_window.h"
 #include "ui/play/best_count.h"
+#include "ui/play/deal_store.h"
+#include "ui/play/play_model.h"
 #include "ui/play/play_modes.h"
 #include "ui/play/play_session.h"
 #include "ui/play/time_attack_view.h"
@@ -57,14 +59,13 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
       keypad_(new Keypad(this)),
       saveLater_(new SaveLater(this, [this] { return SaveNow(waits_.patience); })),
       settingsFile_(std::move(settingsFile)),
-      dealer_(std::move(dealer)),
+      model_(new PlayModel(std::move(dealer), LoadDealChoice(settingsFile_), this)),
       menu_(std::make_unique<MenuWindow>(this)),
       placement_(new WindowPlacement(*this)),
-      best_(new BestCount(state_, settingsFile_, this)),
-      view_(new TimeAttackView(*Label3, *Timer1, *menu_)),
+      best_(new BestCount(model_->State(), settingsFile_, this)),
+      view_(new TimeAttackView(*Label3, *Timer1)),
       speech_(new GameSpeech(*this, *Text1, *Label1, *menu_)),
-      session_(
-          new PlaySession(*this, *Label3, *view_, *menu_, settingsFile_, state_, dealer_, *best_)),
+      session_(new PlaySession(*this, *Label3, *view_, *menu_, settingsFile_, *model_, *best_)),
       sizer_(new DisplaySizer(*this, *placement_, *menu_->mSize, settingsFile_,
                               [this](TwipScale scale) { ApplyScale(scale); })) {
   setObjectName(QStringLiteral("Form1"));
@@ -121,7 +122,12 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(Command2, &QPushButton::clicked, this, &Form1::Next);
   connect(keypad_, &Keypad::keyReleased, this, &Form1::KeypadAction);
   connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
-  connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
+  // What the model tells, shown; the ways of playing start from the menu in PlayModes.
+  connect(model_, &PlayModel::questionDealt, this, &Form1::ShowQuestion);
+  connect(model_, &PlayModel::checkJudged, this, &Form1::ShowVerdict);
+  connect(model_, &PlayModel::checkDone, this, &Form1::ShowNextNote);
+  connect(model_, &PlayModel::countdownStep, this, &Form1::Apply);
+  connect(model_, &PlayModel::wayStarted, this, &Form1::ShowNextNote);
   connect(menu_.get(), &MenuWindow::answerRequested, session_, &PlaySession::ShowExampleAnswer);
   connect(menu_.get(), &MenuWindow::hintRequested, session_, &PlaySession::ShowNextHint);
   connect(menu_.get(), &MenuWindow::nextRequested, this, &Form1::Next);
@@ -152,6 +158,10 @@ Form1::~Form1() = default;
 
 KeyButton* Form1::Picture1(int index) const { return keypad_->Key(index); }
 
+PuzzleState& Form1::State() { return model_->State(); }
+
+const PuzzleState& Form1::State() const { return model_->Game().State(); }
+
 PlayModes& Form1::Modes() const { return session_->Modes(); }
 
 GameRecords* Form1::Records() { return session_->Records(); }
@@ -163,7 +173,7 @@ void Form1::Open() {
   const SettingsRecord stored = LoadSettings(settingsFile_);
   placement_->Place(stored);
   best_->Load(stored);
-  Text1->setText(Utf8Text(session_->Modes().Deal(state_, dealer_, false).digits));
+  Text1->setText(Utf8Text(QuestionDigits(State())));  // the model's first
   Text2->clear();
   Text2->setFocus();
 }
@@ -181,10 +191,10 @@ bool Form1::SaveNow(std::chrono::milliseconds patience) {
 void Form1::Check() {
   // Once: a pasted answer may be a hundred megabytes.
   const std::string answer = Text2->text().toStdString();
-  const CheckOutcome outcome = CheckAnswer(state_, answer, TimeAttackRunning(state_));
-  if (!outcome.shown) return;
-  const bool correct = outcome.focus == FocusTarget::NextButton;
-  session_->Checked(answer, outcome.verdict, correct);
+  model_->Check(answer);
+}
+
+void Form1::ShowVerdict(std::string_view /*answer*/, const CheckOutcome& outcome) {
   Label1->setText(VerdictText(outcome.verdict));
   switch (outcome.focus) {
     case FocusTarget::NextButton:
@@ -197,11 +207,9 @@ void Form1::Check() {
       break;
   }
   // After the focus move: a screen reader cuts short what it is saying for what comes next,
-  // and the control it moved to must not cut off the verdict.
+  // and the control it moved to must not cut off the verdict. The way of playing hears of the
+  // check after this: the fifth of today's five solved opens its result over the verdict.
   speech_->Say(Label1->text());
-  // Last: the fifth of today's five solved opens its result over the verdict.
-  session_->CheckShown(correct);
-  ShowNextNote();
 }
 
 void Form1::ShowNextNote() {
@@ -210,8 +218,10 @@ void Form1::ShowNextNote() {
   Command2->setAccessibleDescription(note);
 }
 
-void Form1::Next() {
-  Text1->setText(Utf8Text(session_->Deal()));
+void Form1::Next() { model_->Deal(); }
+
+void Form1::ShowQuestion(const Dealt& dealt) {
+  Text1->setText(Utf8Text(dealt.digits));
   Text2->clear();
   Label1->setText(InstructionText());
   Text2->setFocus();
@@ -221,22 +231,18 @@ void Form1::Next() {
 }
 
 void Form1::KeypadAction(int key) {
-  state_.C_POS = AnswerCaret(*Text2);
+  PuzzleState& state = State();
+  state.C_POS = AnswerCaret(*Text2);
   if (key == kKeyCheck) {
     Check();
   } else {
-    EditAnswer(*Text2, state_.C_POS, key);
+    EditAnswer(*Text2, state.C_POS, key);
   }
 }
 
-void Form1::StartTimeAttack() {
-  view_->Begin();
-  session_->AttackStarting();
-  Apply(BeginTimeAttack(state_));
-  ShowNextNote();
-}
+void Form1::StartTimeAttack() { Modes().StartTimeAttack(); }
 
-void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
+void Form1::TimeAttackTick() { model_->Tick(); }
 
 void Form1::KeepRecords(std::filesystem::path file) {
   KeepRecords(std::move(file), records::kDefaultBusyTimeout);
@@ -251,16 +257,10 @@ void Form1::Apply(const TimeAttackStep& step) {
     Text1->clear();
     Text2->clear();
   }
-  if (step.question) {
-    Text1->setText(Utf8Text(*step.question));
-    session_->AttackDealt();
-  }
+  if (step.question) Text1->setText(Utf8Text(*step.question));
   view_->Show(step);
-  if (step.label) speech_->Countdown(AttackLabelText(*step.label), state_.TA);
-  if (step.stopTimer) session_->AttackEnded();
+  if (step.label) speech_->Countdown(AttackLabelText(*step.label), State().TA);
   if (step.newBest && !best_->StoreNew(*step.newBest, waits_.patience)) saveLater_->RetrySoon();
-  // After the result is on screen and the best stored.
-  if (step.stopTimer) session_->AttackRecorded();
 }
 
 void Form1::ApplyScale(TwipScale scale) {

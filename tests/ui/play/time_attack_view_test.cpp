@@ -1,6 +1,4 @@
-// The time attack's view: the countdown label and its colour, Timer1 and the menu items an
-// attack turns off.
-#include <QAction>
+// The time attack's view: the countdown label and its colour, and Timer1.
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -18,8 +16,7 @@ struct Window {
   QWidget window;
   QLabel* label3 = new QLabel(&window);
   QTimer timer1;
-  MenuWindow menu{&window};
-  TimeAttackView view{*label3, timer1, menu};
+  TimeAttackView view{*label3, timer1};
 };
 
 TimeAttackStep Label(const char* text, bool stopTimer = false) {
@@ -41,29 +38,24 @@ class TimeAttackViewTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void beginAndEndSetTheMenuAndTheClock();
+  void stepsStartAndStopTheClock();
   void labelDescribedByItsText();
   void eachPhaseHasItsColour_data();
   void eachPhaseHasItsColour();
   void colourFollowsThePalette();
 };
 
-void TimeAttackViewTest::beginAndEndSetTheMenuAndTheClock() {
+void TimeAttackViewTest::stepsStartAndStopTheClock() {
   Window w;
-  w.view.Begin();
+  TimeAttackStep begin = Label("3");
+  begin.startTimer = true;
+  w.view.Show(begin);
   QVERIFY(w.timer1.isActive());
-  for (const QAction* item : {w.menu.mTimeA, w.menu.mHint, w.menu.mAnswer}) {
-    QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
-  }
-  QVERIFY(w.menu.mver->isEnabled());
   w.view.Show(Label("5"));
   QVERIFY(w.timer1.isActive());
-  QVERIFY(!w.menu.mHint->isEnabled());
   w.view.Show(Label("5問正解しました", true));
   QVERIFY(!w.timer1.isActive());
-  QVERIFY(w.menu.mHint->isEnabled());
-  QVERIFY(w.menu.mAnswer->isEnabled());
-  QVERIFY(!w.menu.mTimeA->isEnabled());  // one attack a run
+  QCOMPARE(w.label3->text(), QStringLiteral("5問正解しました"));
 }
 
 void TimeAttackViewTest::labelDescribedByItsText() {

@@ -27,7 +27,7 @@
 #include "ui/look/map_palette.h"
 #include "ui/look/text_colour.h"
 #include "ui/menu/menu_window.h"
-#include "ui/play/play_modes.h"
+#include "ui/play/play_model.h"
 #include "ui/records/game_records.h"
 #include "ui/records/question_map_window.h"
 #include "ui/records/question_tile.h"
@@ -265,7 +265,7 @@ class QuestionMapWindowTest : public QObject {
     QTest::keyClick(tile, Qt::Key_Return);
     QTRY_VERIFY(!open);
     QCOMPARE(form.Text1->text(), digits);
-    QVERIFY(!form.Modes().FromDealer());
+    QVERIFY(!form.Model().Game().FromDealer());
 
     form.Menu().mAnswer->trigger();
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

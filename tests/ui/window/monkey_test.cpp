@@ -31,6 +31,7 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/keypad/key_button.h"
 #include "ui/menu/menu_window.h"
+#include "ui/play/play_model.h"
 #include "ui/play/play_modes.h"
 
 namespace zunoria {
@@ -564,7 +565,7 @@ void MonkeyTest::randomEventsKeepTheInvariants() {
   // Next does. Today's five and a question of the player's own come from elsewhere.
   QStringList questions = {form.Text1->text()};
   QObject::connect(form.Text1, &QLineEdit::textChanged, [&](const QString& digits) {
-    if (!form.Modes().FromDealer()) return;
+    if (!form.Model().Game().FromDealer()) return;
     if (!digits.isEmpty() && digits != questions.last()) questions.append(digits);
   });
   QElapsedTimer clock;
