@@ -333,6 +333,10 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
         <source>記録を保存できません（%1）。</source>
         <translation>Records cannot be kept (%1).</translation>
     </message>
+    <message>
+        <source>問題一覧</source>
+        <translation>Every question</translation>
+    </message>
 </context>
 <context>
     <name>HintBox</name>
@@ -646,10 +650,6 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
 </context>
 <context>
     <name>zunoria::QuestionTile</name>
-    <message>
-        <source>答えなし</source>
-        <translation>No answer</translation>
-    </message>
     <message>
         <source>未出題</source>
         <translation>Not dealt yet</translation>

@@ -19,6 +19,7 @@
 #include "records/records_store.h"
 #include "settings/settings_file.h"
 #include "ui/look/fonts.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 #include "ui/records/question_tile.h"
 #include "ui/records/store_answer.h"
@@ -58,11 +59,6 @@ TileState StateOf(const records::QuestionProgress* progress, int answers) {
   return progress->dealt ? TileState::Dealt : TileState::Unseen;
 }
 
-QString GroupName(int level) {
-  return level == kNoAnswerLevel ? QuestionTile::tr("答えなし")
-                                 : QString::fromStdString(LevelName(level));
-}
-
 int StoredNumber(const std::filesystem::path& file, const char* key, bool& ok) {
   const std::string text = GetIniValue(file, kMapSection, key);
   bool read = false;
@@ -82,7 +78,7 @@ QuestionMapWindow::QuestionMapWindow(records::RecordsStore* store,
       note_(new QLabel(this)),
       scroll_(new QScrollArea(this)) {
   setObjectName(Utf8Text(facts::kQuestionMapName));
-  setWindowTitle(Utf8Text(facts::Caption("mMap")));
+  setWindowTitle(MenuCaption("mMap"));
   setFont(ControlFont());
   setSizeGripEnabled(true);
   // A chooser of what the main window plays next: the game waits for it.
@@ -176,7 +172,8 @@ void QuestionMapWindow::Show(const std::vector<records::QuestionProgress>& progr
   order.push_back(kNoAnswerLevel);
   for (const int level : order) {
     if (!groupSizes.contains(level)) continue;
-    auto* header = new QLabel(tr("%1（%2問）").arg(GroupName(level)).arg(groupSizes[level]), board);
+    auto* header =
+        new QLabel(tr("%1（%2問）").arg(ShownLevel(level)).arg(groupSizes[level]), board);
     header->setObjectName(QStringLiteral("mapGroup%1").arg(level));
     QFont bold = header->font();
     bold.setBold(true);
@@ -199,7 +196,7 @@ void QuestionMapWindow::Show(const std::vector<records::QuestionProgress>& progr
       const int answers = static_cast<int>(question.difficulty.answers);
       TileFacts facts;
       facts.digits = QString::fromStdString(question.digits);
-      facts.level = GroupName(level);
+      facts.level = ShownLevel(level);
       facts.answers = answers;
       facts.found = seen ? std::min(seen->found, answers) : 0;
       facts.state = StateOf(seen, answers);
