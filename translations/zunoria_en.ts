@@ -567,6 +567,11 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>how_to_play.md</source>
+        <comment>the file of the guide in this language</comment>
+        <translation>how_to_play_en.md</translation>
+    </message>
 </context>
 <context>
     <name>zunoria::MenuWindow</name>
