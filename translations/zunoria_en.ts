@@ -442,7 +442,7 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
     </message>
     <message>
         <source>練習</source>
-        <translation>practice</translation>
+        <translation>trial</translation>
     </message>
     <message>
         <source>%1/%2 %3 %4</source>
@@ -470,7 +470,7 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
     </message>
     <message>
         <source>%1/%2 %3 %4秒</source>
-        <translation>%1/%2 %3 %4 s</translation>
+        <translation>%1/%2 %3 %4s</translation>
     </message>
     <message>
         <source>今日の5問 %1-%2-%3</source>

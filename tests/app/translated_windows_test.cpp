@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -83,6 +84,34 @@ QStringList ShownTexts() {
   return texts;
 }
 
+// The texts of the open windows that their controls cut off: a label's or a button's text wider
+// or taller than the room it has.
+QStringList Clipped() {
+  QStringList clipped;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(window) || label->text().isEmpty() ||
+          label->textFormat() == Qt::RichText)
+        continue;
+      const bool cut = label->wordWrap()
+                           ? label->heightForWidth(label->width()) > label->height()
+                           : label->sizeHint().width() > label->width() + 1 ||
+                                 label->fontMetrics().size(0, label->text()).height() >
+                                     label->contentsRect().height();
+      if (cut) clipped << label->objectName() + QStringLiteral(": ") + label->text();
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (!button->isVisibleTo(window) || button->text().isEmpty()) continue;
+      QString text = button->text();
+      text.remove(u'&');
+      if (button->fontMetrics().horizontalAdvance(text) >= button->width())
+        clipped << button->objectName() + QStringLiteral(": ") + text;
+    }
+  }
+  return clipped;
+}
+
 class TranslatedWindowsTest : public QObject {
   Q_OBJECT
 
@@ -102,7 +131,8 @@ class TranslatedWindowsTest : public QObject {
   std::unique_ptr<testing::SettingsFile> settings_;
   std::unique_ptr<testing::RecordsFile> records_;
   std::unique_ptr<Form1> form_;
-  QStringList seen_;  // "where: text"
+  QStringList seen_;     // "where: text"
+  QStringList clipped_;  // "where: control: text"
 };
 
 void TranslatedWindowsTest::initTestCase() {
@@ -133,6 +163,7 @@ void TranslatedWindowsTest::init() {
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   seen_.clear();
+  clipped_.clear();
 }
 
 void TranslatedWindowsTest::cleanup() {
@@ -145,6 +176,7 @@ void TranslatedWindowsTest::cleanup() {
 void TranslatedWindowsTest::Look(const QString& where) {
   QCoreApplication::processEvents();
   for (const QString& text : ShownTexts()) seen_ << where + QStringLiteral(": ") + text;
+  for (const QString& text : Clipped()) clipped_ << where + QStringLiteral(": ") + text;
   for (Notice* notice : form_->findChildren<Notice*>()) {
     seen_ << where + QStringLiteral(" (heard): ") + notice->accessibleName();
     delete notice;
@@ -249,6 +281,10 @@ void TranslatedWindowsTest::everyWindow() {
   Look(QStringLiteral("today's five's result"));
   QApplication::activeModalWidget()->close();
   LookAtBox(menu.mDailyResult, QStringLiteral("today's five's result again"));
+  // Played again the same day, for practice.
+  menu.mDaily->trigger();
+  QTRY_COMPARE(form.Text1->text(), QString::fromStdString(five[0]));
+  Look(QStringLiteral("today's five again"));
 
   // 成績: each page, an attack's review from it and the export's file dialog.
   menu.mStats->trigger();
@@ -263,6 +299,8 @@ void TranslatedWindowsTest::everyWindow() {
   Look(QStringLiteral("statistics' review"));
 
   QVERIFY(!seen_.isEmpty());
+  clipped_.removeDuplicates();
+  QVERIFY2(clipped_.isEmpty(), qPrintable(clipped_.join(u'\n')));
   if (!language_.isEmpty()) {
     QStringList japanese;
     for (const QString& text : seen_) {
