@@ -80,6 +80,7 @@ recorder_p99_us=$(column_of "$work/records_window.csv" BM_RecorderCheck p99_us)
 recorder_max_us=$(column_of "$work/records_window.csv" BM_RecorderCheck max_us)
 question_p99_us=$(column_of "$work/records_window.csv" BM_RecorderQuestion p99_us)
 statistics_window_ms=$(column_of "$work/records_window.csv" BM_StatisticsWindowOf100kChecks real_time)
+question_map_ms=$(column_of "$work/records_window.csv" BM_QuestionMapOf100kChecks real_time)
 
 # --- A screen of its own -----------------------------------------------------------------
 start_xvfb "$work"
@@ -270,6 +271,8 @@ row "records: a question on the window's thread, p99" \
   "$(printf '%.0f us' "$question_p99_us")" "(for reference)" ""
 row "records: 成績 opened and drawn, 100,000 checks" \
   "$(printf '%.1f ms' "$statistics_window_ms")" "<= 300 ms" "$(verdict "$statistics_window_ms <= 300")"
+row "records: 問題一覧 opened, answered and drawn, 100,000 checks" \
+  "$(printf '%.1f ms' "$question_map_ms")" "<= 100 ms" "$(verdict "$question_map_ms <= 100")"
 row "idle ${idle_seconds} s: wake-ups, all threads" \
   "$idle_switches (floor $floor_switches)${idle_moments:+; after start-up:$idle_moments}" \
   "0 timer wake-ups" "$(verdict "$idle_switches == 0")"
