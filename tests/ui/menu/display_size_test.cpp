@@ -265,6 +265,15 @@ class DisplaySizeTest : public QObject {
     form.WriteSettings();
     QCOMPARE(settings.Get(kXposKey), std::to_string(expected.x() * 15));
     QCOMPARE(settings.Get(kYposKey), std::to_string(expected.y() * 15));
+    {
+      // The next start at 200 % opens where the grown window stood, its top left corner
+      // there as the choice left it.
+      Form1 next(settings.Path());
+      next.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&next));
+      QCOMPARE(next.size(), TwipScale(200).WindowSize());
+      QCOMPARE(next.pos(), expected);
+    }
     // Shrunk again, it stays where it was put.
     SizeItem(form, 100)->trigger();
     QCOMPARE(form.pos(), expected);
