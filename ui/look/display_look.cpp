@@ -55,6 +55,13 @@ void KeepOnScreen(QWidget& window) {
   window.move(Framed(window) ? *onScreen : *onScreen + QPoint(margins.left(), margins.top()));
 }
 
+TwipScale& Present() {
+  static TwipScale scale;
+  return scale;
+}
+
+QFont LookFont() { return ScaledFont(ControlFont(), Present()); }
+
 // Places box once more when it is first exposed after it shows: by then the window manager has
 // framed it, and where it stands with its real frame is known.
 class PlaceWhenFramed : public QObject {
@@ -82,6 +89,8 @@ class PlaceWhenFramed : public QObject {
 // up for one size may be larger than another screen holds, one centred on a main window at a
 // screen's edge stands partly off it (Qt keeps only the left and top edges of the frame on the
 // screen), and one that grows to say more (a refusal under 問題を入力) may grow past the edge.
+// And keeps the game's face for the application: a desktop's theme (qt6ct) sets its own once the
+// game has started, and again whenever its settings change.
 class BoxesOnScreen : public QObject {
  public:
   using QObject::QObject;
@@ -89,6 +98,12 @@ class BoxesOnScreen : public QObject {
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     const QEvent::Type type = event->type();
+    if (type == QEvent::ApplicationFontChange && watched == qApp &&
+        QApplication::font() != LookFont()) {
+      QTimer::singleShot(0, this, [] {
+        if (QApplication::font() != LookFont()) QApplication::setFont(LookFont());
+      });
+    }
     if ((type == QEvent::Show || type == QEvent::Resize) && watched->isWidgetType()) {
       if (auto* box = qobject_cast<QDialog*>(watched); box && box->isWindow()) {
         if (type == QEvent::Show && !event->spontaneous()) {
@@ -105,11 +120,6 @@ class BoxesOnScreen : public QObject {
     return QObject::eventFilter(watched, event);
   }
 };
-
-TwipScale& Present() {
-  static TwipScale scale;
-  return scale;
-}
 
 // The desktop's style at scale, made anew from its name; the one it replaces is Qt's to delete.
 void SetStyle(TwipScale scale) {
@@ -135,7 +145,7 @@ void SetDisplayLook(TwipScale scale) {
   Q_UNUSED(fit);
   Present() = scale;
   SetStyle(scale);
-  QApplication::setFont(ScaledFont(ControlFont(), scale));
+  QApplication::setFont(LookFont());
 }
 
 TwipScale DisplayLook() { return Present(); }

@@ -32,7 +32,11 @@ GameRecords::GameRecords(QWidget& window, std::filesystem::path file,
       store_(std::make_unique<records::RecordsStore>(std::move(file), std::move(options))),
       recorder_(store_.get()) {}
 
-GameRecords::~GameRecords() = default;
+GameRecords::~GameRecords() {
+  // 成績 reads the store, and its export may still be writing from it on a thread of its own:
+  // the window goes before the store does. The game's window would delete it only later.
+  qDeleteAll(window_.findChildren<StatisticsWindow*>(Qt::FindDirectChildrenOnly));
+}
 
 void GameRecords::LookUpBest() {
   AskStore(
