@@ -5,12 +5,42 @@
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
+#include <QLocale>
+#include <QString>
+#include <QTranslator>
+
+#include "app/qt_translations.h"
 #include "info/app_info.h"
 
 namespace zunoria {
 namespace {
 
-constexpr std::string_view kHelp =
+// The command line speaks the player's language too, though it answers before the application
+// (and its translators) exist: it reads the game's translation itself, once.
+const QTranslator* CommandLineTranslator() {
+  static const QTranslator* const translator = []() -> const QTranslator* {
+    const QString folder = GameTranslationsFolder();
+    const QString language = GameLanguage(QLocale::system().uiLanguages(), folder);
+    if (language.isEmpty()) return nullptr;
+    auto* loaded = new QTranslator;
+    if (loaded->load(QStringLiteral("zunoria_") + language, folder)) return loaded;
+    delete loaded;
+    return nullptr;
+  }();
+  return translator;
+}
+
+QString Say(const char* source) {
+  const QTranslator* translator = CommandLineTranslator();
+  const QString text = translator ? translator->translate("CommandLine", source) : QString();
+  return text.isEmpty() ? QString::fromUtf8(source) : text;
+}
+
+std::string Utf8(const QString& text) { return text.toStdString(); }
+
+constexpr const char* kHelp = QT_TRANSLATE_NOOP(
+    "CommandLine",
     "使い方: zunoria [オプション]\n"
     "Usage: zunoria [OPTION]\n"
     "\n"
@@ -23,15 +53,11 @@ constexpr std::string_view kHelp =
     "                 show the version and exit\n"
     "\n"
     "Qt の標準オプション (-platform, -style など) も使えます。\n"
-    "Qt's standard options (-platform, -style and the like) work as well.\n";
+    "Qt's standard options (-platform, -style and the like) work as well.\n");
 
-constexpr std::string_view kHint =
-    "詳しくは 'zunoria --help' を参照 / Try 'zunoria --help' for more information.\n";
-
-constexpr std::string_view kFromDesktopJa =
-    "デスクトップのメニューか、デスクトップ上の端末から起動してください";
-constexpr std::string_view kFromDesktopEn =
-    "start the game from the desktop's menu or from a terminal on the desktop";
+constexpr const char* kHint = QT_TRANSLATE_NOOP(
+    "CommandLine",
+    "詳しくは 'zunoria --help' を参照 / Try 'zunoria --help' for more information.\n");
 
 // The options Qt takes from the command line only after it has connected to the display: the
 // widgets' own (style, style sheet, layout direction, the widget count), the session's and the
@@ -75,7 +101,7 @@ std::span<const char* const> AfterProgramName(int argc, const char* const* argv)
 std::optional<CommandLineReply> ReplyToOwnOptions(std::span<const char* const> arguments) {
   for (const char* argument : arguments) {
     const std::string_view option = argument;
-    if (option == "--help" || option == "-h") return CommandLineReply{0, std::string(kHelp)};
+    if (option == "--help" || option == "-h") return CommandLineReply{0, Utf8(Say(kHelp))};
     if (option == "--version") {
       return CommandLineReply{0, "zunoria " + std::string(kVersion) + "\n"};
     }
@@ -87,9 +113,12 @@ std::optional<CommandLineReply> ReplyToLeftOverArguments(std::span<const char* c
   if (arguments.empty()) return std::nullopt;
   const std::string_view first = arguments.front();
   const bool option = first.starts_with('-') && first.size() > 1;
-  std::string text = option ? "zunoria: 不明なオプションです / unknown option: "
-                            : "zunoria: 余分な引数です / unexpected argument: ";
-  text.append(first).append("\n").append(kHint);
+  std::string text =
+      Utf8(option ? Say(QT_TRANSLATE_NOOP("CommandLine",
+                                          "zunoria: 不明なオプションです / unknown option: "))
+                  : Say(QT_TRANSLATE_NOOP("CommandLine",
+                                          "zunoria: 余分な引数です / unexpected argument: ")));
+  text.append(first).append("\n").append(Utf8(Say(kHint)));
   return CommandLineReply{2, text};
 }
 
@@ -112,28 +141,42 @@ std::optional<CommandLineReply> RefuseBeforeThePlatform(std::span<const char* co
 CommandLineReply ReplyWithoutPlatform(std::span<const char* const> arguments,
                                       std::string_view platform, std::string_view available) {
   if (auto refusal = RefuseBeforeThePlatform(arguments)) return *std::move(refusal);
-  const std::string name(platform);
-  const std::string list(available);
-  std::string text = "zunoria: 表示のプラグイン「" + name + "」がありません。";
-  if (!list.empty()) text += "使えるのは " + list + " です";
-  text += " / no display platform plugin \"" + name + "\"";
-  if (!list.empty()) text += "; the available ones are " + list;
-  text += "\n";
-  return CommandLineReply{1, text};
+  const QString name = QString::fromUtf8(platform.data(), static_cast<qsizetype>(platform.size()));
+  const QString list =
+      QString::fromUtf8(available.data(), static_cast<qsizetype>(available.size()));
+  const QString text =
+      list.isEmpty()
+          ? Say(QT_TRANSLATE_NOOP("CommandLine",
+                                  "zunoria: 表示のプラグイン「%1」がありません。 / no display "
+                                  "platform plugin \"%1\"\n"))
+                .arg(name)
+          : Say(QT_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "zunoria: 表示のプラグイン「%1」がありません。使えるのは %2 です / "
+                    "no display platform plugin \"%1\"; the available ones are %2\n"))
+                .arg(name, list);
+  return CommandLineReply{1, Utf8(text)};
 }
 
 CommandLineReply ReplyWithoutDisplay(std::span<const char* const> arguments,
                                      std::string_view named) {
   if (auto refusal = RefuseBeforeThePlatform(arguments)) return *std::move(refusal);
-  const std::string display(named);
-  std::string text = "zunoria: ";
-  text += named.empty() ? "ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY もありません)。"
-                        : "ディスプレイ " + display + " に接続できません。";
-  text.append(kFromDesktopJa).append(" / ");
-  text += named.empty() ? "no display (neither DISPLAY nor WAYLAND_DISPLAY is set): "
-                        : "cannot connect to the display " + display + ": ";
-  text.append(kFromDesktopEn).append("\n");
-  return CommandLineReply{1, text};
+  const QString display = QString::fromUtf8(named.data(), static_cast<qsizetype>(named.size()));
+  const QString text =
+      named.empty()
+          ? Say(QT_TRANSLATE_NOOP(
+                "CommandLine",
+                "zunoria: ディスプレイがありません (DISPLAY も WAYLAND_DISPLAY もありません)。"
+                "デスクトップのメニューか、デスクトップ上の端末から起動してください / no display "
+                "(neither DISPLAY nor WAYLAND_DISPLAY is set): start the game from the desktop's "
+                "menu or from a terminal on the desktop\n"))
+          : Say(QT_TRANSLATE_NOOP(
+                    "CommandLine",
+                    "zunoria: ディスプレイ %1 に接続できません。デスクトップのメニューか、"
+                    "デスクトップ上の端末から起動してください / cannot connect to the display %1: "
+                    "start the game from the desktop's menu or from a terminal on the desktop\n"))
+                .arg(display);
+  return CommandLineReply{1, Utf8(text)};
 }
 
 std::optional<int> AnswerOwnOptions(int argc, const char* const* argv) {

@@ -7,7 +7,6 @@
 #include "app/closing_step.h"
 #include "app/command_line.h"
 #include "app/display_guard.h"
-#include "app/first_frame.h"
 #include "app/quit_signals.h"
 #include "app/window_gone.h"
 #include "records/records_store.h"
@@ -27,6 +26,8 @@ int main(int argc, char* argv[]) {
   // Before anything can run the closing step, so that none of its runs leaves the process behind.
   zunoria::EndProcessWhenClosed();
   zunoria::Form1 form(zunoria::SettingsFilePath());
+  // Nothing is opened yet: the store waits for the first thing worth keeping.
+  form.KeepRecords(zunoria::records::RecordsFilePath());
   zunoria::ClosingStep closing(form);
   // A logout, a service stop or Ctrl+C runs the same closing step as closing the window.
   zunoria::QuitSignals quitSignals;
@@ -37,9 +38,6 @@ int main(int argc, char* argv[]) {
   QObject::connect(&windowGone, &zunoria::WindowGoneWatch::gone, &closing,
                    &zunoria::ClosingStep::Run);
   form.show();
-  // The store opens on a thread of its own once the first frame is on the screen.
-  zunoria::AfterFirstFrame(form,
-                           [&form] { form.KeepRecords(zunoria::records::RecordsFilePath()); });
   // Whatever else ended the event loop, the teardown after it is skipped for the same reason.
   zunoria::EndProcess(QApplication::exec());
 }

@@ -36,7 +36,10 @@ QTranslator* InstallQtTranslations(const QString& folder, const QString& languag
 }
 
 QString GameTranslationsFolder() {
-  return QDir::cleanPath(QCoreApplication::applicationDirPath() + QLatin1Char('/') +
+  // The executable's own folder, read as Qt reads it, though the command line asks before the
+  // application exists.
+  const QString executable = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath();
+  return QDir::cleanPath(executable + QLatin1Char('/') +
                          QStringLiteral(ZUNORIA_TRANSLATIONS_FROM_EXECUTABLE));
 }
 

@@ -8,7 +8,6 @@
 #include <QApplication>
 
 #include "app/application.h"
-#include "app/first_frame.h"
 #include "bench/first_frame_probe.h"
 #include "ui/window/form1.h"
 
@@ -20,10 +19,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   zunoria::SetUpApplication();
   zunoria::Form1 form(argv[1]);
+  form.KeepRecords(std::filesystem::path(argv[1]).replace_filename("records.sqlite3"));
   new zunoria::bench::FirstFrameProbe(&form);
   form.show();
-  zunoria::AfterFirstFrame(form, [&form, settings = std::filesystem::path(argv[1])]() mutable {
-    form.KeepRecords(settings.replace_filename("records.sqlite3"));
-  });
   return QApplication::exec();
 }

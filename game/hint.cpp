@@ -160,16 +160,18 @@ HintClimb::Rung HintClimb::Next(const PuzzleState& state) {
   if (state.DIGIT != question_ || ladder_.empty()) {
     question_ = state.DIGIT;
     ladder_ = HintLadder(state);
+    plan_ = PlanHints(state);
     shown_ = 0;
   }
-  if (ladder_.empty()) return {{}, 0, 0};
+  if (ladder_.empty()) return {{}, 0, 0, {}};
   if (shown_ < ladder_.size()) ++shown_;
-  return {ladder_[shown_ - 1], shown_, ladder_.size()};
+  return {ladder_[shown_ - 1], shown_, ladder_.size(), plan_};
 }
 
 void HintClimb::Restart() {
   question_ = {};
   ladder_.clear();
+  plan_ = {};
   shown_ = 0;
 }
 

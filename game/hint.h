@@ -58,6 +58,7 @@ class HintClimb {
     std::string text;   // empty when the question has no answer
     std::size_t index;  // 1 for the first hint
     std::size_t count;  // how many rungs the ladder has
+    HintPlan plan;      // what the ladder is made of, to say the rung in another language
   };
 
   // The next hint for the question in state.
@@ -69,6 +70,7 @@ class HintClimb {
  private:
   std::array<std::string, kDigitCount> question_{};
   std::vector<std::string> ladder_;
+  HintPlan plan_;
   std::size_t shown_ = 0;
 };
 

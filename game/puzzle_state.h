@@ -14,7 +14,7 @@ inline constexpr std::size_t kDigitCount = 4;
 inline constexpr std::size_t kTokenSlots = 100;
 
 struct PuzzleState {
-  std::int32_t TA = 0;     // time-attack countdown, 63 down to 0
+  std::int32_t TA = 0;     // time-attack countdown: lead-in and timed seconds, down to 0
   std::int32_t C_POS = 0;  // answer-box caret as the keypad last saw it
   std::array<std::string, kDigitCount> DIGIT;
   std::array<std::string, kTokenSlots> TOKEN;

@@ -71,4 +71,10 @@ std::string PoseQuestion(PuzzleState& state, std::string_view digits) {
   return std::string(digits.substr(0, kDigitCount));
 }
 
+std::string QuestionDigits(const PuzzleState& state) {
+  std::string digits;
+  for (const std::string& digit : state.DIGIT) digits += digit;
+  return digits;
+}
+
 }  // namespace zunoria

@@ -35,4 +35,7 @@ std::string NewQuestion(PuzzleState& state, QuestionDealer& dealer);
 // into DIGIT in that order, as a new one to solve, and returns it.
 std::string PoseQuestion(PuzzleState& state, std::string_view digits);
 
+// The four digits of DIGIT as shown, "6481".
+std::string QuestionDigits(const PuzzleState& state);
+
 }  // namespace zunoria

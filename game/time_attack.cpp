@@ -8,7 +8,8 @@ TimeAttackStep BeginTimeAttack(PuzzleState& state) {
   state.TA = kTimeAttackTicks;
   TimeAttackStep step;
   step.clearQuestionAndAnswer = true;
-  step.colour = kLeadInColour;
+  step.startTimer = true;
+  step.phase = CountdownPhase::kLeadIn;
   step.label = NumberText(kTimeAttackTicks - kTimedMinuteStart);
   return step;
 }
@@ -20,9 +21,9 @@ TimeAttackStep AdvanceTimeAttack(PuzzleState& state, QuestionDealer& dealer) {
   if (state.TA == kTimedMinuteStart) {
     state.OK_CNT = 0;  // checks during the lead-in were practice
     step.question = NewQuestion(state, dealer);
-    step.colour = kCountdownColour;
+    step.phase = CountdownPhase::kTimed;
   }
-  if (state.TA == kHurryFrom) step.colour = kHurryColour;
+  if (state.TA == kHurryFrom) step.phase = CountdownPhase::kHurry;
   if (state.TA != 0) {
     step.label = NumberText(state.TA > kTimedMinuteStart ? state.TA - kTimedMinuteStart : state.TA);
     return step;

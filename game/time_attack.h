@@ -12,13 +12,12 @@ namespace zunoria {
 class QuestionDealer;
 struct PuzzleState;
 
-struct Rgb {
-  std::uint8_t r = 0, g = 0, b = 0;
-  friend bool operator==(const Rgb&, const Rgb&) = default;
+// The parts of the attack the countdown label shows apart; the window gives each its colour.
+enum class CountdownPhase {
+  kLeadIn,  // the seconds before the timed minute
+  kTimed,   // the timed minute
+  kHurry,   // its last kHurryFrom seconds
 };
-inline constexpr Rgb kLeadInColour{0, 0, 255};
-inline constexpr Rgb kCountdownColour{0, 0, 0};
-inline constexpr Rgb kHurryColour{255, 0, 0};
 
 // TA at the start of the timed part, and at the start of the attack: the lead-in comes first.
 inline constexpr std::int32_t kTimedMinuteStart = facts::kAttackSeconds;
@@ -28,15 +27,16 @@ inline constexpr std::int32_t kHurryFrom = 10;
 // What the window must do after a step; fields left empty mean "leave as it is".
 struct TimeAttackStep {
   std::optional<std::string> label;     // new text of the countdown label
-  std::optional<Rgb> colour;            // new text colour of that label
+  std::optional<CountdownPhase> phase;  // the countdown has entered this part
   std::optional<std::string> question;  // a question just dealt, for the digits box
   bool clearQuestionAndAnswer = false;  // empty the digits box and the answer box
+  bool startTimer = false;              // the window's one-second clock starts
   bool stopTimer = false;
   std::optional<std::int32_t> newBest;  // a new best count: store it and show it in the menu
 };
 
-// Sets TA to kTimeAttackTicks and says what the lead-in shows. The window disables the start item
-// and starts its one-second timer.
+// Sets TA to kTimeAttackTicks and says what the lead-in shows, and that the one-second clock
+// starts.
 TimeAttackStep BeginTimeAttack(PuzzleState& state);
 
 // One second of the attack; the timed minute's question comes from dealer. A tick with no

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "records/stored_values.h"
+
 namespace zunoria::records {
 namespace {
 
@@ -60,12 +62,15 @@ std::string LocalTimestamp(std::int64_t milliseconds) {
 
 // In the order the checks were recorded, which is their key's: the rows stream out of the table
 // as they lie, where an order by time would need a sort as large as the history. CROSS JOIN
-// keeps the checks the outer loop whatever the planner's statistics say.
-const char* const kChecksCsvQuery =
-    "SELECT c.id, c.checked_ms, q.id, q.digits, q.mode, q.attack_id, c.answer, "
-    "c.verdict, c.correct, c.seconds, c.answer_class "
-    "FROM checks AS c CROSS JOIN questions AS q ON q.id = c.question_id "
-    "ORDER BY c.id";
+// keeps the checks the outer loop whatever the planner's statistics say. The check's time, which
+// the other readers only compare, is written out as a date here: it must be one.
+std::string ChecksCsvQuery() {
+  return "SELECT c.id, c.checked_ms, q.id, q.digits, q.mode, q.attack_id, c.answer, "
+         "c.verdict, c.correct, c.seconds, c.answer_class "
+         "FROM usable_checks AS c CROSS JOIN usable_questions AS q ON q.id = c.question_id "
+         "WHERE " +
+         StoredTimeCondition("c.checked_ms") + " ORDER BY c.id";
+}
 
 CsvOutcome WriteChecksCsv(Database& database, const std::function<bool(std::string_view)>& write,
                           ExportControl* control) {
@@ -82,7 +87,7 @@ CsvOutcome WriteChecksCsv(Database& database, const std::function<bool(std::stri
     if (control && control->on_progress) control->on_progress();
     return true;
   };
-  Statement rows(database, kChecksCsvQuery);
+  Statement rows(database, ChecksCsvQuery().c_str());
   while (rows.Step()) {
     if (control && control->cancel.load(std::memory_order_relaxed)) return CsvOutcome::kCancelled;
     const std::int64_t id = rows.Integer(0);

@@ -16,8 +16,9 @@ namespace zunoria::records {
 // as text rather than running it as a formula.
 std::string CsvField(std::string_view text);
 
-// The query the export steps through.
-extern const char* const kChecksCsvQuery;
+// The query the export steps through: through the checked views (DefineUsableViews), so that a
+// row another program wrote that the game never would is left out as every reader leaves it.
+std::string ChecksCsvQuery();
 
 // The header row, then one row per check in the order recorded, handed to `write` in pieces of a
 // few tens of kilobytes. Stops at the first piece `write` refuses (false) or when control asks to

@@ -11,6 +11,7 @@
 #include "records/csv_export.h"
 #include "records/records_store.h"
 #include "records/sqlite_db.h"
+#include "records/stored_values.h"
 #include "settings/file_target.h"
 #include "settings/replacing_file.h"
 
@@ -69,6 +70,8 @@ ExportResult ReadChecksCsv(RecordsStore& store, const PieceWriter& write,
   // whatever fails in it leaves the store as it is.
   Database reader(store.file(), Access::kReadOnly);
   sqlite3_busy_timeout(reader.handle(), kReaderBusyMilliseconds);
+  // Read as every other reader reads the file, leaving out what the game never writes.
+  DefineUsableViews(reader);
   ReadSnapshot snapshot(reader);  // one snapshot, whatever another copy records meanwhile
   ExportResult result;
   switch (WriteChecksCsv(reader, write, control)) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "game/mode_names.h"
+
 namespace zunoria::records {
 
 using Clock = std::chrono::system_clock;
@@ -20,14 +22,8 @@ std::string LocalDate(TimePoint at);
 // The longest time a check records since its question appeared: a week.
 inline constexpr double kLongestSeconds = 7 * 24 * 3600;
 
-// How a question came to be dealt. An open set: a later way of playing records its own name.
-namespace mode {
-inline constexpr std::string_view kNormal = "normal";
-inline constexpr std::string_view kTimeAttack = "time_attack";
-// Today's five, played for the day's result; and played again once the day is completed.
-inline constexpr std::string_view kDailyFive = "daily_five";
-inline constexpr std::string_view kDailyPractice = "daily_practice";
-}  // namespace mode
+// How a question came to be dealt: the names game/mode_names.h writes.
+namespace mode = zunoria::mode;
 
 // Names a question or an attack recorded in this run, before the store has written it. Zero
 // names nothing: records that refer to it are dropped.
@@ -143,6 +139,15 @@ struct ReviewItem {
 struct DaySolved {
   std::string date;
   std::vector<std::string> digit_sets;
+};
+
+// How far the player has come with one question (its four digits, sorted): dealt in any way of
+// playing, solved at least once, and how many of its essentially different answers were found.
+struct QuestionProgress {
+  std::string digit_set;
+  bool dealt = false;
+  bool solved = false;
+  int found = 0;
 };
 
 struct FoundAnswer {

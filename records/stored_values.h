@@ -31,11 +31,16 @@ inline constexpr std::int64_t kMostRows = 1'000'000'000;
 // as the evaluator's token table has slots (see KeptAnswer).
 std::size_t LongestStoredAnswer();
 
-// Makes the views usable_attacks, usable_questions, usable_checks, usable_found_answers and,
-// over the running totals, usable_totals, usable_solve_times, usable_attack_days and
-// usable_solved_days on this connection (in its temporary schema, so a read-only file gets them
-// too). Every query reads through them; any connection that runs the queries needs them.
+// Makes the views usable_attacks, usable_questions, usable_checks, usable_found_answers,
+// usable_question_times and, over the running totals, usable_totals, usable_solve_times,
+// usable_attack_days and usable_solved_days on this connection (in its temporary schema, so a
+// read-only file gets them too). Every query reads through them; any connection that runs the
+// queries needs them.
 void DefineUsableViews(Database& database);
+
+// The SQL condition that column holds a time the game could have recorded, as the views test
+// their times.
+std::string StoredTimeCondition(const std::string& column);
 
 // The rows the views leave out of the tables 成績 reads: the attacks, the found answers and the
 // running totals. The questions and checks (read by the reviews and today's five, which leave a

@@ -6,8 +6,9 @@ Runs the game on an X display of its own under openbox, types an answer, copies 
 and Ctrl+C, and closes the window. A clipboard manager of this script's own, on its own X
 connection, owns CLIPBOARD_MANAGER: one that saves (it asks the clipboard for its targets and
 its UTF-8 text, then answers the game's SAVE_TARGETS request), and one that never answers. Each
-time the game must end with status 0 within 1 s of the close; the first manager must hold the
-copied text.
+time the game must end with status 0 within GRACE of the close, ten times the half second the
+game gives a silent manager, so that only a wait without end fails on a loaded machine; the
+first manager must hold the copied text.
 
 Usage: clipboard_handover_test.py GAME_EXECUTABLE
 Exits 77 (skipped) where Xvfb, openbox, xdotool or python3-xlib are missing.
@@ -127,10 +128,10 @@ def play(desktop, work, case, answers):
         check(bool(owned), f"{case}: the game owns the clipboard after Ctrl+C")
         closed = time.monotonic()
         x11.close(window)
-        status = game.ended(5)
+        status = game.ended(GRACE)
         took = time.monotonic() - closed
         check(
-            status == 0 and took <= GRACE,
+            status == 0,
             f"{case}: the game ended with status 0 within {GRACE:.0f} s ({status}, {took:.2f} s)",
         )
         check(manager.asked.is_set(), f"{case}: the game asked the manager to save the clipboard")

@@ -20,8 +20,9 @@ TEST(TimeAttackTest, StartShowsTheLeadInAndClearsTheBoard) {
   EXPECT_TRUE(TimeAttackRunning(state));
   EXPECT_EQ(state.TA, kTicks);
   EXPECT_EQ(step.label, std::to_string(kLeadIn));
-  EXPECT_EQ(step.colour, kLeadInColour);
+  EXPECT_EQ(step.phase, CountdownPhase::kLeadIn);
   EXPECT_TRUE(step.clearQuestionAndAnswer);
+  EXPECT_TRUE(step.startTimer);
   EXPECT_FALSE(step.stopTimer);
   EXPECT_FALSE(step.question);
 }
@@ -32,7 +33,7 @@ TEST(TimeAttackTest, EveryTickFromLeadInToResult) {
   QuestionDealer dealer;
   state.MAX_CNT = 4;
   BeginTimeAttack(state);
-  Rgb colour = kLeadInColour;
+  CountdownPhase phase = CountdownPhase::kLeadIn;
   for (int tick = 1; tick <= kTicks; ++tick) {
     if (tick == kLeadIn) {  // a correct check during the lead-in
       state.OK_CNT = 9;
@@ -40,7 +41,7 @@ TEST(TimeAttackTest, EveryTickFromLeadInToResult) {
     }
     if (tick > kLeadIn && tick <= kLeadIn + 5) ++state.OK_CNT;  // five during the timed minute
     const TimeAttackStep step = AdvanceTimeAttack(state, dealer);
-    if (step.colour) colour = *step.colour;
+    if (step.phase) phase = *step.phase;
     const int ta = kTicks - tick;
     ASSERT_EQ(state.TA, ta);
     EXPECT_EQ(step.question.has_value(), ta == kTimed) << ta;
@@ -48,16 +49,16 @@ TEST(TimeAttackTest, EveryTickFromLeadInToResult) {
     EXPECT_FALSE(step.clearQuestionAndAnswer);
     if (ta > kTimed) {
       EXPECT_EQ(step.label, std::to_string(ta - kTimed));
-      EXPECT_EQ(colour, kLeadInColour) << ta;
+      EXPECT_EQ(phase, CountdownPhase::kLeadIn) << ta;
     } else if (ta > 10) {
       EXPECT_EQ(step.label, std::to_string(ta));
-      EXPECT_EQ(colour, kCountdownColour) << ta;
+      EXPECT_EQ(phase, CountdownPhase::kTimed) << ta;
     } else if (ta > 0) {
       EXPECT_EQ(step.label, std::to_string(ta));
-      EXPECT_EQ(colour, kHurryColour) << ta;
+      EXPECT_EQ(phase, CountdownPhase::kHurry) << ta;
     } else {
       EXPECT_EQ(step.label, "5問正解しました");
-      EXPECT_EQ(colour, kHurryColour);
+      EXPECT_EQ(phase, CountdownPhase::kHurry);
       EXPECT_EQ(step.newBest, 5);
     }
     EXPECT_EQ(TimeAttackRunning(state), ta > 0) << ta;

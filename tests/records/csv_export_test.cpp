@@ -11,9 +11,11 @@
 #include <sched.h>
 
 #include <sstream>
+#include <utility>
 
 #include "records/csv_export.h"
 #include "records/records_store.h"
+#include "records/stored_values.h"
 #include "tests/records/store_test_support.h"
 #include "tests/settings/child_process.h"
 #include "tests/settings/temp_dir.h"
@@ -134,16 +136,18 @@ TEST(CsvExportTest, TheExportStreamsWithoutASort) {
     RecordsStore store(dir / "records.sqlite3");
     records_test::RecordChecks(store, 10, "plan");
   }
-  records_test::RawFile raw(dir / "records.sqlite3");
+  // The export's own connection, with the views it reads through.
+  records::Database raw(dir / "records.sqlite3", records::Access::kReadOnly);
+  records::DefineUsableViews(raw);
   sqlite3_stmt* plan = nullptr;
-  const std::string sql = std::string("EXPLAIN QUERY PLAN ") + records::kChecksCsvQuery;
+  const std::string sql = "EXPLAIN QUERY PLAN " + records::ChecksCsvQuery();
   ASSERT_EQ(sqlite3_prepare_v2(raw.handle(), sql.c_str(), -1, &plan, nullptr), SQLITE_OK);
   std::string steps;
   while (sqlite3_step(plan) == SQLITE_ROW) {
     steps.append(reinterpret_cast<const char*>(sqlite3_column_text(plan, 3))).append("\n");
   }
   sqlite3_finalize(plan);
-  EXPECT_NE(steps.find("SCAN c"), std::string::npos) << steps;
+  EXPECT_NE(steps.find("SCAN main.checks"), std::string::npos) << steps;
   EXPECT_EQ(steps.find("TEMP B-TREE"), std::string::npos) << steps;
 }
 
@@ -209,6 +213,31 @@ TEST_F(ExportOverAFileTest, AnExportKilledMidwayLeavesTheOldExport) {
   ASSERT_TRUE(child.ready());
   child.Kill();
   EXPECT_EQ(OldExportLeftAlone(), "");
+}
+
+TEST_F(ExportOverAFileTest, AChecksMadeMeanwhileIsStoredBeforeTheExportEnds) {
+  RecordsStore store(store_);
+  records::ExportControl control;
+  bool asked = false;
+  bool stored = false;
+  std::int64_t in_file = -1;
+  std::int64_t done_then = 0;
+  control.on_progress = [&] {
+    if (std::exchange(asked, true)) return;
+    // The export has read a piece and holds its snapshot of the file: the store writes on.
+    records_test::RecordChecks(store, 1, "meanwhile");
+    stored = store.FlushFor(std::chrono::seconds(20));
+    in_file = records_test::RawFile(store_).Integer(
+        "SELECT COUNT(*) FROM checks WHERE answer = 'meanwhile-0'");
+    done_then = control.done;
+  };
+  const records::ExportResult result = store.ExportChecksCsv(target_, &control);
+  ASSERT_TRUE(result.ok()) << Describe(result);
+  EXPECT_TRUE(stored);
+  EXPECT_EQ(in_file, 1);
+  EXPECT_LT(done_then, control.total);
+  // The export is of one moment, the one it began at.
+  EXPECT_EQ(settings_test::ReadBytes(target_).find("meanwhile"), std::string::npos);
 }
 
 class ExportCancelledTest : public ExportOverAFileTest,

@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 #include <thread>
+#include <tuple>
 
 #include "records/records_store.h"
 #include "tests/records/store_test_support.h"
@@ -86,14 +87,17 @@ std::filesystem::path MakeLargeDamagedFile(const std::filesystem::path& dir) {
   return file;
 }
 
-class DamagedFileTwoCopiesTest : public ::testing::TestWithParam<int> {};
+// Each start-up gap is tried twenty times, in two tests of ten runs that run side by side.
+constexpr int kRunsPerTest = 10;
+
+class DamagedFileTwoCopiesTest : public ::testing::TestWithParam<std::tuple<int, int>> {};
 
 TEST_P(DamagedFileTwoCopiesTest, KeepEveryCheckInTheLiveFile) {
-  const std::chrono::milliseconds apart(GetParam());
+  const std::chrono::milliseconds apart(std::get<0>(GetParam()));
   settings_test::TempDir dir;
   const auto damaged = MakeLargeDamagedFile(dir.path());
   const auto file = dir / "records.sqlite3";
-  for (int run = 0; run < 20; ++run) {
+  for (int run = 0; run < kRunsPerTest; ++run) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {
       if (entry.path() != damaged) std::filesystem::remove(entry.path());
     }
@@ -118,8 +122,14 @@ TEST_P(DamagedFileTwoCopiesTest, KeepEveryCheckInTheLiveFile) {
 
 // Started at once, while the first is still checking the file, and after it has made a fresh
 // one.
-INSTANTIATE_TEST_SUITE_P(StartedApart, DamagedFileTwoCopiesTest, ::testing::Values(0, 10, 20, 100),
-                         [](const auto& info) { return std::to_string(info.param) + "ms"; });
+INSTANTIATE_TEST_SUITE_P(StartedApart, DamagedFileTwoCopiesTest,
+                         ::testing::Combine(::testing::Values(0, 10, 20, 100),
+                                            ::testing::Values(1, 2)),
+                         [](const auto& info) {
+                           const int ten = std::get<1>(info.param);
+                           return std::to_string(std::get<0>(info.param)) + "ms_runs" +
+                                  std::to_string(ten * 10 - 9) + "to" + std::to_string(ten * 10);
+                         });
 
 TEST(KilledCopyTest, LeavesAWholeFileThatKeepsRecording) {
   settings_test::TempDir dir;

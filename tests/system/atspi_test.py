@@ -5,9 +5,10 @@ Runs the game on a display of its own, on an accessibility bus of its own, and t
 through AT-SPI, as a screen reader does: it finds the controls by role and name, reads the
 question, presses the keypad's keys through their press action alone, hears the verdict (the
 notification a screen reader speaks), reads it back from the instruction line and sees the focus
-move; then starts the time attack from the menu and hears the countdown.
+move; then, in a run of its own, starts the time attack from the menu and hears the countdown.
 
-Usage: atspi_test.py GAME_EXECUTABLE
+Usage: atspi_test.py GAME_EXECUTABLE [keys|countdown]
+With keys or countdown, only that part runs, on a game of its own; without, both in turn.
 Exits 77 (skipped) where AT-SPI, D-Bus, Xvfb, openbox or xdotool are missing.
 """
 
@@ -45,10 +46,12 @@ def fail(reason):
     sys.exit(1)
 
 
-if len(sys.argv) != 2:
+PARTS = ("keys", "countdown")
+if len(sys.argv) not in (2, 3) or sys.argv[2:] and sys.argv[2] not in PARTS:
     print(__doc__)
     sys.exit(2)
 game = os.path.abspath(sys.argv[1])
+parts = sys.argv[2:] or PARTS
 
 for tool in ("dbus-run-session", "Xvfb", "openbox", "xdotool"):
     if not shutil.which(tool):
@@ -145,7 +148,7 @@ def press(obj):
     action.doAction(names.index("Press"))
 
 
-def main():
+def run(part):
     work = tempfile.mkdtemp(prefix="zunoria-atspi-")
     processes = []
     try:
@@ -163,9 +166,7 @@ def main():
         processes.append(subprocess.Popen(["openbox"], env=environment,
                                           stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL))
         wait_for("the window manager", window_manager_running, START_TIMEOUT)
-        for kind in ("object:state-changed:showing", "object:state-changed:focused",
-                     "object:property-change:accessible-description"):
-            pyatspi.Registry.registerEventListener(on_event, kind)
+        listen()
         processes.append(subprocess.Popen([os.path.join(work, "zunoria")], env=environment))
 
         desktop = pyatspi.Registry.getDesktop(0)
@@ -192,102 +193,10 @@ def main():
         if not countdown:
             fail("no label named タイムアタック")
 
-        next_button = find(app, pyatspi.ROLE_PUSH_BUTTON, "次>")
-        digits = question.queryText().getText(0, -1)
-        # A question without an answer (3478) is passed by, as a player would.
-        while len(digits) == 4 and digits.isdigit() and not solve(digits):
-            press(next_button)
-            dealt = digits
-            wait_for("a new question after 次>",
-                     lambda: question.queryText().getText(0, -1) != dealt)
-            digits = question.queryText().getText(0, -1)
-        if len(digits) != 4 or not digits.isdigit():
-            fail(f"the question reads {digits!r}")
-        solution = solve(digits)
-        print(f"question {digits}, answering {solution}")
-
-        keys = {}
-        for character in sorted(set(solution) | set(DOUBLED)) + ["="]:
-            key = find(app, pyatspi.ROLE_PUSH_BUTTON, character)
-            if not key:
-                fail(f"no key named {character}")
-            keys[character] = key
-        # As a player who has tabbed onto the keypad.
-        first = keys[solution[0]]
-        first.queryComponent().grabFocus()
-        wait_for(f"the focus on key {first.name}", focused(first))
-
-        # Switch access and voice control press as fast as the player asks: the same key twice
-        # within the toolkit's tenth of a second of click animation types twice.
-        for character in DOUBLED:
-            press(keys[character])
-            time.sleep(FAST_PRESSES)
-            press(keys[character])
-            time.sleep(FAST_PRESSES)
-        expected = "".join(2 * character for character in DOUBLED)
-        end = time.monotonic() + NOTIFICATION_TIMEOUT
-        while answer.queryText().getText(0, -1) != expected and time.monotonic() < end:
-            pump(0.05)
-        pump(0.3)  # and no press comes twice later
-        typed = answer.queryText().getText(0, -1)
-        if typed != expected:
-            fail(f"the answer box reads {typed!r} after pressing {expected}")
-        answer.queryEditableText().setTextContents("")
-        wait_for("the answer box empty", lambda: answer.queryText().getText(0, -1) == "")
-        print(f"pressed {expected} 80 ms apart and got every character")
-        first.queryComponent().grabFocus()
-        wait_for(f"the focus on key {first.name}", focused(first))
-        for position, character in enumerate(solution, start=1):
-            press(keys[character])
-            wait_for(f"{solution[:position]} in the answer box",
-                     lambda: answer.queryText().getText(0, -1) == solution[:position])
-        wait_for("the focus in the answer box", focused(answer))
-
-        press(keys["="])
-        wait_for("正解 spoken", heard("正解"))
-        verdict = find(app, pyatspi.ROLE_LABEL, "正解")
-        if not verdict:
-            fail("no label reads 正解")
-        wait_for("the focus on 次>", focused(next_button))
-        # A screen reader cuts short what it says for the next event: the verdict must come after
-        # the focus move, or the button's name would cut it off.
-        moved = max(i for i, (kind, gained, _, _, source) in enumerate(events)
-                    if kind == "object:state-changed:focused" and gained and source == next_button)
-        spoken = max(i for i, (kind, shown, role, name, _) in enumerate(events)
-                     if kind == "object:state-changed:showing" and shown and name == "正解")
-        if spoken < moved:
-            fail("正解 was announced before the focus moved to 次>")
-        print("heard 正解, read it from the instruction line, focus on 次>")
-
-        # The time attack from the menu: F10 opens it, announced, on its first item, which a
-        # screen reader hears as the focus; Qt keeps popups out of the window tree, so the item
-        # is known by that focus alone.
-        subprocess.run(["xdotool", "key", "F10"], env=environment, check=True)
-        wait_for("メニュー spoken", heard("メニュー"))
-        start = wait_for("the focus on the menu item ﾀｲﾑｱﾀｯｸ開始", lambda: next(
-            (source for kind, gained, role, name, source in events
-             if kind == "object:state-changed:focused" and gained
-             and role == pyatspi.ROLE_MENU_ITEM and name == "ﾀｲﾑｱﾀｯｸ開始"), None))
-        start.queryAction().doAction(0)
-        for step in (str(second) for second in range(LEAD_IN, 0, -1)):
-            wait_for(f"countdown {step} spoken", heard(step))
-            if not any(kind == "object:property-change:accessible-description" and source == countdown
-                       for kind, _, _, _, source in events):
-                fail("the countdown's description did not change")
-        # The minute starts with its first question; the seconds after it are shown, not spoken.
-        digits = wait_for("the minute's question", lambda: (
-            lambda text: text if len(text) == 4 else None)(question.queryText().getText(0, -1)))
-        after_start = str(ATTACK_SECONDS - 1)
-        wait_for(f"{ATTACK_SECONDS} and the question spoken",
-                 heard(f"{ATTACK_SECONDS}。問題 " + " ".join(digits)))
-        wait_for(f"the countdown describing {after_start}",
-                 lambda: countdown.description == after_start)
-        pump(0.5)
-        if heard(after_start)():
-            fail(f"{after_start} was spoken")
-        print(f"heard the countdown {LEAD_IN} to 1 and {ATTACK_SECONDS} with the question; "
-              f"{after_start} shown, not spoken")
-        print("PASS")
+        if part == "keys":
+            play_keys(app, question, answer)
+        else:
+            hear_countdown(app, question, countdown, environment)
     finally:
         for process in reversed(processes[1:]):
             process.terminate()
@@ -300,4 +209,130 @@ def main():
         shutil.rmtree(work, ignore_errors=True)
 
 
-main()
+def play_keys(app, question, answer):
+    next_button = find(app, pyatspi.ROLE_PUSH_BUTTON, "次>")
+    digits = question.queryText().getText(0, -1)
+    # A question without an answer (3478) is passed by, as a player would.
+    while len(digits) == 4 and digits.isdigit() and not solve(digits):
+        press(next_button)
+        dealt = digits
+        wait_for("a new question after 次>",
+                 lambda: question.queryText().getText(0, -1) != dealt)
+        digits = question.queryText().getText(0, -1)
+    if len(digits) != 4 or not digits.isdigit():
+        fail(f"the question reads {digits!r}")
+    solution = solve(digits)
+    print(f"question {digits}, answering {solution}")
+
+    keys = {}
+    for character in sorted(set(solution) | set(DOUBLED)) + ["="]:
+        key = find(app, pyatspi.ROLE_PUSH_BUTTON, character)
+        if not key:
+            fail(f"no key named {character}")
+        keys[character] = key
+    # As a player who has tabbed onto the keypad.
+    first = keys[solution[0]]
+    first.queryComponent().grabFocus()
+    wait_for(f"the focus on key {first.name}", focused(first))
+
+    # Switch access and voice control press as fast as the player asks: the same key twice
+    # within the toolkit's tenth of a second of click animation types twice.
+    for character in DOUBLED:
+        press(keys[character])
+        time.sleep(FAST_PRESSES)
+        press(keys[character])
+        time.sleep(FAST_PRESSES)
+    expected = "".join(2 * character for character in DOUBLED)
+    end = time.monotonic() + NOTIFICATION_TIMEOUT
+    while answer.queryText().getText(0, -1) != expected and time.monotonic() < end:
+        pump(0.05)
+    pump(0.3)  # and no press comes twice later
+    typed = answer.queryText().getText(0, -1)
+    if typed != expected:
+        fail(f"the answer box reads {typed!r} after pressing {expected}")
+    answer.queryEditableText().setTextContents("")
+    wait_for("the answer box empty", lambda: answer.queryText().getText(0, -1) == "")
+    print(f"pressed {expected} 80 ms apart and got every character")
+    first.queryComponent().grabFocus()
+    wait_for(f"the focus on key {first.name}", focused(first))
+    for position, character in enumerate(solution, start=1):
+        press(keys[character])
+        wait_for(f"{solution[:position]} in the answer box",
+                 lambda: answer.queryText().getText(0, -1) == solution[:position])
+    wait_for("the focus in the answer box", focused(answer))
+
+    press(keys["="])
+    wait_for("正解 spoken", heard("正解"))
+    verdict = find(app, pyatspi.ROLE_LABEL, "正解")
+    if not verdict:
+        fail("no label reads 正解")
+    wait_for("the focus on 次>", focused(next_button))
+    # A screen reader cuts short what it says for the next event: the verdict must come after
+    # the focus move, or the button's name would cut it off.
+    moved = max(i for i, (kind, gained, _, _, source) in enumerate(events)
+                if kind == "object:state-changed:focused" and gained and source == next_button)
+    spoken = max(i for i, (kind, shown, role, name, _) in enumerate(events)
+                 if kind == "object:state-changed:showing" and shown and name == "正解")
+    if spoken < moved:
+        fail("正解 was announced before the focus moved to 次>")
+    print("heard 正解, read it from the instruction line, focus on 次>")
+
+
+def hear_countdown(app, question, countdown, environment):
+    # The time attack from the menu: F10 opens it, announced, on its first item, which a
+    # screen reader hears as the focus; Qt keeps popups out of the window tree, so the item
+    # is known by that focus alone.
+    subprocess.run(["xdotool", "key", "F10"], env=environment, check=True)
+    wait_for("メニュー spoken", heard("メニュー"))
+    start = wait_for("the focus on the menu item ﾀｲﾑｱﾀｯｸ開始", lambda: next(
+        (source for kind, gained, role, name, source in events
+         if kind == "object:state-changed:focused" and gained
+         and role == pyatspi.ROLE_MENU_ITEM and name == "ﾀｲﾑｱﾀｯｸ開始"), None))
+    start.queryAction().doAction(0)
+    for step in (str(second) for second in range(LEAD_IN, 0, -1)):
+        wait_for(f"countdown {step} spoken", heard(step))
+        if not any(kind == "object:property-change:accessible-description" and source == countdown
+                   for kind, _, _, _, source in events):
+            fail("the countdown's description did not change")
+    # The minute starts with its first question; the seconds after it are shown, not spoken.
+    digits = wait_for("the minute's question", lambda: (
+        lambda text: text if len(text) == 4 else None)(question.queryText().getText(0, -1)))
+    after_start = str(ATTACK_SECONDS - 1)
+    wait_for(f"{ATTACK_SECONDS} and the question spoken",
+             heard(f"{ATTACK_SECONDS}。問題 " + " ".join(digits)))
+    wait_for(f"the countdown describing {after_start}",
+             lambda: countdown.description == after_start)
+    # Whatever the game says it says in turn: a check's verdict, asked for now, comes after any
+    # word of that second.
+    shown_before = len(events)
+    for character in (digits[0], "="):  # one digit alone: a wrong answer
+        key = find(app, pyatspi.ROLE_PUSH_BUTTON, character)
+        if not key:
+            fail(f"no key named {character}")
+        press(key)
+    verdict = wait_for("the verdict of a check spoken", lambda: next(
+        (name for kind, shown, role, name, _ in events[shown_before:]
+         if kind == "object:state-changed:showing" and shown
+         and role == pyatspi.ROLE_NOTIFICATION and name != after_start), None))
+    if heard(after_start)():
+        fail(f"{after_start} was spoken")
+    print(f"heard the countdown {LEAD_IN} to 1 and {ATTACK_SECONDS} with the question; "
+          f"{after_start} shown, not spoken before the check's {verdict}")
+
+
+listening = False
+
+
+def listen():
+    global listening
+    if not listening:
+        for kind in ("object:state-changed:showing", "object:state-changed:focused",
+                     "object:property-change:accessible-description"):
+            pyatspi.Registry.registerEventListener(on_event, kind)
+        listening = True
+    events.clear()
+
+
+for chosen in parts:
+    run(chosen)
+print("PASS")

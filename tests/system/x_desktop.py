@@ -16,8 +16,10 @@ import sys
 import time
 
 SKIP = 77
-# How long a game has to end once it is closed.
-GRACE = 1.0
+# How long a game has to end once it is closed: a quiet machine takes a tenth of a second at
+# most, and a loaded one of two cores running the suite beside may take many times that; the
+# close's own speed is close-test's to measure, over hundreds of closes.
+GRACE = 5.0
 
 failures = []
 

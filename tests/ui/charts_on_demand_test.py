@@ -1,6 +1,8 @@
 #!/usr/bin/python3
 """Qt Charts is mapped only once 成績 has opened: a game that has shown its first frame holds no
 Qt Charts library in /proc/PID/maps, and the same game after 成績 was opened from its menu does.
+Nor does the first frame, its window icon set, map Qt's SVG renderer, nor open the records' file,
+which 成績 opens.
 
 The game runs from a copy laid out as the build tree and an installation are, the charts module
 in its folder relative to the executable, on an X display of its own with openbox; 成績 is opened
@@ -60,12 +62,17 @@ def main():
                 return
             time.sleep(1.0)  # the first frame is painted and start-up's own work done
             check(not mapped(game.pid, "libQt6Charts"), "no Qt Charts at the first frame")
+            check(not mapped(game.pid, "libQt6Svg"), "no SVG renderer at the first frame")
+            # A copy outside an installation keeps its records beside itself.
+            records = os.path.join(app, "records.sqlite3")
+            check(not os.path.exists(records), "no records file at the first frame")
             keys = ["F10"] + menu_keys("mStats", "keyboard") + ["Return"]
             subprocess.run(["xdotool", "key", "--delay", "100"] + keys, check=True)
             check(
                 wait_for(lambda: mapped(game.pid, "libQt6Charts"), 20) is not None,
                 "Qt Charts mapped once 成績 opened",
             )
+            check(os.path.exists(records), "the records file made once 成績 opened")
             check(game.poll() is None, "the game goes on")
         finally:
             if game is not None and game.poll() is None:

@@ -4,12 +4,14 @@ left on another desktop, it does not.
 
 Runs the game on an X display of its own, with and without a window manager (openbox), and acts
 on its window from this script's own X connection, as xdotool, xkill-like tools and window
-manager scripts do. Each time the game must end by itself within 1 s, with status 0 and its
-settings written; where the window only went out of sight, it must still be running 1.5 s
-later, and a close then ends it as usual.
+manager scripts do. Each time the game must end by itself, with status 0 and its settings
+written; where the window only went out of sight, it must still be running 1.5 s later, and a
+close then ends it as usual.
 
-Usage: window_gone_test.py GAME_EXECUTABLE [bare|openbox]
-With bare or openbox, only the cases without or with the window manager run.
+Usage: window_gone_test.py GAME_EXECUTABLE [bare|openbox|minimized|elsewhere]...
+bare and openbox run the cases of the window gone without and with the window manager;
+minimized and elsewhere (on another desktop) those of the window out of sight, under openbox.
+Without any, all of them run.
 Exits 77 (skipped) where Xvfb, openbox or python3-xlib are missing.
 """
 
@@ -21,7 +23,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "system"))
 
 from close_probe import settings_written  # noqa: E402
-from x_desktop import GRACE, Desktop, Game, begin, check, failures, wait_for  # noqa: E402
+from x_desktop import Desktop, Game, begin, check, failures, wait_for  # noqa: E402
 
 GAME = begin(__doc__, ("Xvfb", "openbox"))
 
@@ -34,7 +36,7 @@ def ends(desktop, work, case, act):
             return
         act(window)
         status = game.ended()
-        check(status == 0, f"{case}: the game ended with status 0 within {GRACE:.0f} s ({status})")
+        check(status == 0, f"{case}: the game ended by itself with status 0 ({status})")
         check(settings_written(game.folder), f"{case}: the closing step wrote the settings")
     finally:
         game.kill()
@@ -65,14 +67,11 @@ def goes_on(desktop, work, case, act, undo):
 
 def main():
     with tempfile.TemporaryDirectory() as work:
-        chosen = sys.argv[2:] or ["bare", "openbox"]
-        for with_wm in (where == "openbox" for where in chosen):
-            desktop = Desktop(work, with_wm)
-            where = "openbox" if with_wm else "no window manager"
+        chosen = sys.argv[2:] or ["bare", "openbox", "minimized", "elsewhere"]
+        for where in chosen:
+            desktop = Desktop(work, where != "bare")
             try:
-                ends(desktop, work, f"destroyed, {where}", desktop.x11.destroy)
-                ends(desktop, work, f"unmapped, {where}", desktop.x11.unmap)
-                if with_wm:
+                if where == "minimized":
                     iconic = 3
                     goes_on(
                         desktop,
@@ -82,6 +81,7 @@ def main():
                         # As a task bar brings it back.
                         lambda w: desktop.client_message(w, "_NET_ACTIVE_WINDOW", [2]),
                     )
+                elif where == "elsewhere":
                     goes_on(
                         desktop,
                         work,
@@ -89,6 +89,10 @@ def main():
                         lambda w: desktop.switch_to(1),
                         lambda w: desktop.switch_to(0),
                     )
+                else:
+                    manager = "openbox" if where == "openbox" else "no window manager"
+                    ends(desktop, work, f"destroyed, {manager}", desktop.x11.destroy)
+                    ends(desktop, work, f"unmapped, {manager}", desktop.x11.unmap)
             finally:
                 desktop.stop()
     if failures:

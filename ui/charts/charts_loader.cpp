@@ -37,8 +37,10 @@ Loaded Load(const QStringList& files) {
       errors << loader.errorString();
     }
   }
-  return {nullptr, errors.isEmpty() ? QStringLiteral(u"%1 が見つかりません").arg(kModuleName)
-                                    : errors.join(QStringLiteral("; "))};
+  return {nullptr,
+          errors.isEmpty()
+              ? QCoreApplication::translate("ChartsLoader", "%1 が見つかりません").arg(kModuleName)
+              : errors.join(QStringLiteral("; "))};
 }
 
 QStringList Candidates() {

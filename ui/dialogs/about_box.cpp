@@ -16,6 +16,7 @@
 #include "ui/a11y/announcer.h"
 #include "ui/look/app_icon.h"
 #include "ui/look/fonts.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/twips.h"
 #include "ui/look/twips_layout.h"
 #include "ui/look/utf8_text.h"
@@ -75,7 +76,7 @@ AboutBox::AboutBox(QWidget* parent, TwipScale scale)
                           Qt::MSWindowsFixedSizeDialogHint),
       announcer_(new Announcer(this)) {
   setObjectName(Utf8Text(facts::kAboutBoxName));
-  setWindowTitle(Utf8Text(facts::Caption("mver")));
+  setWindowTitle(MenuCaption("mver"));
   setWindowIcon(AppIcon());
   setAttribute(Qt::WA_DeleteOnClose);
   setWindowModality(Qt::ApplicationModal);

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 #include "game/difficulty.h"
 #include "game/solver.h"
 #include "info/game_facts.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 
 namespace zunoria {
@@ -17,7 +19,10 @@ constexpr std::size_t kShownAnswers = 5;
 
 }  // namespace
 
-QString NoAnswerText() { return QStringLiteral(u"この問題は割り切れる計算だけでは10にできません"); }
+QString NoAnswerText() {
+  return QCoreApplication::translate("ExampleAnswer",
+                                     "この問題は割り切れる計算だけでは10にできません");
+}
 
 QString ExampleAnswerText(const PuzzleState& state, const FoundAnswers& found) {
   const std::vector<Answer> answers = FindAnswerClasses(state);
@@ -30,18 +35,24 @@ QString ExampleAnswerText(const PuzzleState& state, const FoundAnswers& found) {
     text += QLatin1Char('\n');
   }
   // A blank line keeps the count from reading as one more answer.
-  text += QStringLiteral(u"\n全部で %1 通り").arg(answers.size());
+  text +=
+      u'\n' + QCoreApplication::translate("ExampleAnswer", "全部で %1 通り").arg(answers.size());
   if (answers.size() > shown)
-    text += QStringLiteral(u"\nほかに %1 通り").arg(answers.size() - shown);
-  return text +
-         QStringLiteral(u"\n見つけた解答 %1/%2").arg(found.CountFound(answers)).arg(answers.size());
+    text +=
+        u'\n' +
+        QCoreApplication::translate("ExampleAnswer", "ほかに %1 通り").arg(answers.size() - shown);
+  return text + u'\n' +
+         QCoreApplication::translate("ExampleAnswer", "見つけた解答 %1/%2")
+             .arg(found.CountFound(answers))
+             .arg(answers.size());
 }
 
 QString LevelText(const PuzzleState& state) {
   const int level = QuestionLevel(state);
   // No level to speak of, rather than a level named 答えなし.
-  if (level == kNoAnswerLevel) return QStringLiteral(u"答えのない問題です");
-  return QStringLiteral(u"難しさ ") + QString::fromStdString(LevelName(level));
+  if (level == kNoAnswerLevel)
+    return QCoreApplication::translate("ExampleAnswer", "答えのない問題です");
+  return QCoreApplication::translate("ExampleAnswer", "難しさ %1").arg(ShownLevel(level));
 }
 
 QMessageBox* ShowAnswerHelp(QWidget* owner, const QString& title, const QString& text,
@@ -58,7 +69,7 @@ QMessageBox* ShowAnswerHelp(QWidget* owner, const QString& title, const QString&
 
 QMessageBox* OpenExampleAnswer(QWidget* owner, const PuzzleState& state,
                                const FoundAnswers& found) {
-  return ShowAnswerHelp(owner, Utf8Text(facts::Caption("mAnswer")), ExampleAnswerText(state, found),
+  return ShowAnswerHelp(owner, MenuCaption("mAnswer"), ExampleAnswerText(state, found),
                         Utf8Text(facts::kAnswerBoxName), LevelText(state));
 }
 

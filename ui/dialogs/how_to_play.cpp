@@ -1,5 +1,6 @@
 #include "ui/dialogs/how_to_play.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
@@ -10,6 +11,7 @@
 #include "info/game_facts.h"
 #include "ui/look/app_icon.h"
 #include "ui/look/display_look.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 
 namespace zunoria {
@@ -20,7 +22,10 @@ const QString kObjectName = Utf8Text(facts::kHowToPlayName);
 }  // namespace
 
 QString HowToPlayText() {
-  QFile file(QStringLiteral(":/zunoria/how_to_play.md"));
+  // The guide in the player's language, cut from the README's section in it.
+  QFile file(QStringLiteral(":/zunoria/") +
+             QCoreApplication::translate("zunoria::HowToPlay", "how_to_play.md",
+                                         "the file of the guide in this language"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll());
 }
@@ -30,7 +35,7 @@ HowToPlay::HowToPlay(QWidget* parent)
                           Qt::WindowCloseButtonHint),
       Text(new QTextBrowser(this)) {
   setObjectName(kObjectName);
-  setWindowTitle(Utf8Text(facts::Caption("mHelp")));
+  setWindowTitle(MenuCaption("mHelp"));
   // Like the game's other boxes: in front of the game, which waits for it, though its clock
   // does not.
   setWindowModality(Qt::ApplicationModal);

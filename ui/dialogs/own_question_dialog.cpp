@@ -11,6 +11,7 @@
 #include "game/own_question.h"
 #include "info/game_facts.h"
 #include "ui/look/app_icon.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 
 namespace zunoria {
@@ -22,24 +23,24 @@ OwnQuestionDialog::OwnQuestionDialog(QWidget* parent, const QString& note)
       Message(new QLabel(this)),
       Buttons(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this)) {
   setObjectName(Utf8Text(facts::kOwnQuestionName));
-  setWindowTitle(Utf8Text(facts::Caption("mOwn")));
+  setWindowTitle(MenuCaption("mOwn"));
   setWindowIcon(AppIcon());
   setWindowModality(Qt::ApplicationModal);
 
   auto* prompt = new QLabel(tr("0～9の数字を４個入力してください（同じ数字も使えます）"), this);
   prompt->setBuddy(Input);
   Input->setObjectName(QStringLiteral("txtOwnQuestion"));
-  Input->setAccessibleName(QStringLiteral(u"問題の数字"));
+  Input->setAccessibleName(tr("問題の数字"));
   // A paste of any length is taken whole and read, blanks and all, rather than cut short where
   // the box would stop: the digits may come after the cut.
   Input->setMaxLength(std::numeric_limits<int>::max());
   // Unlike the answer box this one leaves the input method on: the reader takes the
   // full-width digits a Japanese input method types.
   Message->setObjectName(QStringLiteral("lblOwnQuestion"));
-  Message->setAccessibleName(QStringLiteral(u"入力の誤り"));
+  Message->setAccessibleName(tr("入力の誤り"));
   // Broken only between sentences, never inside a word: the dialog grows to the longest.
   Message->setWordWrap(false);
-  Buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral(u"キャンセル"));
+  Buttons->button(QDialogButtonBox::Cancel)->setText(tr("キャンセル"));
 
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(prompt);
@@ -60,15 +61,15 @@ OwnQuestionDialog::OwnQuestionDialog(QWidget* parent, const QString& note)
   // A refusal shown is kept true to what is typed now: mended, it goes.
   connect(Input, &QLineEdit::textChanged, this, [this] {
     if (Message->text().isEmpty()) return;
-    ShowRefusal(ReadOwnQuestion(Input->text().toStdString()).refusal);
+    ShowRefusal(RefusalText(ReadOwnQuestion(Input->text().toStdString())));
   });
   Input->setFocus();
 }
 
-void OwnQuestionDialog::ShowRefusal(const std::string& refusal) {
-  QString text = QString::fromStdString(refusal);
+void OwnQuestionDialog::ShowRefusal(QString text) {
   // A line for each sentence, so no word is broken; none after the last.
   text.replace(QStringLiteral(u"。"), QStringLiteral(u"。\n"));
+  text.replace(QStringLiteral(". "), QStringLiteral(".\n"));
   if (text.endsWith(u'\n')) text.chop(1);
   Message->setText(text);
   // Heard where the player is typing.
@@ -78,7 +79,7 @@ void OwnQuestionDialog::ShowRefusal(const std::string& refusal) {
 void OwnQuestionDialog::Submit() {
   const OwnQuestion read = ReadOwnQuestion(Input->text().toStdString());
   if (!read.refusal.empty()) {
-    ShowRefusal(read.refusal);
+    ShowRefusal(RefusalText(read));
     // The typed text kept to mend.
     Input->setFocus();
     Input->selectAll();

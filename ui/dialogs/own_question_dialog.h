@@ -34,7 +34,7 @@ class OwnQuestionDialog : public QDialog {
   void Submit();
 
  private:
-  void ShowRefusal(const std::string& refusal);
+  void ShowRefusal(QString text);
 
  signals:
   // The four digits in the order typed, ASCII ("3719").

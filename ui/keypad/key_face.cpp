@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include <QColor>
+#include <QCoreApplication>
 #include <QImage>
 #include <QPainter>
 #include <QPalette>
@@ -71,11 +72,11 @@ QString KeyAccessibleName(int key) {
   if (const QChar character = KeyCharacter(key); !character.isNull()) return QString(character);
   switch (key) {
     case kKeyLeft:
-      return QStringLiteral("左");
+      return QCoreApplication::translate("KeyFace", "左");
     case kKeyRight:
-      return QStringLiteral("右");
+      return QCoreApplication::translate("KeyFace", "右");
     case kKeyDelete:
-      return QStringLiteral("削除");
+      return QCoreApplication::translate("KeyFace", "削除");
     case kKeyCheck:
       return QStringLiteral("=");
     default:

@@ -1,13 +1,19 @@
 #include "ui/look/app_icon.h"
 
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <utility>
+
 #include <QApplication>
 #include <QHash>
 #include <QIconEngine>
 #include <QImage>
+#include <QImageReader>
 #include <QPainter>
+#include <QResource>
 #include <QStyle>
 #include <QStyleOption>
-#include <QSvgRenderer>
 #include <QtGlobal>
 
 namespace zunoria {
@@ -15,43 +21,47 @@ namespace zunoria {
 namespace {
 
 constexpr int kIconSizes[] = {16, 32, 48, 64};
+// The sides drawn at build time: the sizes above at one and two device pixels a pixel, 16 at one
+// and a half, and the about box's at 100, 150 and 200 %.
+constexpr int kRenderedSides[] = {16, 24, 32, 48, 64, 96, 128};
 
-// Parsed once, on the first render; pixmaps and the renderer must not outlive the application
-// object, so both go with it.
-QSvgRenderer* renderer = nullptr;
+// Dropped with the application object, which pixmaps must not outlive.
 QIcon* cachedIcon = nullptr;
 
 void DropCachedIcon() {
   delete cachedIcon;
   cachedIcon = nullptr;
-  delete renderer;
-  renderer = nullptr;
 }
 
-void DropWithApplication() {
-  static bool registered = false;
-  if (!registered) {
-    qAddPostRoutine(DropCachedIcon);
-    registered = true;
+// A side drawn at the build (kRenderedSides), as the game's own pixmap; null when none is.
+QPixmap Rendered(int side) {
+  const QResource render(QStringLiteral(":/zunoria/icon/%1.rgba").arg(side));
+  if (!render.isValid() || render.compressionAlgorithm() != QResource::NoCompression ||
+      render.size() != static_cast<qint64>(side) * side * 4) {
+    return {};
   }
-}
-
-QSvgRenderer& Source() {
-  if (renderer == nullptr) {
-    renderer = new QSvgRenderer(QStringLiteral(":/zunoria/icon.svg"));
-    DropWithApplication();
-  }
-  return *renderer;
+  // Copied: the resource's bytes need not sit where a row of pixels may start.
+  QImage image(side, side, QImage::Format_RGBA8888_Premultiplied);
+  std::memcpy(image.bits(), render.data(), static_cast<std::size_t>(render.size()));
+  return QPixmap::fromImage(std::move(image));
 }
 
 QPixmap Render(int side) {
-  QImage image(side, side, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing);
-  Source().render(&painter, QRectF(0, 0, side, side));
-  painter.end();
-  return QPixmap::fromImage(image);
+  if (std::find(std::begin(kRenderedSides), std::end(kRenderedSides), side) !=
+      std::end(kRenderedSides)) {
+    QPixmap render = Rendered(side);
+    if (!render.isNull()) return render;
+  }
+  // Any other side from the source, through Qt's SVG image plugin, loaded only now.
+  QImageReader source(QStringLiteral(":/zunoria/icon.svg"), "svg");
+  source.setScaledSize(QSize(side, side));
+  QImage image = source.read();
+  if (!image.isNull()) return QPixmap::fromImage(image);
+  // Without that plugin, the nearest larger render, scaled down smoothly.
+  const int* larger = std::lower_bound(std::begin(kRenderedSides), std::end(kRenderedSides), side);
+  const int from =
+      larger == std::end(kRenderedSides) ? *std::prev(std::end(kRenderedSides)) : *larger;
+  return Rendered(from).scaled(side, side, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
 }
 
 // Renders each size when it is first asked for and keeps it: the window system asks for the
@@ -101,7 +111,7 @@ QPixmap AppIconPixmap(int logicalSize, qreal devicePixelRatio) {
 QIcon AppIcon() {
   if (cachedIcon == nullptr) {
     cachedIcon = new QIcon(new RenderedOnDemand);
-    DropWithApplication();
+    qAddPostRoutine(DropCachedIcon);
   }
   return *cachedIcon;
 }

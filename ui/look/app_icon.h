@@ -1,4 +1,5 @@
-// The program's icon, rendered from its SVG source so every size is drawn, not scaled.
+// The program's icon, drawn from its SVG source at every size rather than scaled: at build time
+// for the sizes the desktop and the about box ask for, at run time for any other.
 #pragma once
 
 #include <QIcon>

@@ -1,11 +1,21 @@
 // The colours the game gives its own texts, readable on the desktop's palette, light or dark.
 #pragma once
 
+#include <cstdint>
+
 #include <QColor>
 
-#include "game/time_attack.h"
-
 namespace zunoria {
+
+struct Rgb {
+  std::uint8_t r = 0, g = 0, b = 0;
+  friend bool operator==(const Rgb&, const Rgb&) = default;
+};
+// The time attack's countdown: blue before the timed minute, black through it, red at its end;
+// black is also the keys' glyphs.
+inline constexpr Rgb kLeadInColour{0, 0, 255};
+inline constexpr Rgb kCountdownColour{0, 0, 0};
+inline constexpr Rgb kHurryColour{255, 0, 0};
 
 // The least contrast the game's coloured texts keep against the window (WCAG 2, level AA).
 inline constexpr double kLeastTextContrast = 4.5;

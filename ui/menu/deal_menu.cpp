@@ -5,17 +5,17 @@
 
 #include "game/difficulty.h"
 #include "ui/look/fonts.h"
+#include "ui/look/game_texts.h"
 
 namespace zunoria {
 
 DealMenu::DealMenu(const QString& title, QWidget* parent)
     : QMenu(title, parent),
-      LeaveOutNoAnswer(new QAction(QStringLiteral(u"答えのない問題を出さない"), this)),
+      LeaveOutNoAnswer(new QAction(tr("答えのない問題を出さない"), this)),
       group_(new QActionGroup(this)) {
   setFont(ControlFont());
   for (int level = kEveryLevel; level <= kHardestLevel; ++level) {
-    const QString caption =
-        level == kEveryLevel ? QStringLiteral(u"すべて") : QString::fromStdString(LevelName(level));
+    const QString caption = level == kEveryLevel ? tr("すべて") : ShownLevel(level);
     QAction* action = addAction(caption);
     action->setObjectName(QStringLiteral("mDeal%1").arg(level));
     action->setCheckable(true);

@@ -28,7 +28,9 @@ QPoint MenuPoint(const QWidget& control) {
 
 }  // namespace
 
-QString MenuHint() { return QStringLiteral(u"右クリックかF10キーでメニューが開きます"); }
+QString MenuHint() {
+  return QCoreApplication::translate("MenuKeys", "右クリックかF10キーでメニューが開きます");
+}
 
 QPoint KeyboardMenuPosition(const QWidget& window) {
   const QWidget* focus = window.focusWidget();

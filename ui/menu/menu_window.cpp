@@ -8,6 +8,7 @@
 #include "info/game_facts.h"
 #include "ui/dialogs/about_box.h"
 #include "ui/look/fonts.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/twips_layout.h"
 #include "ui/look/utf8_text.h"
 #include "ui/menu/deal_menu.h"
@@ -28,11 +29,11 @@ QMenu* NamedMenu(QMenu* menu, const char* name) {
 
 // An item of menu, not yet in it: the items go in in the game's menu order once all are made.
 QAction* Item(QMenu* menu, const char* name) {
-  return Named(new QAction(Utf8Text(facts::Caption(name)), menu), name);
+  return Named(new QAction(MenuCaption(name), menu), name);
 }
 
 QMenu* Submenu(QMenu* parent, const char* name) {
-  QMenu* submenu = NamedMenu(new QMenu(Utf8Text(facts::Caption(name)), parent), name);
+  QMenu* submenu = NamedMenu(new QMenu(MenuCaption(name), parent), name);
   Named(submenu->menuAction(), name);
   return submenu;
 }
@@ -58,16 +59,17 @@ MenuWindow::MenuWindow(QWidget* owner)
       tac(Submenu(mpop, "tac")),
       t(Named(tac->addAction(QString()), "t")),
       mStats(Item(mpop, "mStats")),
+      mMap(Item(mpop, "mMap")),
       mHint(Item(mpop, "mHint")),
       mAnswer(Item(mpop, "mAnswer")),
       sep003(Separator(mpop, "sep003")),
       mNext(Item(mpop, "mNext", QKeySequence(Qt::CTRL | Qt::Key_N))),
       mDaily(Item(mpop, "mDaily")),
       mDailyResult(Item(mpop, "mDailyResult")),
-      mDeal(new DealMenu(Utf8Text(facts::Caption("mDeal")), mpop)),
+      mDeal(new DealMenu(MenuCaption("mDeal"), mpop)),
       mOwn(Item(mpop, "mOwn")),
       sep002(Separator(mpop, "sep002")),
-      mSize(new SizeMenu(Utf8Text(facts::Caption("mSize")), mpop)),
+      mSize(new SizeMenu(MenuCaption("mSize"), mpop)),
       mHelp(Item(mpop, "mHelp", QKeySequence(Qt::Key_F1))),
       mver(Item(mpop, "mver")),
       sep001(Separator(mpop, "sep001")),
@@ -77,27 +79,9 @@ MenuWindow::MenuWindow(QWidget* owner)
   Named(mDeal->menuAction(), "mDeal");
   NamedMenu(mSize, "mSize");
   Named(mSize->menuAction(), "mSize");
-  QAction* const items[] = {mTimeA,
-                            tac->menuAction(),
-                            mStats,
-                            mHint,
-                            mAnswer,
-                            sep003,
-                            mNext,
-                            mDaily,
-                            mDailyResult,
-                            mDeal->menuAction(),
-                            mOwn,
-                            sep002,
-                            mSize->menuAction(),
-                            mHelp,
-                            mver,
-                            sep001,
-                            mend};
+  // Every item is named, so the order can be read from the facts alone.
   for (const facts::MenuEntry& entry : facts::kMenu) {
-    for (QAction* item : items) {
-      if (item->objectName() == Utf8Text(entry.name)) mpop->addAction(item);
-    }
+    if (QAction* item = mpop->findChild<QAction*>(Utf8Text(entry.name))) mpop->addAction(item);
   }
   setObjectName(Utf8Text(facts::kMenuWindowName));
   SetScale(TwipScale());
@@ -115,6 +99,7 @@ MenuWindow::MenuWindow(QWidget* owner)
   // controls has the focus.
   if (owner) owner->addActions({mNext, mHelp, mend});
   connect(mStats, &QAction::triggered, this, &MenuWindow::statisticsRequested);
+  connect(mMap, &QAction::triggered, this, &MenuWindow::mapRequested);
   connect(mver, &QAction::triggered, this, &MenuWindow::OpenAbout);
   connect(mend, &QAction::triggered, this, &MenuWindow::Exit);
 }
@@ -129,19 +114,17 @@ void MenuWindow::SetScale(TwipScale scale) {
   }
 }
 
-void MenuWindow::SetAttackRunning(bool running) {
-  if (running) {
-    mTimeA->setEnabled(false);
-    // Greyed for the rest of the run, and why.
-    const QString why = QStringLiteral(
-        u"タイムアタックは１回の起動につき１回です。もう一度するにはゲームを起動し直してください");
+void MenuWindow::Enable(const std::function<bool(std::string_view)>& allows) {
+  for (QAction* item : mpop->actions()) {
+    item->setEnabled(allows(item->objectName().toStdString()));
+  }
+  if (!mTimeA->isEnabled()) {
+    // One attack a run: greyed for the rest of it, and why.
+    const QString why = tr(
+        "タイムアタックは１回の起動につき１回です。もう一度するにはゲームを起動し直してください");
     mTimeA->setToolTip(why);
     mTimeA->setStatusTip(why);
   }
-  mAnswer->setEnabled(!running);
-  mHint->setEnabled(!running);
-  // A window in front of the game while the clock runs on.
-  mHelp->setEnabled(!running);
 }
 
 void MenuWindow::Popup(const QPoint& globalPos) {

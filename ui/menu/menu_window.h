@@ -1,6 +1,9 @@
 // frmMenu: a window that is never shown and only owns the game's popup menu.
 #pragma once
 
+#include <functional>
+#include <string_view>
+
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -25,12 +28,13 @@ class MenuWindow : public QWidget {
   // a key (次の問題, 遊び方, 終了) answer it wherever the focus is in owner's window.
   explicit MenuWindow(QWidget* owner);
 
-  // The popup menu and its items, top to bottom.
+  // The popup menu and its items, which stand in the order info/facts.txt gives.
   QMenu* const mpop;
   QAction* const mTimeA;
   QMenu* const tac;        // submenu holding t
   QAction* const t;        // the best count, display only
   QAction* const mStats;   // opens 成績, the records
+  QAction* const mMap;     // opens 問題一覧, every question and how far the player has come
   QAction* const mHint;    // shows the first step of the simplest answer
   QAction* const mAnswer;  // shows an example answer to the current question
   QAction* const sep003;
@@ -49,9 +53,9 @@ class MenuWindow : public QWidget {
   void ShowBestCount(const QString& text);
   // The menu's captions and the about box grow with the main window.
   void SetScale(TwipScale scale);
-  // During a time attack there is no starting another, no hint, no example answer and no 遊び方;
-  // after it they come back, while one attack a run stays the rule (the start item says so).
-  void SetAttackRunning(bool running);
+  // Each item enabled or greyed as allows says of its object name; a greyed start of the time
+  // attack says why.
+  void Enable(const std::function<bool(std::string_view)>& allows);
   void Popup(const QPoint& globalPos);
   void OpenAbout();
   // Asks for the game to end.
@@ -67,6 +71,7 @@ class MenuWindow : public QWidget {
   void ownQuestionRequested();
   void helpRequested();
   void statisticsRequested();
+  void mapRequested();
   // Exit was chosen: the game's closing step should run.
   void exitRequested();
 

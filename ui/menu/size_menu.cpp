@@ -42,8 +42,7 @@ void SizeMenu::Show(int shown, int largest) {
     const bool fits = percent <= largest;
     action->setEnabled(fits);
     // Greyed alone, an item would not say why; a screen reader reads the caption too.
-    action->setText(fits ? Caption(percent)
-                         : Caption(percent) + QStringLiteral(u"（画面に収まりません）"));
+    action->setText(fits ? Caption(percent) : Caption(percent) + tr("（画面に収まりません）"));
     if (percent == shown) action->setChecked(true);
   }
 }

@@ -1,5 +1,6 @@
 #include "ui/play/daily_five_play.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QStringList>
@@ -10,6 +11,7 @@
 #include "game/question.h"
 #include "info/game_facts.h"
 #include "records/records_store.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 #include "ui/records/daily_five_record.h"
 #include "ui/records/store_answer.h"
@@ -20,10 +22,12 @@ namespace {
 QString Level(const std::string& digits) {
   PuzzleState state;
   PoseQuestion(state, digits);
-  return QString::fromStdString(LevelName(QuestionLevel(state)));
+  return ShownLevel(QuestionLevel(state));
 }
 
-QString Seconds(double seconds) { return QStringLiteral(u"%1秒").arg(seconds, 0, 'f', 1); }
+QString Seconds(double seconds) {
+  return QCoreApplication::translate("zunoria::DailyFivePlay", "%1秒").arg(seconds, 0, 'f', 1);
+}
 
 }  // namespace
 
@@ -56,7 +60,7 @@ void DailyFivePlay::Prepare(std::function<void()> ready) {
     ready();
     return;
   }
-  label_.setText(QStringLiteral(u"読み込み中"));
+  label_.setText(tr("読み込み中"));
   label_.setAccessibleDescription(label_.text());
   AskStore(
       *store, *this,
@@ -144,15 +148,23 @@ void DailyFivePlay::Abandon() {
 void DailyFivePlay::ShowTime() {
   if (!round_ || round_->Over()) return;
   const auto shown = static_cast<long long>(round_->SecondsOnCurrent(steady_()));
-  QString text = QStringLiteral(u"%1/%2 %3 %4秒")
+  QString text = tr("%1/%2 %3 %4秒")
                      .arg(round_->Index() + 1)
                      .arg(kDailyCount)
                      .arg(Level(round_->Digits()))
                      .arg(shown);
   // Said from the first question on: a second play the same day changes nothing recorded.
-  if (round_->Practice()) text += QStringLiteral(u" 練習");
+  if (round_->Practice()) text += u' ' + tr("練習");
   label_.setText(text);
   label_.setAccessibleDescription(text);
+}
+
+QString DailyFivePlay::Position() const {
+  if (!round_ || round_->Over()) return {};
+  return QStringLiteral(u"%1/%2 %3")
+      .arg(round_->Index() + 1)
+      .arg(kDailyCount)
+      .arg(Level(round_->Digits()));
 }
 
 void DailyFivePlay::Finish() {
@@ -182,7 +194,7 @@ void DailyFivePlay::Finish() {
         return DailyFiveStreak(solved, day);
       },
       [this, text, share, day](std::optional<int> streak) {
-        const QString shown = streak ? text + QStringLiteral(u"\n%1日連続").arg(*streak) : text;
+        const QString shown = streak ? text + u'\n' + StreakText(*streak) : text;
         if (lastDay_ == day && lastResult_ == text) {
           lastResult_ = shown;
           if (streak) lastShare_ = share + u'\n' + StreakText(*streak);
@@ -237,10 +249,11 @@ QString DailyFivePlay::ResultText() const {
   if (!round_) return {};
   const auto date = round_->Date();
   // The date as 成績 and the reviews write it.
-  QString text = QStringLiteral(u"今日の5問 %1-%2-%3\n")
+  QString text = tr("今日の5問 %1-%2-%3")
                      .arg(static_cast<int>(date.year()))
                      .arg(static_cast<unsigned>(date.month()), 2, 10, QLatin1Char('0'))
-                     .arg(static_cast<unsigned>(date.day()), 2, 10, QLatin1Char('0'));
+                     .arg(static_cast<unsigned>(date.day()), 2, 10, QLatin1Char('0')) +
+                 u'\n';
   double total = 0;
   int solved = 0;
   for (std::size_t k = 0; k < kDailyCount; ++k) {
@@ -248,11 +261,11 @@ QString DailyFivePlay::ResultText() const {
     const std::optional<double> seconds = round_->Seconds(k);
     text += QStringLiteral(u"\n%1 %2  %3")
                 .arg(Level(digits), QString::fromStdString(digits),
-                     seconds ? Seconds(*seconds) : QStringLiteral(u"未解答"));
+                     seconds ? Seconds(*seconds) : tr("未解答"));
     QStringList help;
-    if (hints_[k] > 0) help << QStringLiteral(u"ヒント %1回").arg(hints_[k]);
-    if (examples_[k]) help << QStringLiteral(u"解答例");
-    if (!help.isEmpty()) text += QStringLiteral(u"（%1）").arg(help.join(u'、'));
+    if (hints_[k] > 0) help << tr("ヒント %1回").arg(hints_[k]);
+    if (examples_[k]) help << MenuCaption("mAnswer");
+    if (!help.isEmpty()) text += tr("（%1）").arg(help.join(tr("、")));
     if (seconds) {
       total += *seconds;
       ++solved;
@@ -260,11 +273,11 @@ QString DailyFivePlay::ResultText() const {
   }
   text += QLatin1Char('\n');
   if (round_->Completed()) {
-    text += QStringLiteral(u"\n全問正解 合計 %1").arg(Seconds(total));
+    text += u'\n' + tr("全問正解 合計 %1").arg(Seconds(total));
   } else {
-    text += QStringLiteral(u"\n%1問中 %2問正解").arg(kDailyCount).arg(solved);
+    text += u'\n' + tr("%1問中 %2問正解").arg(kDailyCount).arg(solved);
   }
-  if (round_->Practice()) text += QStringLiteral(u"\n練習です（今日の結果は変わりません）");
+  if (round_->Practice()) text += u'\n' + tr("練習です（今日の結果は変わりません）");
   return text;
 }
 

@@ -68,6 +68,8 @@ class DailyFivePlay : public QObject {
   void HelpShown(bool example);
   // Whether 次> now would leave the question on screen unsolved.
   bool NextSkips() const { return round_ && !round_->CurrentSolved(); }
+  // Which of the five is on screen and its level, "1/5 ★1"; empty outside a play.
+  QString Position() const;
   // The number (1 to 5) of the question the last 次> left unsolved, while the next is on screen.
   std::optional<std::size_t> Skipped() const { return skipped_; }
 

@@ -10,111 +10,85 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "game/chosen_question_play.h"
+#include "game/own_question_play.h"
+#include "game/time_attack_play.h"
 #include "info/game_facts.h"
-#include "records/record_types.h"
 #include "ui/dialogs/example_answer.h"
 #include "ui/dialogs/how_to_play.h"
 #include "ui/dialogs/own_question_dialog.h"
 #include "ui/dialogs/stray_key_guard.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 #include "ui/menu/deal_menu.h"
 #include "ui/menu/menu_window.h"
+#include "ui/play/daily_five_way.h"
 #include "ui/play/deal_store.h"
+#include "ui/play/play_model.h"
+#include "ui/play/replay_play.h"
+#include "ui/play/time_attack_view.h"
 
 namespace zunoria {
 
-PlayModes::PlayModes(QWidget& window, QLabel& label, MenuWindow& menu,
-                     std::filesystem::path settingsFile, DailyFivePlay::StoreSource store)
+PlayModes::PlayModes(QWidget& window, QLabel& label, TimeAttackView& view, MenuWindow& menu,
+                     PlayModel& model, std::filesystem::path settingsFile,
+                     DailyFivePlay::StoreSource store)
     : QObject(&window),
       window_(window),
+      label_(label),
+      view_(view),
       menu_(menu),
+      model_(model),
       settingsFile_(std::move(settingsFile)),
-      choice_(LoadDealChoice(settingsFile_)),
       daily_(new DailyFivePlay(label, std::move(store), this)) {
-  menu_.mDeal->Show(choice_);
+  menu_.mDeal->Show(Choice());
   connect(menu_.mDeal, &DealMenu::choiceChanged, this, &PlayModes::ChoiceChanged);
+  // The ways of playing, each from its item; the missed questions come from a review.
+  connect(&menu_, &MenuWindow::timeAttackRequested, this, &PlayModes::StartTimeAttack);
   connect(&menu_, &MenuWindow::dailyRequested, this, &PlayModes::StartDailyFive);
   connect(&menu_, &MenuWindow::ownQuestionRequested, this, &PlayModes::OpenOwnQuestion);
   connect(&menu_, &MenuWindow::helpRequested, this, &PlayModes::OpenHelp);
   connect(&menu_, &MenuWindow::dailyResultRequested, this, &PlayModes::OpenDailyResult);
-  // Offered from the first result of the day to its end.
-  menu_.mDailyResult->setEnabled(false);
-  connect(menu_.mpop, &QMenu::aboutToShow, this, [this] {
-    // Not while an attack runs, which takes today's five's item too: a modal box would
-    // stand in front of the clock.
-    menu_.mDailyResult->setEnabled(menu_.mDaily->isEnabled() && !daily_->TodaysResult().isEmpty());
-  });
+  connect(&model_, &PlayModel::wayStarted, this, &PlayModes::ShowAllowed);
+  connect(&model_, &PlayModel::wayEnded, this, &PlayModes::ShowAllowed);
+  // Today's five's result may have gone with midnight.
+  connect(menu_.mpop, &QMenu::aboutToShow, this, &PlayModes::ShowAllowed);
   connect(daily_, &DailyFivePlay::finished, this, &PlayModes::ShowResult);
+  connect(daily_, &DailyFivePlay::started, &view_, &TimeAttackView::Lend);
+  connect(daily_, &DailyFivePlay::stopped, &view_, &TimeAttackView::GiveBack);
+  ShowAllowed();
 }
 
-PlayModes::Dealt PlayModes::Deal(PuzzleState& state, QuestionDealer& dealer, bool attackRunning) {
-  fromDealer_ = false;
-  if (attackRunning) {
-    fromDealer_ = true;
-    return {NewQuestion(state, dealer), records::mode::kTimeAttack, {}};
-  }
-  if (own_) {
-    const std::string digits = std::move(*own_);
-    own_.reset();
-    return {PoseQuestion(state, digits), records::mode::kNormal, {}};
-  }
-  if (dailyStarting_) {
-    dailyStarting_ = false;
-    std::string digits = PoseQuestion(state, daily_->Begin());
-    return {std::move(digits), daily_->Mode(), daily_->Day()};
-  }
-  if (daily_->Active()) {
-    const std::string_view mode = daily_->Mode();
-    if (const std::optional<std::string> next = daily_->Advance()) {
-      return {PoseQuestion(state, *next), mode, daily_->Day()};
-    }
-  }
-  fromDealer_ = true;
-  return {NewQuestionIn(state, dealer, choice_), records::mode::kNormal, {}};
+const DealChoice& PlayModes::Choice() const { return model_.Game().Free().Choice(); }
+
+void PlayModes::Play(std::unique_ptr<WayOfPlaying> way, bool deal) {
+  if (model_.Start(std::move(way)) && deal) emit dealRequested();
 }
 
-void PlayModes::Checked(bool correct) { daily_->Checked(correct); }
-
-void PlayModes::AttackStarting() {
-  fromDealer_ = true;  // every question of the attack is the dealer's
-  daily_->Abandon();   // also one still preparing
-  dailyStarting_ = false;
-  own_.reset();
-  menu_.mDaily->setEnabled(false);
-  menu_.mDailyResult->setEnabled(false);
-  menu_.mOwn->setEnabled(false);
-}
-
-void PlayModes::AttackEnded() {
-  menu_.mDaily->setEnabled(true);
-  menu_.mOwn->setEnabled(true);
-}
+void PlayModes::StartTimeAttack() { Play(std::make_unique<TimeAttackPlay>(), false); }
 
 void PlayModes::StartDailyFive() {
-  own_.reset();
-  daily_->Abandon();  // started again from the first
-  dailyStarting_ = false;
-  daily_->Prepare([this] {
-    dailyStarting_ = true;
-    emit dealRequested();
-  });
+  // Started again from the first when it is being played; its first question comes once the
+  // store has said whether the day is already completed.
+  Play(std::make_unique<DailyFiveWay>(*daily_, [this] { emit dealRequested(); }), false);
 }
 
 void PlayModes::OpenOwnQuestion() {
   // OK ends what is being played; the dialog says so beforehand.
-  QString note;
-  if (daily_->Active()) {
-    note = QStringLiteral(u"OKを押すと、いま遊んでいる今日の5問は終わります");
-  } else if (replaying_) {
-    note = QStringLiteral(u"OKを押すと、「もう一度」の残りの問題は出なくなります");
-  }
+  const QString note = QString::fromStdString(model_.Current().EndingNote());
   OwnQuestionDialog* dialog = zunoria::OpenOwnQuestion(&window_, note);
   connect(dialog, &OwnQuestionDialog::questionChosen, this, [this](const QString& digits) {
-    daily_->Abandon();
-    dailyStarting_ = false;
-    own_ = digits.toStdString();
-    emit dealRequested();
+    Play(std::make_unique<OwnQuestionPlay>(digits.toStdString()), true);
   });
+}
+
+void PlayModes::PlayChosen(const QString& digits) {
+  Play(std::make_unique<ChosenQuestionPlay>(digits.toStdString()), true);
+}
+
+void PlayModes::Replay(const QStringList& digits) {
+  if (digits.isEmpty()) return;
+  Play(std::make_unique<ReplayPlay>(label_, view_, digits), true);
 }
 
 void PlayModes::OpenHelp() {
@@ -124,9 +98,17 @@ void PlayModes::OpenHelp() {
   OpenHowToPlay(&window_);
 }
 
+void PlayModes::ShowAllowed() {
+  menu_.Enable([this](std::string_view item) {
+    // Today's result also needs a play finished today.
+    if (item == "mDailyResult" && daily_->TodaysResult().isEmpty()) return false;
+    return model_.Game().Allows(item);
+  });
+}
+
 void PlayModes::ChoiceChanged(const DealChoice& choice) {
-  choice_ = choice;
-  SaveDealChoice(settingsFile_, choice_);
+  model_.Game().Free().SetChoice(choice);
+  SaveDealChoice(settingsFile_, choice);
 }
 
 void PlayModes::ShowResult(const QString& text) {
@@ -138,7 +120,7 @@ void PlayModes::ShowResult(const QString& text) {
   }
   // It opens on the fifth check, and the player's next Enter is meant for 次>.
   GuardAgainstStrayKeys(*OpenResult(text));
-  menu_.mDailyResult->setEnabled(true);
+  ShowAllowed();
 }
 
 void PlayModes::OpenDailyResult() {
@@ -147,8 +129,8 @@ void PlayModes::OpenDailyResult() {
 }
 
 QMessageBox* PlayModes::OpenResult(const QString& text) {
-  QMessageBox* box = ShowAnswerHelp(&window_, Utf8Text(facts::Caption("mDaily")), text,
-                                    Utf8Text(facts::kDailyResultName));
+  QMessageBox* box =
+      ShowAnswerHelp(&window_, MenuCaption("mDaily"), text, Utf8Text(facts::kDailyResultName));
   // Enter still closes the box: copying is asked for by name.
   QPushButton* copy = box->addButton(tr("結果をコピー"), QMessageBox::ActionRole);
   copy->setObjectName(QStringLiteral("btnCopyResult"));

@@ -1,19 +1,16 @@
-// The ways of playing besides the time attack, for the main window: what normal play deals
-// (出題, kept across runs), today's five, a question of the player's own, and 遊び方. The
-// window asks here for each question it deals and reports each check.
+// The ways of playing as the menu starts them: the time attack, today's five, a question of the
+// player's own and the missed questions played again, each taking the window from the one before;
+// what 出題 deals (kept across runs); 遊び方; and the menu items each way allows.
 #pragma once
 
 #include <filesystem>
-#include <optional>
-#include <string>
-#include <string_view>
+#include <memory>
 
 #include <QObject>
-#include <QPointer>
+#include <QStringList>
 
 #include "game/level_deal.h"
-#include "game/puzzle_state.h"
-#include "game/question.h"
+#include "game/way_of_playing.h"
 #include "ui/play/daily_five_play.h"
 
 class QLabel;
@@ -23,45 +20,33 @@ class QWidget;
 namespace zunoria {
 
 class MenuWindow;
+class PlayModel;
+class TimeAttackView;
 
 class PlayModes : public QObject {
   Q_OBJECT
 
  public:
-  // window: the main window the dialogs open in front of; label: where today's five shows its
-  // progress (the time attack's label, idle meanwhile); settingsFile: where 出題 is kept.
-  PlayModes(QWidget& window, QLabel& label, MenuWindow& menu, std::filesystem::path settingsFile,
+  // window: the main window the dialogs open in front of; label: the time attack's, lent by view
+  // to today's five and to the missed questions played again; settingsFile: where 出題 is kept.
+  PlayModes(QWidget& window, QLabel& label, TimeAttackView& view, MenuWindow& menu,
+            PlayModel& model, std::filesystem::path settingsFile,
             DailyFivePlay::StoreSource store = {});
 
-  struct Dealt {
-    std::string digits;
-    std::string_view mode;  // how the records name the way it was dealt
-    std::string day;        // the day today's five count it for; empty for any other
-  };
-  // Deals the question the window shows next, into state: the next of today's five, the
-  // player's own question just chosen, or one from 出題's choice. A time attack deals from
-  // every question.
-  Dealt Deal(PuzzleState& state, QuestionDealer& dealer, bool attackRunning);
-  // The question on screen was checked.
-  void Checked(bool correct);
-
-  // The time attack takes the window: today's five ends, and neither it nor a question of
-  // one's own can start until the attack is over.
-  void AttackStarting();
-  void AttackEnded();
-
+  void StartTimeAttack();
   void StartDailyFive();
   void OpenOwnQuestion();
+  // A question chosen from 問題一覧, four digits such as "1234", dealt now as free play with its
+  // records under a mode of its own.
+  void PlayChosen(const QString& digits);
+  // Plays these questions one after another, each dealt by 次>, outside the time attack.
+  void Replay(const QStringList& digits);
   void OpenHelp();
-  // Whether the missed questions of an attack are being played again, which a question of the
-  // player's own would end.
-  void SetReplaying(bool replaying) { replaying_ = replaying; }
   // Today's five's last result of the day, opened again; nothing after midnight.
   void OpenDailyResult();
 
-  const DealChoice& Choice() const { return choice_; }
-  // Whether the question on screen came from the dealer, not from today's five or the player.
-  bool FromDealer() const { return fromDealer_; }
+  const DealChoice& Choice() const;
+  const std::filesystem::path& SettingsFile() const { return settingsFile_; }
   DailyFivePlay& Daily() { return *daily_; }
 
  signals:
@@ -69,19 +54,22 @@ class PlayModes : public QObject {
   void dealRequested();
 
  private:
+  // way takes the window from the one before, unless that one holds it; deal: its first
+  // question comes at once.
+  void Play(std::unique_ptr<WayOfPlaying> way, bool deal);
+  // Every item of the menu as the way of playing allows it.
+  void ShowAllowed();
   void ChoiceChanged(const DealChoice& choice);
   void ShowResult(const QString& text);
   QMessageBox* OpenResult(const QString& text);
 
   QWidget& window_;
+  QLabel& label_;
+  TimeAttackView& view_;
   MenuWindow& menu_;
+  PlayModel& model_;
   std::filesystem::path settingsFile_;
-  DealChoice choice_;
   DailyFivePlay* const daily_;
-  bool dailyStarting_ = false;
-  bool replaying_ = false;
-  std::optional<std::string> own_;  // the player's question, until dealt
-  bool fromDealer_ = true;
 };
 
 }  // namespace zunoria

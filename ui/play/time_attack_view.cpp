@@ -5,36 +5,45 @@
 #include <QPalette>
 #include <QTimer>
 
+#include "ui/look/game_texts.h"
 #include "ui/look/text_colour.h"
 #include "ui/look/utf8_text.h"
 #include "ui/menu/menu_window.h"
 
 namespace zunoria {
+namespace {
 
-TimeAttackView::TimeAttackView(QLabel& label3, QTimer& timer1, MenuWindow& menu)
-    : QObject(label3.window()), label3_(label3), timer1_(timer1), menu_(menu) {
-  label3_.window()->installEventFilter(this);
+Rgb PhaseColour(CountdownPhase phase) {
+  switch (phase) {
+    case CountdownPhase::kLeadIn:
+      return kLeadInColour;
+    case CountdownPhase::kTimed:
+      return kCountdownColour;
+    case CountdownPhase::kHurry:
+      return kHurryColour;
+  }
+  return kCountdownColour;
 }
 
-void TimeAttackView::Begin() {
-  menu_.SetAttackRunning(true);
-  timer1_.start();
+}  // namespace
+
+TimeAttackView::TimeAttackView(QLabel& label3, QTimer& timer1)
+    : QObject(label3.window()), label3_(label3), timer1_(timer1) {
+  label3_.window()->installEventFilter(this);
 }
 
 void TimeAttackView::Show(const TimeAttackStep& step) {
   lent_ = false;
-  if (step.colour) {
-    colour_ = *step.colour;
+  if (step.phase) {
+    colour_ = PhaseColour(*step.phase);
     ShowColour();
   }
   if (step.label) {
-    text_ = Utf8Text(*step.label);
+    text_ = AttackLabelText(*step.label);
     ShowText(text_);
   }
-  if (step.stopTimer) {
-    timer1_.stop();
-    menu_.SetAttackRunning(false);
-  }
+  if (step.startTimer) timer1_.start();
+  if (step.stopTimer) timer1_.stop();
 }
 
 void TimeAttackView::Lend() {

@@ -1,5 +1,5 @@
 // What the time attack shows outside the question: the countdown label Label3 and its colour,
-// the one-second clock Timer1 and the menu items an attack turns off.
+// and the one-second clock Timer1.
 #pragma once
 
 #include <optional>
@@ -8,24 +8,20 @@
 #include <QString>
 
 #include "game/time_attack.h"
+#include "ui/look/text_colour.h"
 
 class QLabel;
 class QTimer;
 
 namespace zunoria {
 
-class MenuWindow;
-
 class TimeAttackView : public QObject {
  public:
   // A child of label3's window, whose palette the label's colour is read against.
-  TimeAttackView(QLabel& label3, QTimer& timer1, MenuWindow& menu);
+  TimeAttackView(QLabel& label3, QTimer& timer1);
 
-  // An attack begins: the menu's items for it turn off and the clock starts.
-  void Begin();
   // The label's colour and text a step gives (a screen reader hears the countdown from the
-  // window, which knows the question); the clock stops and the menu's items come back when the
-  // step ends the attack.
+  // window, which knows the question); the clock starts or stops when the step says so.
   void Show(const TimeAttackStep& step);
 
   // The label is the attack's, and keeps its result to the end of the run; another way of
@@ -44,7 +40,6 @@ class TimeAttackView : public QObject {
 
   QLabel& label3_;
   QTimer& timer1_;
-  MenuWindow& menu_;
   std::optional<Rgb> colour_;  // the colour the attack means for the label
   QString text_;               // what the attack last showed
   bool lent_ = false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 
+#include <QCoreApplication>
 #include <QProgressDialog>
 #include <QThread>
 #include <QTimer>
@@ -27,24 +28,37 @@ QString Reason(const records::ExportResult& result) {
     case ExportFailure::kCancelled:
       break;
     case ExportFailure::kNotRegularFile:
-      return QStringLiteral(u"%1 は通常のファイルではありません").arg(where);
+      return QCoreApplication::translate("zunoria::CsvExportJob",
+                                         "%1 は通常のファイルではありません")
+          .arg(where);
     case ExportFailure::kForeignLink:
-      return QStringLiteral(u"%1 はほかのユーザーのリンクか、ほかのユーザーのファイルです")
+      return QCoreApplication::translate(
+                 "zunoria::CsvExportJob",
+                 "%1 はほかのユーザーのリンクか、ほかのユーザーのファイルです")
           .arg(where);
     case ExportFailure::kNoFolder:
-      return QStringLiteral(u"フォルダ %1 がありません").arg(where);
+      return QCoreApplication::translate("zunoria::CsvExportJob", "フォルダ %1 がありません")
+          .arg(where);
     case ExportFailure::kNoPermission:
-      return QStringLiteral(u"フォルダ %1 に書き込む権限がありません").arg(where);
+      return QCoreApplication::translate("zunoria::CsvExportJob",
+                                         "フォルダ %1 に書き込む権限がありません")
+          .arg(where);
     case ExportFailure::kDiskFull:
-      return QStringLiteral(u"%1 のディスクがいっぱいです").arg(where);
+      return QCoreApplication::translate("zunoria::CsvExportJob", "%1 のディスクがいっぱいです")
+          .arg(where);
     case ExportFailure::kTooLarge:
-      return QStringLiteral(u"%1 にはこれより大きなファイルを書けません").arg(where);
+      return QCoreApplication::translate("zunoria::CsvExportJob",
+                                         "%1 にはこれより大きなファイルを書けません")
+          .arg(where);
     case ExportFailure::kWriteFailed:
-      return QStringLiteral(u"%1 に書き込めません: %2").arg(where, detail);
+      return QCoreApplication::translate("zunoria::CsvExportJob", "%1 に書き込めません: %2")
+          .arg(where, detail);
     case ExportFailure::kStoreUnavailable:
-      return QStringLiteral(u"記録が使えません");
+      return QCoreApplication::translate("zunoria::CsvExportJob", "記録が使えません");
     case ExportFailure::kReadFailed:
-      return QStringLiteral(u"記録を読む途中でエラーが起きました: %1").arg(detail);
+      return QCoreApplication::translate("zunoria::CsvExportJob",
+                                         "記録を読む途中でエラーが起きました: %1")
+          .arg(detail);
   }
   return detail;
 }
@@ -52,11 +66,15 @@ QString Reason(const records::ExportResult& result) {
 }  // namespace
 
 QString ExportMessage(const records::ExportResult& result, const QString& file) {
-  if (result.ok()) return QStringLiteral(u"%1 に書き出しました。").arg(file);
+  if (result.ok())
+    return QCoreApplication::translate("zunoria::CsvExportJob", "%1 に書き出しました。").arg(file);
   if (result.failure == records::ExportFailure::kCancelled) {
-    return QStringLiteral(u"書き出しを取り消しました。%1 はそのままです。").arg(file);
+    return QCoreApplication::translate("zunoria::CsvExportJob",
+                                       "書き出しを取り消しました。%1 はそのままです。")
+        .arg(file);
   }
-  return QStringLiteral(u"書き出せませんでした（%1）。").arg(Reason(result));
+  return QCoreApplication::translate("zunoria::CsvExportJob", "書き出せませんでした（%1）。")
+      .arg(Reason(result));
 }
 
 CsvExportJob::CsvExportJob(records::RecordsStore& store, const QString& file, QWidget* owner)
@@ -64,11 +82,12 @@ CsvExportJob::CsvExportJob(records::RecordsStore& store, const QString& file, QW
       file_(file),
       control_(std::make_shared<records::ExportControl>()),
       result_(std::make_shared<records::ExportResult>()),
-      progress_(new QProgressDialog(QStringLiteral(u"CSVに書き出しています..."),
-                                    QStringLiteral(u"取り消し"), 0, kSteps, owner)),
+      progress_(new QProgressDialog(
+          QCoreApplication::translate("zunoria::CsvExportJob", "CSVに書き出しています..."),
+          QCoreApplication::translate("zunoria::CsvExportJob", "取り消し"), 0, kSteps, owner)),
       poll_(new QTimer(this)) {
   progress_->setObjectName(QStringLiteral("exportProgress"));
-  progress_->setWindowTitle(QStringLiteral(u"CSVに書き出す"));
+  progress_->setWindowTitle(QCoreApplication::translate("zunoria::CsvExportJob", "CSVに書き出す"));
   progress_->setWindowModality(Qt::WindowModal);
   progress_->setAutoReset(false);
   progress_->setAutoClose(false);

@@ -1,10 +1,13 @@
 #include "ui/records/game_records.h"
 
+#include "game/question.h"
+
 #include <cstdio>
 #include <optional>
 #include <utility>
 #include <vector>
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include "records/availability.h"
@@ -33,9 +36,7 @@ GameRecords::GameRecords(QWidget& window, std::filesystem::path file,
       recorder_(store_.get()) {}
 
 GameRecords::~GameRecords() {
-  // 成績 reads the store, and its export may still be writing from it on a thread of its own:
-  // the window goes before the store does. The game's window would delete it only later.
-  qDeleteAll(window_.findChildren<StatisticsWindow*>(Qt::FindDirectChildrenOnly));
+  for (const QPointer<StatisticsWindow>& window : std::as_const(opened_)) delete window.data();
 }
 
 void GameRecords::LookUpBest() {
@@ -72,8 +73,10 @@ void GameRecords::AttackEnded(int count) {
       [this, count](std::pair<std::vector<records::ReviewItem>, bool> answer) {
         ReviewWindow* review = nullptr;
         if (answer.second) {
-          review = OpenReview(QStringLiteral(u"タイムアタックの結果 正解 %1問").arg(count),
-                              answer.first, &window_);
+          review = OpenReview(
+              QCoreApplication::translate("zunoria::GameRecords", "タイムアタックの結果 正解 %1問")
+                  .arg(count),
+              answer.first, &window_);
           connect(review, &ReviewWindow::replayRequested, this, &GameRecords::replayRequested);
           // It opens by itself, while the player may still be typing for the attack.
           GuardAgainstStrayKeys(*review);
@@ -85,6 +88,8 @@ void GameRecords::AttackEnded(int count) {
 StatisticsWindow* GameRecords::OpenStatistics() {
   if (statistics_) statistics_->close();
   statistics_ = zunoria::OpenStatistics(*store_, &window_);
+  opened_.removeIf([](const QPointer<StatisticsWindow>& window) { return window.isNull(); });
+  opened_.append(statistics_);
   connect(statistics_, &StatisticsWindow::replayRequested, this, &GameRecords::replayRequested);
   // The replay is played in the game's window, which 成績 would stand in front of.
   connect(statistics_, &StatisticsWindow::replayRequested, statistics_, &QWidget::close);

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <utility>
 
+#include "game/question.h"
 #include "game/solver.h"
 
 namespace zunoria {
@@ -10,21 +11,25 @@ namespace zunoria {
 Recorder::Recorder(records::RecordsStore* store, Now now, Steady steady)
     : store_(store), now_(std::move(now)), steady_(std::move(steady)) {}
 
-std::string QuestionDigits(const PuzzleState& state) {
-  std::string digits;
-  for (const std::string& digit : state.DIGIT) digits += digit;
-  return digits;
-}
-
 void Recorder::QuestionDealt(const PuzzleState& state, std::string_view mode,
                              std::string_view day) {
+  Deal(state, mode, day, now_(), steady_());
+}
+
+void Recorder::QuestionDealt(const PuzzleState& state, records::TimePoint at,
+                             std::chrono::steady_clock::time_point steadyAt) {
+  Deal(state, records::mode::kNormal, {}, at, steadyAt);
+}
+
+void Recorder::Deal(const PuzzleState& state, std::string_view mode, std::string_view day,
+                    records::TimePoint at, std::chrono::steady_clock::time_point steadyAt) {
   hintSteps_ = 0;
   if (!store_) return;
   LeaveAttackQuestion();
   records::DealtQuestion dealt;
   dealt.digits = QuestionDigits(state);
-  dealt.at = now_();
-  shownAt_ = steady_();
+  dealt.at = at;
+  shownAt_ = steadyAt;
   dealt.attack = attack_;
   dealt.mode = attack_ ? records::mode::kTimeAttack : mode;
   // The solver's answer for one question takes well under a millisecond.

@@ -12,9 +12,6 @@
 
 namespace zunoria {
 
-// The missed questions of a review, played again.
-inline constexpr std::string_view kReplayMode = "replay";
-
 class Recorder {
  public:
   using Now = std::function<records::TimePoint()>;
@@ -33,6 +30,10 @@ class Recorder {
   // for today's five; empty for the day it is now.
   void QuestionDealt(const PuzzleState& state, std::string_view mode = records::mode::kNormal,
                      std::string_view day = {});
+  // The same for a question that has been on screen since these moments, by the two clocks:
+  // the one a store opened later finds there.
+  void QuestionDealt(const PuzzleState& state, records::TimePoint at,
+                     std::chrono::steady_clock::time_point steadyAt);
   // A check whose verdict was shown. answerClass: the answer's NormalForm when it is correct.
   void Checked(std::string_view answer, std::string_view verdict, bool correct,
                std::string_view answerClass = {});
@@ -47,6 +48,8 @@ class Recorder {
   records::RecordsStore* store() const { return store_; }
 
  private:
+  void Deal(const PuzzleState& state, std::string_view mode, std::string_view day,
+            records::TimePoint at, std::chrono::steady_clock::time_point steadyAt);
   // The attack's question on screen is done with: its time shown is recorded.
   void LeaveAttackQuestion();
 
@@ -59,8 +62,5 @@ class Recorder {
   std::chrono::steady_clock::time_point shownAt_{};
   int hintSteps_ = 0;
 };
-
-// The four digits of DIGIT as shown, "6481".
-std::string QuestionDigits(const PuzzleState& state);
 
 }  // namespace zunoria

@@ -1,5 +1,6 @@
 #include "ui/records/review_window.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -11,6 +12,7 @@
 #include "game/question.h"
 #include "game/solver.h"
 #include "ui/look/display_look.h"
+#include "ui/look/game_texts.h"
 #include "ui/records/recorder.h"
 
 namespace zunoria {
@@ -31,15 +33,15 @@ std::vector<ReviewRow> ReviewRows(const std::vector<records::ReviewItem>& items)
     PoseQuestion(state, item.digits);
     ReviewRow row;
     row.digits = Utf8(item.digits);
-    row.level = Utf8(LevelName(QuestionLevel(state)));
+    row.level = ShownLevel(QuestionLevel(state));
     row.seconds = Seconds(item.seconds);
     row.missed = !item.solved;
     if (item.solved) {
       row.answer = Utf8(item.answer);
     } else {
-      row.answer = QStringLiteral(u"未解答");
+      row.answer = QCoreApplication::translate("zunoria::ReviewWindow", "未解答");
       const std::string simplest = SimplestAnswer(state);
-      row.simplest = simplest.empty() ? Utf8(LevelName(kNoAnswerLevel)) : Utf8(simplest);
+      row.simplest = simplest.empty() ? ShownLevel(kNoAnswerLevel) : Utf8(simplest);
     }
     rows.push_back(row);
   }
@@ -48,8 +50,10 @@ std::vector<ReviewRow> ReviewRows(const std::vector<records::ReviewItem>& items)
 
 QString ReviewRowText(const ReviewRow& row) {
   QString text = row.digits + u' ' + row.level + u' ' + row.answer;
-  if (row.seconds != QStringLiteral(u"—")) text += u' ' + row.seconds + QStringLiteral(u"秒");
-  if (!row.simplest.isEmpty()) text += QStringLiteral(u" 簡単な解答 ") + row.simplest;
+  if (row.seconds != QStringLiteral(u"—"))
+    text += u' ' + QCoreApplication::translate("zunoria::ReviewWindow", "%1秒").arg(row.seconds);
+  if (!row.simplest.isEmpty())
+    text += QCoreApplication::translate("zunoria::ReviewWindow", " 簡単な解答 ") + row.simplest;
   return text;
 }
 
@@ -57,18 +61,21 @@ ReviewWindow::ReviewWindow(const QString& heading, const std::vector<records::Re
                            QWidget* owner)
     : QDialog(owner), table_(new QTableWidget(this)), again_(new QPushButton(this)) {
   setObjectName(QStringLiteral("frmReview"));
-  setWindowTitle(QStringLiteral(u"振り返り"));
+  setWindowTitle(QCoreApplication::translate("zunoria::ReviewWindow", "振り返り"));
 
   auto* title = new QLabel(heading, this);
   title->setObjectName(QStringLiteral("reviewHeading"));
 
   const std::vector<ReviewRow> rows = ReviewRows(items);
   table_->setObjectName(QStringLiteral("reviewTable"));
-  table_->setAccessibleName(QStringLiteral(u"問題の一覧"));
+  table_->setAccessibleName(QCoreApplication::translate("zunoria::ReviewWindow", "問題の一覧"));
   table_->setColumnCount(5);
-  table_->setHorizontalHeaderLabels({QStringLiteral(u"問題"), QStringLiteral(u"難しさ"),
-                                     QStringLiteral(u"解答"), QStringLiteral(u"秒"),
-                                     QStringLiteral(u"簡単な解答")});
+  table_->setHorizontalHeaderLabels(
+      {QCoreApplication::translate("zunoria::ReviewWindow", "問題"),
+       QCoreApplication::translate("zunoria::ReviewWindow", "難しさ"),
+       QCoreApplication::translate("zunoria::ReviewWindow", "解答"),
+       QCoreApplication::translate("zunoria::ReviewWindow", "秒"),
+       QCoreApplication::translate("zunoria::ReviewWindow", "簡単な解答")});
   table_->setRowCount(static_cast<int>(rows.size()));
   table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -90,18 +97,20 @@ ReviewWindow::ReviewWindow(const QString& heading, const std::vector<records::Re
   if (!rows.empty()) table_->setCurrentCell(0, 0);
   title->setBuddy(table_);
 
-  auto* summary =
-      new QLabel(rows.empty() ? QStringLiteral(u"この回の問題の記録はありません")
-                              : QStringLiteral(u"%1問中 %2問正解、未解答 %3問")
-                                    .arg(rows.size())
-                                    .arg(rows.size() - static_cast<std::size_t>(missed_.size()))
-                                    .arg(missed_.size()),
-                 this);
+  auto* summary = new QLabel(
+      rows.empty()
+          ? QCoreApplication::translate("zunoria::ReviewWindow", "この回の問題の記録はありません")
+          : QCoreApplication::translate("zunoria::ReviewWindow", "%1問中 %2問正解、未解答 %3問")
+                .arg(rows.size())
+                .arg(rows.size() - static_cast<std::size_t>(missed_.size()))
+                .arg(missed_.size()),
+      this);
   summary->setObjectName(QStringLiteral("reviewSummary"));
 
   again_->setObjectName(QStringLiteral("reviewAgain"));
-  again_->setText(QStringLiteral(u"もう一度"));
-  again_->setAccessibleDescription(QStringLiteral(u"未解答の問題を順にもう一度解きます"));
+  again_->setText(QCoreApplication::translate("zunoria::ReviewWindow", "もう一度"));
+  again_->setAccessibleDescription(
+      QCoreApplication::translate("zunoria::ReviewWindow", "未解答の問題を順にもう一度解きます"));
   again_->setEnabled(!missed_.isEmpty());
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->addButton(again_, QDialogButtonBox::ActionRole);

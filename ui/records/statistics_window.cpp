@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
@@ -29,6 +30,7 @@
 #include "ui/charts/charts_loader.h"
 #include "ui/charts/statistics_charts.h"
 #include "ui/look/display_look.h"
+#include "ui/look/game_texts.h"
 #include "ui/records/csv_export_job.h"
 #include "ui/records/daily_five_record.h"
 #include "ui/records/review_window.h"
@@ -37,7 +39,7 @@
 namespace zunoria {
 namespace {
 
-const QString kLoading = QStringLiteral(u"読み込み中");
+QString Loading() { return QCoreApplication::translate("zunoria::StatisticsWindow", "読み込み中"); }
 constexpr int kAttackIdRole = Qt::UserRole;
 // Rows of every attack added in one turn of the window's event loop: a few milliseconds' work.
 constexpr std::size_t kAttackRowsAtOnce = 500;
@@ -45,46 +47,65 @@ constexpr std::size_t kAttackRowsAtOnce = 500;
 QString Utf8(const std::string& text) { return QString::fromStdString(text); }
 
 QString SecondsText(double seconds) {
-  return QString::number(seconds, 'f', 1) + QStringLiteral(u"秒");
+  return QCoreApplication::translate("zunoria::StatisticsWindow", "%1秒").arg(seconds, 0, 'f', 1);
 }
 
 QString AttackText(const records::AttackSummary& attack) {
-  return QStringLiteral(u"%1問（%2）").arg(attack.count).arg(LocalTimeText(attack.started));
+  return QCoreApplication::translate("zunoria::StatisticsWindow", "%1問（%2）")
+      .arg(attack.count)
+      .arg(LocalTimeText(attack.started));
 }
 
 QString DigitSetLevel(const std::string& digits) {
   PuzzleState state;
   PoseQuestion(state, digits);
-  return Utf8(LevelName(QuestionLevel(state)));
+  return ShownLevel(QuestionLevel(state));
 }
 
 QStringList Figures(const records::Statistics& s, const records::Availability& availability,
                     const std::optional<int>& dailyStreak) {
   QStringList lines;
-  if (!availability.available()) lines << Utf8(records::DescribeForPlayer(availability));
+  if (!availability.available()) lines << RecordsProblemText(availability);
   if (!availability.set_aside.empty()) {
-    lines << QStringLiteral(u"壊れていた記録ファイルを %1 として残し、新しく記録しています。")
+    lines << QCoreApplication::translate(
+                 "zunoria::StatisticsWindow",
+                 "壊れていた記録ファイルを %1 として残し、新しく記録しています。")
                  .arg(QString::fromStdString(availability.set_aside.filename().string()));
   }
   if (s.skipped_rows > 0) {
-    lines << QStringLiteral(u"読めない記録 %1 件を飛ばしました").arg(s.skipped_rows);
+    lines << QCoreApplication::translate("zunoria::StatisticsWindow",
+                                         "読めない記録 %1 件を飛ばしました")
+                 .arg(s.skipped_rows);
   }
-  lines << QStringLiteral(u"解いた問題: %1問（出題 %2問）")
+  lines << QCoreApplication::translate("zunoria::StatisticsWindow", "解いた問題: %1問（出題 %2問）")
                .arg(s.questions_solved)
                .arg(s.questions_dealt);
   if (s.mean_solve_seconds && s.median_solve_seconds) {
-    lines << QStringLiteral(u"解く時間: 平均 %1、中央値 %2")
+    lines << QCoreApplication::translate("zunoria::StatisticsWindow",
+                                         "解く時間: 平均 %1、中央値 %2")
                  .arg(SecondsText(*s.mean_solve_seconds), SecondsText(*s.median_solve_seconds));
   } else {
-    lines << QStringLiteral(u"解く時間: まだ解いた問題がありません");
+    lines << QCoreApplication::translate("zunoria::StatisticsWindow",
+                                         "解く時間: まだ解いた問題がありません");
   }
-  lines << QStringLiteral(u"ヒント: %1回、解答例: %2回").arg(s.hint_steps).arg(s.example_openings);
-  lines << QStringLiteral(u"タイムアタック: %1回").arg(s.attacks_finished);
-  lines << (s.best_attack ? QStringLiteral(u"最高記録: ") + AttackText(*s.best_attack)
-                          : QStringLiteral(u"最高記録: まだありません"));
-  lines << (s.today_attack ? QStringLiteral(u"今日の最高: ") + AttackText(*s.today_attack)
-                           : QStringLiteral(u"今日の最高: 今日はまだタイムアタックをしていません"));
-  if (dailyStreak) lines << QStringLiteral(u"今日の5問: %1日連続").arg(*dailyStreak);
+  lines << QCoreApplication::translate("zunoria::StatisticsWindow", "ヒント: %1回、解答例: %2回")
+               .arg(s.hint_steps)
+               .arg(s.example_openings);
+  lines << QCoreApplication::translate("zunoria::StatisticsWindow", "タイムアタック: %1回")
+               .arg(s.attacks_finished);
+  lines << (s.best_attack ? QCoreApplication::translate("zunoria::StatisticsWindow", "最高記録: ") +
+                                AttackText(*s.best_attack)
+                          : QCoreApplication::translate("zunoria::StatisticsWindow",
+                                                        "最高記録: まだありません"));
+  lines << (s.today_attack
+                ? QCoreApplication::translate("zunoria::StatisticsWindow", "今日の最高: ") +
+                      AttackText(*s.today_attack)
+                : QCoreApplication::translate(
+                      "zunoria::StatisticsWindow",
+                      "今日の最高: 今日はまだタイムアタックをしていません"));
+  if (dailyStreak)
+    lines << QCoreApplication::translate("zunoria::StatisticsWindow", "今日の5問: %1日連続")
+                 .arg(*dailyStreak);
   return lines;
 }
 
@@ -96,8 +117,10 @@ void AddAttackRows(QTableWidget& table, const std::vector<records::AttackSummary
     const int r = static_cast<int>(k);
     const records::AttackSummary& attack = attacks[k];
     QStringList cells;
-    if (ranked) cells << QStringLiteral(u"%1位").arg(r + 1);
-    cells << QStringLiteral(u"%1問").arg(attack.count) << LocalTimeText(attack.started);
+    if (ranked)
+      cells << QCoreApplication::translate("zunoria::StatisticsWindow", "%1位").arg(r + 1);
+    cells << QCoreApplication::translate("zunoria::StatisticsWindow", "%1問").arg(attack.count)
+          << LocalTimeText(attack.started);
     for (int c = 0; c < cells.size(); ++c) {
       auto* cell = new QTableWidgetItem(cells[c]);
       cell->setData(kAttackIdRole, QVariant::fromValue<qlonglong>(attack.id.value));
@@ -115,8 +138,9 @@ QTableWidget* AttackTable(QWidget* parent, const char* name, const QString& acce
   table->setObjectName(QLatin1StringView(name));
   table->setAccessibleName(accessibleName);
   QStringList headers;
-  if (ranked) headers << QStringLiteral(u"順位");
-  headers << QStringLiteral(u"正解数") << QStringLiteral(u"日時");
+  if (ranked) headers << QCoreApplication::translate("zunoria::StatisticsWindow", "順位");
+  headers << QCoreApplication::translate("zunoria::StatisticsWindow", "正解数")
+          << QCoreApplication::translate("zunoria::StatisticsWindow", "日時");
   table->setHorizontalHeaderLabels(headers);
   table->setEditTriggers(QAbstractItemView::NoEditTriggers);
   table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -178,28 +202,35 @@ QString LocalTimeText(records::TimePoint at) {
 }
 
 QString AttacksByDateSummary(const std::vector<records::AttackDay>& days) {
-  if (days.empty()) return QStringLiteral(u"まだタイムアタックの記録はありません。");
+  if (days.empty())
+    return QCoreApplication::translate("zunoria::StatisticsWindow",
+                                       "まだタイムアタックの記録はありません。");
   QStringList parts;
   for (const records::AttackDay& day : days) {
-    parts << QStringLiteral(u"%1 最高 %2問 平均 %3問（%4回）")
+    parts << QCoreApplication::translate("zunoria::StatisticsWindow",
+                                         "%1 最高 %2問 平均 %3問（%4回）")
                  .arg(Utf8(day.date))
                  .arg(day.best)
                  .arg(QString::number(day.mean, 'f', 1))
                  .arg(day.attacks);
   }
-  return QStringLiteral(u"日付ごとのタイムアタック: ") + parts.join(QStringLiteral(u"、")) + u'。';
+  return QCoreApplication::translate("zunoria::StatisticsWindow", "日付ごとのタイムアタック: %1。")
+      .arg(parts.join(QCoreApplication::translate("zunoria::StatisticsWindow", "、")));
 }
 
 QString SolveTimeSummary(const std::vector<records::SolveTimeByAnswers>& groups) {
-  if (groups.empty()) return QStringLiteral(u"まだ解いた問題がありません。");
+  if (groups.empty())
+    return QCoreApplication::translate("zunoria::StatisticsWindow", "まだ解いた問題がありません。");
   QStringList parts;
   for (const records::SolveTimeByAnswers& group : groups) {
-    parts << QStringLiteral(u"%1通りの問題 平均 %2 中央値 %3（%4問）")
+    parts << QCoreApplication::translate("zunoria::StatisticsWindow",
+                                         "%1通りの問題 平均 %2 中央値 %3（%4問）")
                  .arg(group.answer_count)
                  .arg(SecondsText(group.mean_seconds), SecondsText(group.median_seconds))
                  .arg(group.solved);
   }
-  return QStringLiteral(u"解答の数ごとの解く時間: ") + parts.join(QStringLiteral(u"、")) + u'。';
+  return QCoreApplication::translate("zunoria::StatisticsWindow", "解答の数ごとの解く時間: %1。")
+      .arg(parts.join(QCoreApplication::translate("zunoria::StatisticsWindow", "、")));
 }
 
 StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePoint now,
@@ -210,20 +241,22 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
       figures_(new QListWidget()),
       completed_(new QListWidget()),
       status_(new QLabel(this)),
-      export_(new QPushButton(QStringLiteral(u"CSVに書き出す..."), this)) {
+      export_(new QPushButton(
+          QCoreApplication::translate("zunoria::StatisticsWindow", "CSVに書き出す..."), this)) {
   setObjectName(QStringLiteral("frmStatistics"));
-  setWindowTitle(QStringLiteral(u"成績"));
+  setWindowTitle(QCoreApplication::translate("zunoria::StatisticsWindow", "成績"));
 
   figures_->setObjectName(QStringLiteral("figures"));
-  figures_->setAccessibleName(QStringLiteral(u"成績の数字"));
+  figures_->setAccessibleName(
+      QCoreApplication::translate("zunoria::StatisticsWindow", "成績の数字"));
   // The figures are read, not chosen: the keys move through them with nothing drawn selected.
   figures_->setSelectionMode(QAbstractItemView::NoSelection);
-  figures_->addItem(kLoading);
+  figures_->addItem(Loading());
   figures_->setCurrentRow(0, QItemSelectionModel::NoUpdate);
   tabs_->setObjectName(QStringLiteral("statisticsTabs"));
   // Every page's name in sight: the window is never narrower than its tabs.
   tabs_->setUsesScrollButtons(false);
-  tabs_->addTab(Page(figures_), QStringLiteral(u"概要"));
+  tabs_->addTab(Page(figures_), QCoreApplication::translate("zunoria::StatisticsWindow", "概要"));
 
   status_->setObjectName(QStringLiteral("exportStatus"));
   status_->setWordWrap(true);
@@ -251,6 +284,8 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
         read.statistics = reader.ReadStatistics(now);
         read.attacks = reader.Attacks();
         read.availability = reader.availability();
+        // Years of play make each of these tens of milliseconds, and so does reading the charts'
+        // library from disk: none of it is the window's to wait for.
         // A streak of records that cannot be read would be 0: none is shown.
         if (read.availability.readable()) {
           read.streak =
@@ -258,8 +293,13 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
         }
         read.attacksSummary = AttacksByDateSummary(read.statistics.attacks_by_date);
         read.solveTimeSummary = SolveTimeSummary(read.statistics.solve_time_by_answers);
-        // Years of play make each of these tens of milliseconds, and so does reading the charts'
-        // library from disk: none of it is the window's to wait for.
+        // Each with its level, which the solver works out: well under a millisecond for one
+        // question, tens of milliseconds for every question there is.
+        for (const records::CompletedQuestion& question : read.statistics.completed_questions) {
+          read.completed << QCoreApplication::translate("zunoria::StatisticsWindow", "%1 %2 %3通り")
+                                .arg(Utf8(question.digit_set), DigitSetLevel(question.digit_set))
+                                .arg(question.answer_count);
+        }
         if (charts) charts();
         return read;
       },
@@ -290,14 +330,19 @@ void StatisticsWindow::ShowCharts() {
     solveTimeChart_ = module->SolveTimeChart(statistics.solve_time_by_answers, nullptr);
   } else {
     // The game plays on without its charts module; the page says why and gives the figures.
-    auto* why = new QLabel(
-        QStringLiteral(u"グラフを表示できません（グラフの部品を読み込めませんでした: %1）。")
-            .arg(missing));
+    auto* why = new QLabel(QCoreApplication::translate(
+                               "zunoria::StatisticsWindow",
+                               "グラフを表示できません（グラフの部品を読み込めませんでした: %1）。")
+                               .arg(missing));
     why->setObjectName(QStringLiteral("chartsMissing"));
     why->setWordWrap(true);
     chartsLayout->addWidget(why);
-    attacksChart_ = ChartText("attacksChart", QStringLiteral(u"日付ごとのタイムアタック"));
-    solveTimeChart_ = ChartText("solveTimeChart", QStringLiteral(u"解答の数ごとの解く時間"));
+    attacksChart_ = ChartText(
+        "attacksChart",
+        QCoreApplication::translate("zunoria::StatisticsWindow", "日付ごとのタイムアタック"));
+    solveTimeChart_ = ChartText(
+        "solveTimeChart",
+        QCoreApplication::translate("zunoria::StatisticsWindow", "解答の数ごとの解く時間"));
   }
   attacksChart_->setAccessibleDescription(answer_->attacksSummary);
   solveTimeChart_->setAccessibleDescription(answer_->solveTimeSummary);
@@ -317,19 +362,22 @@ void StatisticsWindow::ShowCharts() {
   // The charts themselves take the focus, for a screen reader to read their summaries.
   chartsPage->setFocusPolicy(Qt::NoFocus);
   chartsPage->setWidget(charts);
-  tabs_->addTab(chartsPage, QStringLiteral(u"グラフ"));
+  tabs_->addTab(chartsPage, QCoreApplication::translate("zunoria::StatisticsWindow", "グラフ"));
   QTimer::singleShot(0, this, &StatisticsWindow::ShowLists);
 }
 
 void StatisticsWindow::ShowLists() {
   const records::Statistics& statistics = answer_->statistics;
   const std::vector<records::AttackSummary>& attacks = answer_->attacks;
-  top_ = AttackTable(nullptr, "topAttacks", QStringLiteral(u"上位10回"), statistics.top_attacks,
-                     true, statistics.top_attacks.size());
-  every_ = AttackTable(nullptr, "everyAttack", QStringLiteral(u"すべての回"), attacks, false,
-                       kAttackRowsAtOnce);
+  top_ = AttackTable(nullptr, "topAttacks",
+                     QCoreApplication::translate("zunoria::StatisticsWindow", "上位10回"),
+                     statistics.top_attacks, true, statistics.top_attacks.size());
+  every_ = AttackTable(nullptr, "everyAttack",
+                       QCoreApplication::translate("zunoria::StatisticsWindow", "すべての回"),
+                       attacks, false, kAttackRowsAtOnce);
   auto reviewButton = [this](QTableWidget* table) {
-    auto* button = new QPushButton(QStringLiteral(u"振り返り"));
+    auto* button =
+        new QPushButton(QCoreApplication::translate("zunoria::StatisticsWindow", "振り返り"));
     button->setEnabled(table->rowCount() > 0);
     // Enter on a row opens its review by itself; the button taking the same Enter as the
     // dialog's default would open a second one.
@@ -341,22 +389,22 @@ void StatisticsWindow::ShowLists() {
   };
 
   completed_->setObjectName(QStringLiteral("completed"));
-  completed_->setAccessibleName(QStringLiteral(u"解答をすべて見つけた問題"));
-  for (const records::CompletedQuestion& question : statistics.completed_questions) {
-    completed_->addItem(QStringLiteral(u"%1 %2 %3通り")
-                            .arg(Utf8(question.digit_set), DigitSetLevel(question.digit_set))
-                            .arg(question.answer_count));
-  }
+  completed_->setAccessibleName(
+      QCoreApplication::translate("zunoria::StatisticsWindow", "解答をすべて見つけた問題"));
+  completed_->addItems(answer_->completed);
   completed_->setCurrentRow(0);
 
-  const QString noAttacks = QStringLiteral(u"まだタイムアタックの記録はありません。");
+  const QString noAttacks = QCoreApplication::translate("zunoria::StatisticsWindow",
+                                                        "まだタイムアタックの記録はありません。");
   tabs_->addTab(PageOrNothingYet(top_, reviewButton(top_), attacks.empty(), noAttacks),
-                QStringLiteral(u"上位10回"));
+                QCoreApplication::translate("zunoria::StatisticsWindow", "上位10回"));
   tabs_->addTab(PageOrNothingYet(every_, reviewButton(every_), attacks.empty(), noAttacks),
-                QStringLiteral(u"すべての回"));
-  tabs_->addTab(PageOrNothingYet(completed_, nullptr, statistics.completed_questions.empty(),
-                                 QStringLiteral(u"解答をすべて見つけた問題はまだありません。")),
-                QStringLiteral(u"全解答を見つけた問題"));
+                QCoreApplication::translate("zunoria::StatisticsWindow", "すべての回"));
+  tabs_->addTab(
+      PageOrNothingYet(completed_, nullptr, statistics.completed_questions.empty(),
+                       QCoreApplication::translate("zunoria::StatisticsWindow",
+                                                   "解答をすべて見つけた問題はまだありません。")),
+      QCoreApplication::translate("zunoria::StatisticsWindow", "全解答を見つけた問題"));
 
   // Every page's name stays in sight unless the screen is too narrow for them all.
   if (const QScreen* room = screen()) {
@@ -402,15 +450,16 @@ void StatisticsWindow::ReviewAttack(QTableWidget* table) {
   if (!cell) return;
   const records::AttackId id{cell->data(kAttackIdRole).toLongLong()};
   const int row = cell->row();
-  const QString heading = QStringLiteral(u"%1 のタイムアタック 正解 %2")
-                              .arg(table->item(row, table->columnCount() - 1)->text(),
-                                   table->item(row, table->columnCount() - 2)->text());
-  status_->setText(kLoading);
+  const QString heading =
+      QCoreApplication::translate("zunoria::StatisticsWindow", "%1 のタイムアタック 正解 %2")
+          .arg(table->item(row, table->columnCount() - 1)->text(),
+               table->item(row, table->columnCount() - 2)->text());
+  status_->setText(Loading());
   status_->setAccessibleDescription(status_->text());
   AskStore(
       store_, *this, [id](records::StoreReader& reader) { return reader.Review(id); },
       [this, heading](const std::vector<records::ReviewItem>& items) {
-        if (status_->text() == kLoading) {
+        if (status_->text() == Loading()) {
           status_->clear();
           status_->setAccessibleDescription(QString());
         }
@@ -421,9 +470,9 @@ void StatisticsWindow::ReviewAttack(QTableWidget* table) {
 }
 
 void StatisticsWindow::Export() {
-  auto* dialog = new QFileDialog(this, QStringLiteral(u"CSVに書き出す"),
-                                 QDir::home().filePath(QStringLiteral("zunoria-records.csv")),
-                                 QStringLiteral(u"CSV (*.csv)"));
+  auto* dialog = new QFileDialog(
+      this, QCoreApplication::translate("zunoria::StatisticsWindow", "CSVに書き出す"),
+      QDir::home().filePath(QStringLiteral("zunoria-records.csv")), QStringLiteral(u"CSV (*.csv)"));
   dialog->setObjectName(QStringLiteral("exportDialog"));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("csv"));
@@ -438,7 +487,9 @@ void StatisticsWindow::Export() {
 void StatisticsWindow::ExportTo(const QString& file) {
   if (job_) return;
   export_->setEnabled(false);
-  status_->setText(QStringLiteral(u"%1 に書き出しています...").arg(file));
+  status_->setText(
+      QCoreApplication::translate("zunoria::StatisticsWindow", "%1 に書き出しています...")
+          .arg(file));
   status_->setAccessibleDescription(status_->text());
   job_ = new CsvExportJob(store_, file, this);
   connect(job_, &CsvExportJob::finished, this, [this](const QString& message, bool written) {

@@ -1,10 +1,13 @@
 #include "ui/window/form1.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <limits>
 #include <string>
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,11 +28,14 @@
 #include "ui/look/app_icon.h"
 #include "ui/look/display_look.h"
 #include "ui/look/fonts.h"
+#include "ui/look/game_texts.h"
 #include "ui/look/twips.h"
 #include "ui/look/utf8_text.h"
 #include "ui/menu/menu_keys.h"
 #include "ui/menu/menu_window.h"
 #include "ui/play/best_count.h"
+#include "ui/play/deal_store.h"
+#include "ui/play/play_model.h"
 #include "ui/play/play_modes.h"
 #include "ui/play/play_session.h"
 #include "ui/play/time_attack_view.h"
@@ -47,23 +53,22 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       Label1(Label(this, "Label1", QString())),
       Text1(Control<QLineEdit>(this, "Text1")),
-      Label2(Label(this, "Label2", QStringLiteral(u"解答"))),
+      Label2(Label(this, "Label2", tr("解答"))),
       Label3(Label(this, "Label3", QString())),
       Text2(Control<QLineEdit>(this, "Text2")),
-      Command1(Button(this, "Command1", QStringLiteral(u"チェック"))),
-      Command2(Button(this, "Command2", QStringLiteral(u"次>"))),
+      Command1(Button(this, "Command1", tr("チェック"))),
+      Command2(Button(this, "Command2", tr("次>"))),
       Timer1(new QTimer(this)),
       keypad_(new Keypad(this)),
       saveLater_(new SaveLater(this, [this] { return SaveNow(waits_.patience); })),
       settingsFile_(std::move(settingsFile)),
-      dealer_(std::move(dealer)),
+      model_(new PlayModel(std::move(dealer), LoadDealChoice(settingsFile_), this)),
       menu_(std::make_unique<MenuWindow>(this)),
       placement_(new WindowPlacement(*this)),
-      best_(new BestCount(state_, settingsFile_, this)),
-      view_(new TimeAttackView(*Label3, *Timer1, *menu_)),
+      best_(new BestCount(model_->State(), settingsFile_, this)),
+      view_(new TimeAttackView(*Label3, *Timer1)),
       speech_(new GameSpeech(*this, *Text1, *Label1, *menu_)),
-      session_(
-          new PlaySession(*this, *Label3, *view_, *menu_, settingsFile_, state_, dealer_, *best_)),
+      session_(new PlaySession(*this, *Label3, *view_, *menu_, settingsFile_, *model_, *best_)),
       sizer_(new DisplaySizer(*this, *placement_, *menu_->mSize, settingsFile_,
                               [this](TwipScale scale) { ApplyScale(scale); })) {
   setObjectName(QStringLiteral("Form1"));
@@ -74,8 +79,13 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   layout_.SetFont(this, ControlFont());
   layout_.Place(Label1, {0, 0, 5055, 255});
   layout_.Place(Text1, {0, 240, 1095, 270});
-  layout_.Place(Label2, {0, 600, 615, 255});
-  layout_.Place(Label3, {600, 600, 2295, 375});
+  // A caption longer than 解答 (English's "Answer") takes what it needs from the countdown's
+  // label beside it, the window keeping its size.
+  const int answerCaption =
+      (QFontMetrics(ControlFont()).horizontalAdvance(Label2->text()) + 4) * facts::kTwipsPerPixel;
+  const int widened = std::max(0, answerCaption - 615);
+  layout_.Place(Label2, {0, 600, 615 + widened, 255});
+  layout_.Place(Label3, {600 + widened, 600, 2295 - widened, 375});
   layout_.Place(Text2, {0, 960, 2895, 270});
   layout_.Place(Command1, {0, 1320, 1095, 375});
   layout_.Place(Command2, {2040, 1320, 855, 375});
@@ -83,15 +93,15 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   setFixedSize(WindowSize());
 
   // A screen reader names each box as the player would: the question and the answer.
-  Text1->setAccessibleName(QStringLiteral(u"問題"));
+  Text1->setAccessibleName(tr("問題"));
   Label2->setBuddy(Text2);
-  Label3->setAccessibleName(QStringLiteral(u"タイムアタック"));
+  Label3->setAccessibleName(tr("タイムアタック"));
 
   Text1->setReadOnly(true);
   // The digits box comes first in the Tab order, so a screen reader's player can go back to the
   // question and read it digit by digit; the focus still starts in the answer box.
   Text1->setFocusPolicy(Qt::StrongFocus);
-  Text1->setToolTip(QStringLiteral(u"F2キーで問題をもう一度読み上げます"));
+  Text1->setToolTip(tr("F2キーで問題をもう一度読み上げます"));
 
   // The countdown label is the one control whose right press does reach the window.
   Label3->setAttribute(Qt::WA_NoMousePropagation, false);
@@ -120,18 +130,26 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(Command2, &QPushButton::clicked, this, &Form1::Next);
   connect(keypad_, &Keypad::keyReleased, this, &Form1::KeypadAction);
   connect(Timer1, &QTimer::timeout, this, &Form1::TimeAttackTick);
-  connect(menu_.get(), &MenuWindow::timeAttackRequested, this, &Form1::StartTimeAttack);
+  // What the model tells, shown; the ways of playing start from the menu in PlayModes.
+  connect(model_, &PlayModel::questionDealt, this, &Form1::ShowQuestion);
+  connect(model_, &PlayModel::checkJudged, this, &Form1::ShowVerdict);
+  connect(model_, &PlayModel::checkDone, this, &Form1::ShowNextNote);
+  connect(model_, &PlayModel::countdownStep, this, &Form1::Apply);
+  connect(model_, &PlayModel::wayStarted, this, &Form1::ShowNextNote);
   connect(menu_.get(), &MenuWindow::answerRequested, session_, &PlaySession::ShowExampleAnswer);
   connect(menu_.get(), &MenuWindow::hintRequested, session_, &PlaySession::ShowNextHint);
   connect(menu_.get(), &MenuWindow::nextRequested, this, &Form1::Next);
   connect(session_, &PlaySession::dealRequested, this, &Form1::Next);
   connect(menu_.get(), &MenuWindow::statisticsRequested, session_, &PlaySession::OpenStatistics);
+  connect(menu_.get(), &MenuWindow::mapRequested, session_, &PlaySession::OpenQuestionMap);
+  // The menu's best count is never below the best recorded, which the store tells.
+  connect(menu_->mpop, &QMenu::aboutToShow, session_, &PlaySession::Records);
   connect(best_, &BestCount::Changed, menu_.get(), &MenuWindow::ShowBestCount);
   // Another copy of the game may have stored a better count since this one started.
   connect(menu_->mpop, &QMenu::aboutToShow, best_, &BestCount::Refresh);
   // The game has no menu bar: until its menu has been opened once, the empty answer box tells a
   // new player where it is.
-  Text2->setPlaceholderText(QStringLiteral(u"メニューは右クリックか F10"));
+  Text2->setPlaceholderText(tr("メニューは右クリックか F10"));
   connect(menu_->mpop, &QMenu::aboutToShow, Text2, [this] { Text2->setPlaceholderText({}); });
   new CaretRest(this);
   new MenuKeys(this, {Label3}, [this](const QPoint& at) { speech_->OpenMenuFromKeys(at); });
@@ -148,18 +166,22 @@ Form1::~Form1() = default;
 
 KeyButton* Form1::Picture1(int index) const { return keypad_->Key(index); }
 
+PuzzleState& Form1::State() { return model_->State(); }
+
+const PuzzleState& Form1::State() const { return model_->Game().State(); }
+
 PlayModes& Form1::Modes() const { return session_->Modes(); }
 
-GameRecords* Form1::Records() const { return session_->Records(); }
+GameRecords* Form1::Records() { return session_->Records(); }
 
 void Form1::Open() {
-  Label1->setText(Utf8Text(kInstruction));
+  Label1->setText(InstructionText());
   // Placed at the size it is drawn at, so a window restored beside a screen's edge stays on it.
   sizer_->Load();
   const SettingsRecord stored = LoadSettings(settingsFile_);
   placement_->Place(stored);
   best_->Load(stored);
-  Text1->setText(Utf8Text(session_->Modes().Deal(state_, dealer_, false).digits));
+  Text1->setText(Utf8Text(QuestionDigits(State())));  // the model's first
   Text2->clear();
   Text2->setFocus();
 }
@@ -177,11 +199,11 @@ bool Form1::SaveNow(std::chrono::milliseconds patience) {
 void Form1::Check() {
   // Once: a pasted answer may be a hundred megabytes.
   const std::string answer = Text2->text().toStdString();
-  const CheckOutcome outcome = CheckAnswer(state_, answer, TimeAttackRunning(state_));
-  if (!outcome.shown) return;
-  const bool correct = outcome.focus == FocusTarget::NextButton;
-  session_->Checked(answer, outcome.verdict, correct);
-  Label1->setText(Utf8Text(outcome.verdict));
+  model_->Check(answer);
+}
+
+void Form1::ShowVerdict(std::string_view /*answer*/, const CheckOutcome& outcome) {
+  Label1->setText(VerdictText(outcome.verdict));
   switch (outcome.focus) {
     case FocusTarget::NextButton:
       Command2->setFocus();
@@ -193,11 +215,9 @@ void Form1::Check() {
       break;
   }
   // After the focus move: a screen reader cuts short what it is saying for what comes next,
-  // and the control it moved to must not cut off the verdict.
+  // and the control it moved to must not cut off the verdict. The way of playing hears of the
+  // check after this: the fifth of today's five solved opens its result over the verdict.
   speech_->Say(Label1->text());
-  // Last: the fifth of today's five solved opens its result over the verdict.
-  session_->CheckShown(correct);
-  ShowNextNote();
 }
 
 void Form1::ShowNextNote() {
@@ -206,10 +226,12 @@ void Form1::ShowNextNote() {
   Command2->setAccessibleDescription(note);
 }
 
-void Form1::Next() {
-  Text1->setText(Utf8Text(session_->Deal()));
+void Form1::Next() { model_->Deal(); }
+
+void Form1::ShowQuestion(const Dealt& dealt) {
+  Text1->setText(Utf8Text(dealt.digits));
   Text2->clear();
-  Label1->setText(Utf8Text(kInstruction));
+  Label1->setText(InstructionText());
   Text2->setFocus();
   // Heard after the answer box the focus lands in.
   speech_->QuestionDealt(session_->Lead());
@@ -217,22 +239,18 @@ void Form1::Next() {
 }
 
 void Form1::KeypadAction(int key) {
-  state_.C_POS = AnswerCaret(*Text2);
+  PuzzleState& state = State();
+  state.C_POS = AnswerCaret(*Text2);
   if (key == kKeyCheck) {
     Check();
   } else {
-    EditAnswer(*Text2, state_.C_POS, key);
+    EditAnswer(*Text2, state.C_POS, key);
   }
 }
 
-void Form1::StartTimeAttack() {
-  view_->Begin();
-  session_->AttackStarting();
-  Apply(BeginTimeAttack(state_));
-  ShowNextNote();
-}
+void Form1::StartTimeAttack() { Modes().StartTimeAttack(); }
 
-void Form1::TimeAttackTick() { Apply(AdvanceTimeAttack(state_, dealer_)); }
+void Form1::TimeAttackTick() { model_->Tick(); }
 
 void Form1::KeepRecords(std::filesystem::path file) {
   KeepRecords(std::move(file), records::kDefaultBusyTimeout);
@@ -247,16 +265,10 @@ void Form1::Apply(const TimeAttackStep& step) {
     Text1->clear();
     Text2->clear();
   }
-  if (step.question) {
-    Text1->setText(Utf8Text(*step.question));
-    session_->AttackDealt();
-  }
+  if (step.question) Text1->setText(Utf8Text(*step.question));
   view_->Show(step);
-  if (step.label) speech_->Countdown(Utf8Text(*step.label), state_.TA);
-  if (step.stopTimer) session_->AttackEnded();
+  if (step.label) speech_->Countdown(AttackLabelText(*step.label), State().TA);
   if (step.newBest && !best_->StoreNew(*step.newBest, waits_.patience)) saveLater_->RetrySoon();
-  // After the result is on screen and the best stored.
-  if (step.stopTimer) session_->AttackRecorded();
 }
 
 void Form1::ApplyScale(TwipScale scale) {

@@ -1,5 +1,6 @@
-// Form1: the game's main window. It owns the game state, shows the question and the verdicts,
-// takes the answer, carries the keypad and runs the time attack's clock.
+// Form1: the game's main window. It shows what the game model tells (the question, the verdicts,
+// the countdown), takes the answer and carries the keypad and the time attack's clock, and
+// forwards the player's acts to the model.
 #pragma once
 
 #include <chrono>
@@ -8,9 +9,13 @@
 
 #include <QWidget>
 
+#include <string_view>
+
+#include "game/answer_check.h"
 #include "game/puzzle_state.h"
 #include "game/question.h"
 #include "game/time_attack.h"
+#include "game/way_of_playing.h"
 #include "settings/settings_record.h"
 #include "ui/look/twips_layout.h"
 #include "ui/window/save_waits.h"
@@ -30,6 +35,7 @@ class KeyButton;
 class Keypad;
 class GameSpeech;
 class MenuWindow;
+class PlayModel;
 class PlayModes;
 class PlaySession;
 class SaveLater;
@@ -58,12 +64,14 @@ class Form1 : public QWidget {
   // Key 0 to 19 of the keypad, each a button named Picture1 whose Index is its key number.
   KeyButton* Picture1(int index) const;
 
-  PuzzleState& State() { return state_; }
-  const PuzzleState& State() const { return state_; }
+  PuzzleState& State();
+  const PuzzleState& State() const;
 
   // frmMenu, made with this window and hidden all its life.
   MenuWindow& Menu() const { return *menu_; }
-  // What normal play deals, today's five and the player's own question.
+  // The game model: the state, the way of playing and what happens in it.
+  PlayModel& Model() const { return *model_; }
+  // The ways of playing as the menu starts them, and what 出題 deals.
   PlayModes& Modes() const;
 
   void Check();
@@ -78,8 +86,8 @@ class Form1 : public QWidget {
   // The same with a write's wait for another copy of the game other than the game's own, for a
   // test that would otherwise sit it out.
   void KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait);
-  // Null until KeepRecords.
-  GameRecords* Records() const;
+  // Null until KeepRecords; the store opens now if it was waiting (PlaySession::KeepRecords).
+  GameRecords* Records();
   // Stores the window's position and the best count, as the closing step does first; a best
   // count another copy of the game stored meanwhile is kept, and remembered from then on. While
   // another copy holds the file, the values are kept and saved again a little later.
@@ -99,6 +107,8 @@ class Form1 : public QWidget {
   void Open();
   // The position and the best count stored now; false when another copy kept the save out.
   bool SaveNow(std::chrono::milliseconds patience);
+  void ShowQuestion(const Dealt& dealt);
+  void ShowVerdict(std::string_view answer, const CheckOutcome& outcome);
   void Apply(const TimeAttackStep& step);
   // 次>'s tooltip: whether it would leave today's five's question unsolved.
   void ShowNextNote();
@@ -109,8 +119,7 @@ class Form1 : public QWidget {
   SaveLater* const saveLater_;
   SaveWaits waits_;
   std::filesystem::path settingsFile_;
-  PuzzleState state_;
-  QuestionDealer dealer_;
+  PlayModel* const model_;  // the state and the way of playing
   const std::unique_ptr<MenuWindow> menu_;
   WindowPlacement* const placement_;
   BestCount* const best_;

@@ -43,7 +43,8 @@ void GameSpeech::Countdown(const QString& text, std::int32_t ta) {
   if (!CountdownStepSpoken(ta)) return;
   // The minute starts with its first question, which the player needs to hear at once.
   if (ta == kTimedMinuteStart) {
-    announcer_->Announce(text + QStringLiteral(u"。") + QuestionSpeech());
+    announcer_->Announce(
+        QCoreApplication::translate("GameSpeech", "%1。%2").arg(text, QuestionSpeech()));
   } else {
     announcer_->Announce(text);
   }
@@ -56,7 +57,7 @@ QString GameSpeech::QuestionSpeech() const {
   // One by one rather than as a number: 7 2 3 1, not seven thousand two hundred and thirty-one.
   QStringList digits;
   for (const QChar digit : question_.text()) digits.append(digit);
-  return QStringLiteral(u"問題 ") + digits.join(u' ');
+  return QCoreApplication::translate("GameSpeech", "問題 %1").arg(digits.join(u' '));
 }
 
 void GameSpeech::OpenMenuFromKeys(const QPoint& at) {
@@ -64,7 +65,7 @@ void GameSpeech::OpenMenuFromKeys(const QPoint& at) {
   // Opened from the keyboard, the menu stands on its first item, ready for Enter, as a desktop's
   // menus do. A screen reader, which Qt tells nothing of a popup's opening, hears that the menu
   // is open and then that item.
-  announcer_->Announce(QStringLiteral(u"メニュー"), [this] {
+  announcer_->Announce(QCoreApplication::translate("GameSpeech", "メニュー"), [this] {
     QMenu* menu = menu_.mpop;
     if (!menu->isVisible() || menu->activeAction()) return;
     // The menu's own Down key, not setActiveAction: that opens the submenu of a first item that
@@ -81,7 +82,8 @@ bool GameSpeech::eventFilter(QObject* watched, QEvent* event) {
   if (watched == &window_ && event->type() == QEvent::ActivationChange &&
       window_.isActiveWindow() && !openingSpoken_) {
     openingSpoken_ = true;
-    announcer_->Announce(instruction_.text() + QStringLiteral(u"。") + QuestionSpeech());
+    announcer_->Announce(QCoreApplication::translate("GameSpeech", "%1。%2")
+                             .arg(instruction_.text(), QuestionSpeech()));
   }
   return QObject::eventFilter(watched, event);
 }

@@ -1,7 +1,9 @@
 #include <QColor>
 #include <QIcon>
 #include <QImage>
+#include <QPainter>
 #include <QPixmap>
+#include <QSvgRenderer>
 #include <QTest>
 
 #include "tests/ui/parts_tests.h"
@@ -43,6 +45,28 @@ class AppIconTest : public QObject {
     QCOMPARE(fromIcon.toImage().convertToFormat(QImage::Format_ARGB32),
              AppIconPixmap(size, ratio).toImage().convertToFormat(QImage::Format_ARGB32));
     QCOMPARE(AppIcon().cacheKey(), AppIcon().cacheKey());
+  }
+
+  // The sides drawn at the build are the source as the SVG renderer draws it at that side, not a
+  // stale drawing nor one scaled from another side; any other side is drawn from the source too.
+  void sidesAreTheSourceDrawn_data() {
+    QTest::addColumn<int>("side");
+    for (const int side : {16, 24, 32, 48, 64, 96, 128, 20, 40, 72}) {
+      QTest::addRow("%d", side) << side;
+    }
+  }
+  void sidesAreTheSourceDrawn() {
+    QFETCH(int, side);
+    QSvgRenderer source(QStringLiteral(":/zunoria/icon.svg"));
+    QVERIFY(source.isValid());
+    QImage drawn(side, side, QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    source.render(&painter, QRectF(0, 0, side, side));
+    painter.end();
+    QCOMPARE(AppIconPixmap(side, 1).toImage().convertToFormat(QImage::Format_ARGB32),
+             drawn.convertToFormat(QImage::Format_ARGB32));
   }
 
   void pixmapCarriesRatio() {

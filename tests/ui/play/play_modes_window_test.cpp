@@ -30,6 +30,7 @@
 #include "ui/keypad/key_button.h"
 #include "ui/menu/deal_menu.h"
 #include "ui/menu/menu_window.h"
+#include "ui/play/play_model.h"
 #include "ui/play/play_modes.h"
 #include "ui/records/daily_five_record.h"
 #include "ui/records/game_records.h"
@@ -161,7 +162,7 @@ class PlayModesWindowTest : public QObject {
       QCOMPARE(Digits(form_->State()), digits);
       QCOMPARE(form_->Text2->text(), QString());
       QCOMPARE(QApplication::focusWidget(), form_->Text2);
-      QVERIFY(form_->Modes().FromDealer() == false);
+      QVERIFY(form_->Model().Game().FromDealer() == false);
     } else {
       QCOMPARE(QApplication::activeModalWidget(), dialog);
       QVERIFY(!dialog->Message->text().isEmpty());
@@ -283,7 +284,7 @@ class PlayModesWindowTest : public QObject {
       QVERIFY(CloseWithEnter(again));
     }
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_N, Qt::ControlModifier);
-    QVERIFY(form_->Modes().FromDealer());
+    QVERIFY(form_->Model().Game().FromDealer());
     QCOMPARE(form_->Label3->text(), QString());
   }
 
@@ -403,7 +404,7 @@ class PlayModesWindowTest : public QObject {
       if (!form_->Label3->text().startsWith(QStringLiteral(u"%1/5 ★%1 ").arg(k + 1))) {
         return "label " + form_->Label3->text();
       }
-      if (form_->Modes().FromDealer()) return "dealt by the dealer";
+      if (form_->Model().Game().FromDealer()) return "dealt by the dealer";
       form_->Text2->setText(QString::fromStdString(SimplestAnswer(form_->State())));
       if (k + 1 == kDailyCount) return {};
       QTest::keyClick(form_->Text2, Qt::Key_Return);

@@ -1,6 +1,4 @@
-// The time attack's view: the countdown label and its colour, Timer1 and the menu items an
-// attack turns off.
-#include <QAction>
+// The time attack's view: the countdown label and its colour, and Timer1.
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -18,8 +16,7 @@ struct Window {
   QWidget window;
   QLabel* label3 = new QLabel(&window);
   QTimer timer1;
-  MenuWindow menu{&window};
-  TimeAttackView view{*label3, timer1, menu};
+  TimeAttackView view{*label3, timer1};
 };
 
 TimeAttackStep Label(const char* text, bool stopTimer = false) {
@@ -29,9 +26,9 @@ TimeAttackStep Label(const char* text, bool stopTimer = false) {
   return step;
 }
 
-TimeAttackStep Colour(Rgb colour) {
+TimeAttackStep Phase(CountdownPhase phase) {
   TimeAttackStep step;
-  step.colour = colour;
+  step.phase = phase;
   return step;
 }
 
@@ -41,27 +38,24 @@ class TimeAttackViewTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void beginAndEndSetTheMenuAndTheClock();
+  void stepsStartAndStopTheClock();
   void labelDescribedByItsText();
+  void eachPhaseHasItsColour_data();
+  void eachPhaseHasItsColour();
   void colourFollowsThePalette();
 };
 
-void TimeAttackViewTest::beginAndEndSetTheMenuAndTheClock() {
+void TimeAttackViewTest::stepsStartAndStopTheClock() {
   Window w;
-  w.view.Begin();
+  TimeAttackStep begin = Label("3");
+  begin.startTimer = true;
+  w.view.Show(begin);
   QVERIFY(w.timer1.isActive());
-  for (const QAction* item : {w.menu.mTimeA, w.menu.mHint, w.menu.mAnswer}) {
-    QVERIFY2(!item->isEnabled(), qPrintable(item->objectName()));
-  }
-  QVERIFY(w.menu.mver->isEnabled());
   w.view.Show(Label("5"));
   QVERIFY(w.timer1.isActive());
-  QVERIFY(!w.menu.mHint->isEnabled());
   w.view.Show(Label("5問正解しました", true));
   QVERIFY(!w.timer1.isActive());
-  QVERIFY(w.menu.mHint->isEnabled());
-  QVERIFY(w.menu.mAnswer->isEnabled());
-  QVERIFY(!w.menu.mTimeA->isEnabled());  // one attack a run
+  QCOMPARE(w.label3->text(), QStringLiteral("5問正解しました"));
 }
 
 void TimeAttackViewTest::labelDescribedByItsText() {
@@ -69,14 +63,34 @@ void TimeAttackViewTest::labelDescribedByItsText() {
   w.view.Show(Label("3"));
   QCOMPARE(w.label3->text(), QStringLiteral("3"));
   QCOMPARE(w.label3->accessibleDescription(), QStringLiteral("3"));
-  w.view.Show(Colour(kHurryColour));  // no label: the text stays
+  w.view.Show(Phase(CountdownPhase::kHurry));  // no label: the text stays
   QCOMPARE(w.label3->text(), QStringLiteral("3"));
+}
+
+void TimeAttackViewTest::eachPhaseHasItsColour_data() {
+  QTest::addColumn<CountdownPhase>("phase");
+  QTest::addColumn<QColor>("colour");
+  QTest::newRow("lead-in blue") << CountdownPhase::kLeadIn << QColor(0, 0, 255);
+  QTest::newRow("timed minute black") << CountdownPhase::kTimed << QColor(0, 0, 0);
+  QTest::newRow("hurry red") << CountdownPhase::kHurry << QColor(255, 0, 0);
+}
+
+void TimeAttackViewTest::eachPhaseHasItsColour() {
+  QFETCH(CountdownPhase, phase);
+  QFETCH(QColor, colour);
+  Window w;
+  QPalette light = w.window.palette();
+  light.setColor(QPalette::Window, Qt::white);
+  light.setColor(QPalette::WindowText, Qt::black);
+  w.window.setPalette(light);
+  w.view.Show(Phase(phase));
+  QCOMPARE(LabelColour(w), colour);
 }
 
 void TimeAttackViewTest::colourFollowsThePalette() {
   Window w;
   const QColor before = LabelColour(w);
-  w.view.Show(Colour(kLeadInColour));
+  w.view.Show(Phase(CountdownPhase::kLeadIn));
   const auto meant = [&w] {
     const QPalette& own = w.window.palette();
     return TextColourOn(kLeadInColour, own.color(QPalette::Window),

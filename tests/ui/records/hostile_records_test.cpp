@@ -6,6 +6,8 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <sstream>
+#include <string>
 
 #include <QLabel>
 #include <QListWidget>
@@ -89,6 +91,7 @@ void HostileRecordsTest::hostileRowsAreLeftOut_data() {
   QTest::addColumn<QString>("sql");
   QTest::addColumn<int>("skipped");   // what 成績's note counts
   QTest::addColumn<int>("reviewed");  // the attack's questions its review shows
+  QTest::addColumn<int>("exported");  // the checks the CSV export writes
   const QString int64Max = QStringLiteral("9223372036854775807");
   const QString int64Min = QStringLiteral("-9223372036854775808");
   const auto attack = [](const QString& set) {
@@ -101,44 +104,53 @@ void HostileRecordsTest::hostileRowsAreLeftOut_data() {
     return QStringLiteral("UPDATE checks SET seconds = %1 WHERE answer_class = 'c1'").arg(value);
   };
 
-  QTest::newRow("start 9e18 ms") << attack("started_ms = 9000000000000000000") << 1 << 0;
-  QTest::newRow("start INT64 max") << attack("started_ms = " + int64Max) << 1 << 0;
-  QTest::newRow("start INT64 min") << attack("started_ms = " + int64Min) << 1 << 0;
-  QTest::newRow("start as text") << attack("started_ms = 'noon'") << 1 << 0;
-  QTest::newRow("start at the epoch") << attack("started_ms = 0") << 0 << 2;
+  QTest::newRow("start 9e18 ms") << attack("started_ms = 9000000000000000000") << 1 << 0 << 7;
+  QTest::newRow("start INT64 max") << attack("started_ms = " + int64Max) << 1 << 0 << 7;
+  QTest::newRow("start INT64 min") << attack("started_ms = " + int64Min) << 1 << 0 << 7;
+  QTest::newRow("start as text") << attack("started_ms = 'noon'") << 1 << 0 << 7;
+  QTest::newRow("start at the epoch") << attack("started_ms = 0") << 0 << 2 << 7;
   // A day that is no day: the attack counts for the day of its start instead.
-  QTest::newRow("recorded day no day") << attack("local_date = 'tomorrow'") << 0 << 2;
-  QTest::newRow("recorded day a number") << attack("local_date = 20261220") << 0 << 2;
-  QTest::newRow("end INT64 max") << attack("finished_ms = " + int64Max) << 1 << 0;
+  QTest::newRow("recorded day no day") << attack("local_date = 'tomorrow'") << 0 << 2 << 7;
+  QTest::newRow("recorded day a number") << attack("local_date = 20261220") << 0 << 2 << 7;
+  QTest::newRow("end INT64 max") << attack("finished_ms = " + int64Max) << 1 << 0 << 7;
+  // Only the export turns a check's time into a date.
+  QTest::newRow("check INT64 max")
+      << QStringLiteral("UPDATE checks SET checked_ms = %1 WHERE answer_class = 'c1'").arg(int64Max)
+      << 0 << 2 << 6;
+  QTest::newRow("check as text")
+      << QStringLiteral("UPDATE checks SET checked_ms = 'noon' WHERE answer_class = 'c1'") << 0 << 2
+      << 6;
   QTest::newRow("deal INT64 max")
       << QStringLiteral("UPDATE questions SET dealt_ms = %1 WHERE digits = '2348'").arg(int64Max)
-      << 0 << 1;
+      << 0 << 1 << 7;
   QTest::newRow("found INT64 min")
       << QStringLiteral("UPDATE found_answers SET found_ms = %1 WHERE digit_set = '1259'")
              .arg(int64Min)
-      << 1 << 2;
+      << 1 << 2 << 7;
 
-  QTest::newRow("count 2^31") << attack("count = 2147483648") << 1 << 0;
-  QTest::newRow("count INT64 max") << attack("count = " + int64Max) << 1 << 0;
-  QTest::newRow("count negative") << attack("count = -1") << 1 << 0;
-  QTest::newRow("count zero") << attack("count = 0") << 0 << 2;
+  QTest::newRow("count 2^31") << attack("count = 2147483648") << 1 << 0 << 7;
+  QTest::newRow("count INT64 max") << attack("count = " + int64Max) << 1 << 0 << 7;
+  QTest::newRow("count negative") << attack("count = -1") << 1 << 0 << 7;
+  QTest::newRow("count zero") << attack("count = 0") << 0 << 2 << 7;
   QTest::newRow("answer count 2^31")
       << QStringLiteral("UPDATE questions SET answer_count = 2147483648 WHERE digits = '1259'") << 0
-      << 2;
+      << 2 << 6;
 
-  QTest::newRow("seconds negative") << solvedCheck("-1") << 0 << 2;
-  QTest::newRow("seconds of a clock set back") << solvedCheck("1.81e9") << 0 << 2;
-  QTest::newRow("seconds infinite") << solvedCheck("9e999") << 0 << 2;
-  QTest::newRow("seconds as text") << solvedCheck("'soon'") << 0 << 2;
-  QTest::newRow("seconds zero") << solvedCheck("0") << 0 << 2;
+  QTest::newRow("seconds negative") << solvedCheck("-1") << 0 << 2 << 6;
+  QTest::newRow("seconds of a clock set back") << solvedCheck("1.81e9") << 0 << 2 << 6;
+  QTest::newRow("seconds infinite") << solvedCheck("9e999") << 0 << 2 << 6;
+  QTest::newRow("seconds as text") << solvedCheck("'soon'") << 0 << 2 << 6;
+  QTest::newRow("seconds zero") << solvedCheck("0") << 0 << 2 << 7;
 
-  QTest::newRow("digits ''") << digits("''") << 0 << 1;
-  QTest::newRow("digits '12'") << digits("'12'") << 0 << 1;
-  QTest::newRow("digits '12345'") << digits("'12345'") << 0 << 1;
-  QTest::newRow("digits '1123'") << digits("'1123'") << 0 << 1;
-  QTest::newRow("digits 'abcd'") << digits("'abcd'") << 0 << 1;
-  QTest::newRow("digits '1230'") << digits("'1230'") << 0 << 1;
-  QTest::newRow("digits as a number") << digits("6481.0") << 0 << 1;
+  QTest::newRow("digits ''") << digits("''") << 0 << 1 << 6;
+  QTest::newRow("digits '12'") << digits("'12'") << 0 << 1 << 6;
+  QTest::newRow("digits '12345'") << digits("'12345'") << 0 << 1 << 6;
+  QTest::newRow("digits 'abcd'") << digits("'abcd'") << 0 << 1 << 6;
+  QTest::newRow("digits '12a4'") << digits("'12a4'") << 0 << 1 << 6;
+  // A player's own question may hold a 0 or a repeat: kept.
+  QTest::newRow("digits '1123'") << digits("'1123'") << 0 << 2 << 7;
+  QTest::newRow("digits '1230'") << digits("'1230'") << 0 << 2 << 7;
+  QTest::newRow("digits as a number") << digits("6481.0") << 0 << 1 << 6;
   // The file's own rule forbids it; another program can drop the rule and quick_check agrees.
   QTest::newRow("digits NULL")
       << QStringLiteral(
@@ -146,42 +158,43 @@ void HostileRecordsTest::hostileRowsAreLeftOut_data() {
              "UPDATE sqlite_schema SET sql = replace(sql, 'digits TEXT NOT NULL', 'digits TEXT') "
              "WHERE name = 'questions';") +
              kReopen + digits("NULL")
-      << 0 << 1;
+      << 0 << 1 << 6;
   QTest::newRow("digits 9876")
       << QStringLiteral(
              "UPDATE questions SET digits = '9876', digit_set = '6789' WHERE digits = '6481'")
-      << 0 << 2;
+      << 0 << 2 << 7;
   // The completed question's key, as the question and its found answer keep it.
   QTest::newRow("digit set '12'")
       << QStringLiteral(
              "UPDATE questions SET digit_set = '12' WHERE digits = '1259';"
              "UPDATE found_answers SET digit_set = '12' WHERE digit_set = '1259'")
-      << 1 << 2;
+      << 1 << 2 << 6;
   QTest::newRow("digit set unsorted")
       << QStringLiteral("UPDATE found_answers SET digit_set = '9521' WHERE digit_set = '1259'") << 1
-      << 2;
+      << 2 << 7;
 
   // The running totals 成績 reads in place of every check.
   QTest::newRow("questions dealt 2^31")
-      << QStringLiteral("UPDATE totals SET questions = 2147483648") << 1 << 2;
+      << QStringLiteral("UPDATE totals SET questions = 2147483648") << 1 << 2 << 7;
   QTest::newRow("a day's best 2^31")
-      << QStringLiteral("UPDATE attack_days SET best = 2147483648") << 1 << 2;
+      << QStringLiteral("UPDATE attack_days SET best = 2147483648") << 1 << 2 << 7;
   QTest::newRow("a day's attacks negative")
-      << QStringLiteral("UPDATE attack_days SET attacks = -1") << 1 << 2;
+      << QStringLiteral("UPDATE attack_days SET attacks = -1") << 1 << 2 << 7;
   QTest::newRow("a solve time's sum infinite")
-      << QStringLiteral("UPDATE solve_times SET seconds = 9e999 WHERE tenths = 90") << 1 << 2;
+      << QStringLiteral("UPDATE solve_times SET seconds = 9e999 WHERE tenths = 90") << 1 << 2 << 7;
   QTest::newRow("a solve time's tenth past a year")
       << QStringLiteral("UPDATE solve_times SET tenths = 9000000000000000 WHERE tenths = 90") << 1
-      << 2;
+      << 2 << 7;
   QTest::newRow("a solved day's digit set '12'")
       << QStringLiteral("INSERT INTO solved_days VALUES ('daily_practice', '2026-12-20', '12')")
-      << 1 << 2;
+      << 1 << 2 << 7;
 }
 
 void HostileRecordsTest::hostileRowsAreLeftOut() {
   QFETCH(QString, sql);
   QFETCH(int, skipped);
   QFETCH(int, reviewed);
+  QFETCH(int, exported);
   RecordsFile file;
   {
     records::RecordsStore store(file.Path());
@@ -210,6 +223,17 @@ void HostileRecordsTest::hostileRowsAreLeftOut() {
     review->close();
   }
   QCOMPARE(shown, reviewed);
+
+  // The export leaves out what every other reader leaves out.
+  std::ostringstream csv;
+  QVERIFY(store.ExportChecksCsv(csv));
+  const std::string text = csv.str();
+  int lines = 0;
+  for (std::size_t at = text.find("\r\n"); at != std::string::npos;
+       at = text.find("\r\n", at + 2)) {
+    ++lines;
+  }
+  QCOMPARE(lines - 1, exported);  // below the header
   QVERIFY(window.completed()->count() >= 1);
 
   QCOMPARE(DailyFiveStreak(store, LocalDay(At(kNow))), 1);

@@ -3,8 +3,12 @@
 // answers marked in 解答例 in a later run, and a store that cannot be kept.
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <memory>
+
 #include <QAction>
 #include <QApplication>
+#include <QDateTime>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +21,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "game/daily_five.h"
@@ -91,6 +96,8 @@ class RecordsWindowTest : public QObject {
   void enterMeantForTheGameLeavesTheReviewOpen();
   void eachWayOfPlayingShowsItsOwnState();
   void bestCountFromTheRecordsWhenTheSettingsFileIsGone();
+  void theStoreOpensAtTheFirstThingToKeep();
+  void theWindowGoesDuringAnExport();
   void foundAnswersAreMarkedInALaterRun();
   void aStoreThatCannotBeKeptLetsTheGamePlay_data();
   void aStoreThatCannotBeKeptLetsTheGamePlay();
@@ -329,9 +336,77 @@ void RecordsWindowTest::bestCountFromTheRecordsWhenTheSettingsFileIsGone() {
   QCOMPARE(form.State().MAX_CNT, 0);
   form.KeepRecords(records.Path());
   form.show();
+  // Known once the player looks at the menu, where it shows.
+  BestCountInTheMenu(form);
   QTRY_COMPARE(form.State().MAX_CNT, 2);
   QCOMPARE(BestCountInTheMenu(form), testing::Utf8(NumberText(2)));
   QVERIFY(!fresh.Exists());  // the settings file is the closing step's to write
+}
+
+// The main window taken down while 成績 exports: 成績, and with it the export, which reads the
+// store on a thread of its own and is stopped and waited for, go before the records' store does.
+void RecordsWindowTest::theWindowGoesDuringAnExport() {
+  SettingsFile settings;
+  RecordsFile records;
+  QTemporaryDir out;
+  QVERIFY(out.isValid());
+  auto form = std::make_unique<Form1>(settings.Path(), QuestionDealer(5));
+  form->KeepRecords(records.Path());
+  form->show();
+  form->Menu().mStats->trigger();
+  auto* statistics = testing::Loaded(form->findChild<StatisticsWindow*>());
+  QVERIFY(statistics);
+  statistics->ExportTo(out.filePath(QStringLiteral("checks.csv")));
+  QVERIFY(statistics->exportJob());
+  QStringList gone;
+  QObject::connect(statistics, &QObject::destroyed, [&gone] { gone << QStringLiteral("成績"); });
+  QObject::connect(form->Records(), &QObject::destroyed,
+                   [&gone] { gone << QStringLiteral("the store"); });
+  form.reset();
+  QCOMPARE(gone, QStringList({QStringLiteral("成績"), QStringLiteral("the store")}));
+}
+
+// A game started and left alone opens no store; the first check does, and the question on
+// screen is kept from the moment it was put there, its check's seconds counted from then.
+void RecordsWindowTest::theStoreOpensAtTheFirstThingToKeep() {
+  SettingsFile settings;
+  RecordsFile records;
+  Form1 form(settings.Path(), QuestionDealer(2718));
+  const qint64 before = QDateTime::currentMSecsSinceEpoch();
+  form.KeepRecords(records.Path());
+  const qint64 noted = QDateTime::currentMSecsSinceEpoch();
+  form.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&form));
+  QTest::qWait(50);  // the player reads the question
+  QVERIFY(!form.findChild<GameRecords*>());
+  QVERIFY(!std::filesystem::exists(records.Path()));
+
+  const QString question = form.Text1->text();
+  form.Text2->setText(QStringLiteral("1+1"));
+  form.Check();
+  QVERIFY(form.findChild<GameRecords*>());
+  form.Records()->store().Flush();
+  sqlite3* file = nullptr;
+  const auto release = qScopeGuard([&file] { sqlite3_close(file); });
+  QCOMPARE(sqlite3_open_v2(records.Path().c_str(), &file, SQLITE_OPEN_READONLY, nullptr),
+           SQLITE_OK);
+  sqlite3_stmt* read = nullptr;
+  QCOMPARE(sqlite3_prepare_v2(file,
+                              "SELECT q.digits, q.dealt_ms, c.seconds, "
+                              "(SELECT COUNT(*) FROM questions) FROM questions q "
+                              "JOIN checks c ON c.question_id = q.id",
+                              -1, &read, nullptr),
+           SQLITE_OK);
+  const auto finish = qScopeGuard([&read] { sqlite3_finalize(read); });
+  QCOMPARE(sqlite3_step(read), SQLITE_ROW);
+  QCOMPARE(QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(read, 0))),
+           question);
+  const qint64 dealt = sqlite3_column_int64(read, 1);
+  QVERIFY2(before <= dealt && dealt <= noted, qPrintable(QString::number(dealt - before)));
+  QVERIFY2(sqlite3_column_double(read, 2) >= 0.05,
+           qPrintable(QString::number(sqlite3_column_double(read, 2))));
+  QCOMPARE(sqlite3_column_int(read, 3), 1);
+  QCOMPARE(sqlite3_step(read), SQLITE_DONE);  // one check
 }
 
 void RecordsWindowTest::foundAnswersAreMarkedInALaterRun() {

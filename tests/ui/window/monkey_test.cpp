@@ -1,8 +1,8 @@
-// The monkey: a seeded random stream of clicks, keys, pastes, menu choices and time-attack ticks
+// The monkey: seeded random streams of clicks, keys, pastes, menu choices and time-attack ticks
 // on the real window, with the game's invariants checked after every event. The seed, printed,
-// also deals the questions; ZUNORIA_MONKEY_SEED=<seed> plays the same stream on the same
-// questions again, ZUNORIA_MONKEY_SEED=random a new one, and ZUNORIA_MONKEY_EVENTS=<n> sets the
-// length.
+// also deals the questions; ZUNORIA_MONKEY_SEED=<seed> plays that one stream on the same
+// questions again in place of the usual two, ZUNORIA_MONKEY_SEED=random a new one, and
+// ZUNORIA_MONKEY_EVENTS=<n> sets the length of each.
 #include <algorithm>
 #include <chrono>
 #include <deque>
@@ -31,6 +31,7 @@
 #include "tests/ui/window_test_support.h"
 #include "ui/keypad/key_button.h"
 #include "ui/menu/menu_window.h"
+#include "ui/play/play_model.h"
 #include "ui/play/play_modes.h"
 
 namespace zunoria {
@@ -39,16 +40,17 @@ namespace {
 using testing::EndsTheProgram;
 using testing::SettingsFile;
 
-constexpr quint64 kDefaultSeed = 20261220;
-constexpr int kDefaultEvents = 20000;
+// Two streams, each a test of its own that runs beside the other.
+constexpr quint64 kDefaultSeeds[] = {20261220, 20270102};
+constexpr int kDefaultEvents = 10000;
 
-quint64 Seed() {
+std::vector<quint64> Seeds() {
   const QByteArray value = qgetenv("ZUNORIA_MONKEY_SEED");
-  if (value.isEmpty()) return kDefaultSeed;
+  if (value.isEmpty()) return {std::begin(kDefaultSeeds), std::end(kDefaultSeeds)};
   if (value == "random") {
-    return static_cast<quint64>(std::chrono::system_clock::now().time_since_epoch().count());
+    return {static_cast<quint64>(std::chrono::system_clock::now().time_since_epoch().count())};
   }
-  return value.toULongLong();
+  return {value.toULongLong()};
 }
 
 int EventCount() {
@@ -535,11 +537,19 @@ class MonkeyTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void randomEventsKeepTheInvariants_data();
   void randomEventsKeepTheInvariants();
 };
 
+void MonkeyTest::randomEventsKeepTheInvariants_data() {
+  QTest::addColumn<quint64>("seed");
+  for (const quint64 seed : Seeds()) {
+    QTest::newRow(qPrintable(QStringLiteral("seed %1").arg(seed))) << seed;
+  }
+}
+
 void MonkeyTest::randomEventsKeepTheInvariants() {
-  const quint64 seed = Seed();
+  QFETCH(const quint64, seed);
   const int events = EventCount();
   qInfo("monkey seed %llu, %d events; replay with ZUNORIA_MONKEY_SEED=%llu", seed, events, seed);
   previousHandler = qInstallMessageHandler(QuietGrabWarnings);
@@ -555,7 +565,7 @@ void MonkeyTest::randomEventsKeepTheInvariants() {
   // Next does. Today's five and a question of the player's own come from elsewhere.
   QStringList questions = {form.Text1->text()};
   QObject::connect(form.Text1, &QLineEdit::textChanged, [&](const QString& digits) {
-    if (!form.Modes().FromDealer()) return;
+    if (!form.Model().Game().FromDealer()) return;
     if (!digits.isEmpty() && digits != questions.last()) questions.append(digits);
   });
   QElapsedTimer clock;
