@@ -10,8 +10,9 @@ namespace {
 
 // The items an attack turns off while it runs: another start, help on the question, 遊び方
 // (a window in front of the clock) and every other way of playing.
-constexpr std::array<std::string_view, 7> kOffDuringAttack = {
-    "mTimeA", "mHint", "mAnswer", "mHelp", "mDaily", "mDailyResult", "mOwn"};
+// 問題一覧 among them: its tiles deal a question, which the attack's clock owns meanwhile.
+constexpr std::array<std::string_view, 8> kOffDuringAttack = {
+    "mTimeA", "mHint", "mAnswer", "mHelp", "mDaily", "mDailyResult", "mOwn", "mMap"};
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -26,6 +27,7 @@
 #include "ui/menu/menu_window.h"
 #include "ui/menu/size_menu.h"
 #include "ui/records/daily_five_record.h"
+#include "ui/records/question_map_window.h"
 #include "ui/records/review_window.h"
 #include "ui/records/statistics_window.h"
 
@@ -83,6 +85,34 @@ QStringList ShownTexts() {
   return texts;
 }
 
+// The texts of the open windows that their controls cut off: a label's or a button's text wider
+// or taller than the room it has.
+QStringList Clipped() {
+  QStringList clipped;
+  for (QWidget* window : QApplication::topLevelWidgets()) {
+    if (!window->isVisible()) continue;
+    for (const QLabel* label : window->findChildren<QLabel*>()) {
+      if (!label->isVisibleTo(window) || label->text().isEmpty() ||
+          label->textFormat() == Qt::RichText)
+        continue;
+      const bool cut = label->wordWrap()
+                           ? label->heightForWidth(label->width()) > label->height()
+                           : label->sizeHint().width() > label->width() + 1 ||
+                                 label->fontMetrics().size(0, label->text()).height() >
+                                     label->contentsRect().height();
+      if (cut) clipped << label->objectName() + QStringLiteral(": ") + label->text();
+    }
+    for (const QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+      if (!button->isVisibleTo(window) || button->text().isEmpty()) continue;
+      QString text = button->text();
+      text.remove(u'&');
+      if (button->fontMetrics().horizontalAdvance(text) >= button->width())
+        clipped << button->objectName() + QStringLiteral(": ") + text;
+    }
+  }
+  return clipped;
+}
+
 class TranslatedWindowsTest : public QObject {
   Q_OBJECT
 
@@ -102,7 +132,8 @@ class TranslatedWindowsTest : public QObject {
   std::unique_ptr<testing::SettingsFile> settings_;
   std::unique_ptr<testing::RecordsFile> records_;
   std::unique_ptr<Form1> form_;
-  QStringList seen_;  // "where: text"
+  QStringList seen_;     // "where: text"
+  QStringList clipped_;  // "where: control: text"
 };
 
 void TranslatedWindowsTest::initTestCase() {
@@ -133,6 +164,7 @@ void TranslatedWindowsTest::init() {
   form_->show();
   QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
   seen_.clear();
+  clipped_.clear();
 }
 
 void TranslatedWindowsTest::cleanup() {
@@ -145,6 +177,7 @@ void TranslatedWindowsTest::cleanup() {
 void TranslatedWindowsTest::Look(const QString& where) {
   QCoreApplication::processEvents();
   for (const QString& text : ShownTexts()) seen_ << where + QStringLiteral(": ") + text;
+  for (const QString& text : Clipped()) clipped_ << where + QStringLiteral(": ") + text;
   for (Notice* notice : form_->findChildren<Notice*>()) {
     seen_ << where + QStringLiteral(" (heard): ") + notice->accessibleName();
     delete notice;
@@ -249,6 +282,10 @@ void TranslatedWindowsTest::everyWindow() {
   Look(QStringLiteral("today's five's result"));
   QApplication::activeModalWidget()->close();
   LookAtBox(menu.mDailyResult, QStringLiteral("today's five's result again"));
+  // Played again the same day, for practice.
+  menu.mDaily->trigger();
+  QTRY_COMPARE(form.Text1->text(), QString::fromStdString(five[0]));
+  Look(QStringLiteral("today's five again"));
 
   // 成績: each page, an attack's review from it and the export's file dialog.
   menu.mStats->trigger();
@@ -262,7 +299,16 @@ void TranslatedWindowsTest::everyWindow() {
   QVERIFY(testing::OpenedReview(*statistics, statistics->topAttacks()));
   Look(QStringLiteral("statistics' review"));
 
+  // 問題一覧, once it has the records' picture.
+  menu.mMap->trigger();
+  QuestionMapWindow* map = nullptr;
+  QTRY_VERIFY((map = form.findChild<QuestionMapWindow*>()) && map->isVisible());
+  QTest::qWait(300);
+  Look(QStringLiteral("question map"));
+
   QVERIFY(!seen_.isEmpty());
+  clipped_.removeDuplicates();
+  QVERIFY2(clipped_.isEmpty(), qPrintable(clipped_.join(u'\n')));
   if (!language_.isEmpty()) {
     QStringList japanese;
     for (const QString& text : seen_) {

@@ -226,7 +226,7 @@ key_args() {
   for key in $(menu_keys "$1" keyboard "${@:2}"); do printf -- '-k %s ' "$key"; done
 }
 # What the menu greys while a time attack runs, and after one has begun.
-readonly greyed_in_attack="mTimeA mHint mAnswer mDaily mDailyResult mOwn mHelp"
+readonly greyed_in_attack="mTimeA mMap mHint mAnswer mDaily mDailyResult mOwn mHelp"
 # shellcheck disable=SC2046 # one word a key
 keys $(key_args mTimeA) -k Return
 countdown_seen=()

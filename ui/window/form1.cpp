@@ -141,6 +141,7 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(menu_.get(), &MenuWindow::nextRequested, this, &Form1::Next);
   connect(session_, &PlaySession::dealRequested, this, &Form1::Next);
   connect(menu_.get(), &MenuWindow::statisticsRequested, session_, &PlaySession::OpenStatistics);
+  connect(menu_.get(), &MenuWindow::mapRequested, session_, &PlaySession::OpenQuestionMap);
   // The menu's best count is never below the best recorded, which the store tells.
   connect(menu_->mpop, &QMenu::aboutToShow, session_, &PlaySession::Records);
   connect(best_, &BestCount::Changed, menu_.get(), &MenuWindow::ShowBestCount);
