@@ -22,10 +22,11 @@ namespace zunoria::records {
 
 namespace {
 
-// How long a store that found the file locked by another copy waits before it tries again: soon
-// at first, as another copy opening or closing the file holds it for milliseconds (the copies
-// closed together, each writing its last records, must still end within a second), then twice
-// as long each time, up to a second while the lock lasts.
+// How long a store that found the file locked by another copy waits before it tries again: a
+// second after an attempt that sat out its whole busy wait, a copy that keeps the file; soon
+// after one refused sooner, as another copy opening or closing the file holds it for
+// milliseconds (the copies closed together, each writing its last records, must still end
+// within a second), then twice as long each time, up to that second.
 constexpr std::chrono::milliseconds kFirstRetryDelay{20};
 constexpr std::chrono::milliseconds kRetryDelay{1000};
 
@@ -202,14 +203,17 @@ class StoreImpl {
     return database_ != nullptr;
   }
 
-  void RetryLater() {
-    retry_at_ = std::chrono::steady_clock::now() + retry_delay_;
+  void RetryLater(std::chrono::steady_clock::time_point attempted) {
+    const auto now = std::chrono::steady_clock::now();
+    if (now - attempted >= options_.busy_timeout) retry_delay_ = kRetryDelay;
+    retry_at_ = now + retry_delay_;
     retry_delay_ = std::min(retry_delay_ * 2, kRetryDelay);
   }
 
   bool RetryDue() const { return !retry_at_ || std::chrono::steady_clock::now() >= *retry_at_; }
 
   void Open() {
+    const auto attempted = std::chrono::steady_clock::now();
     // A file left as the last clean close noted it needs no reading of every page: SQLite
     // checks each page it reads.
     const bool clean = LeftByACleanClose(file_);
@@ -240,7 +244,7 @@ class StoreImpl {
     const bool retrying = IsLock(opened.availability.problem);
     opened.availability.retrying = retrying;
     if (retrying) {
-      RetryLater();
+      RetryLater(attempted);
     } else if (opened.availability.available()) {
       retry_delay_ = kFirstRetryDelay;
     } else {
@@ -269,6 +273,7 @@ class StoreImpl {
       unwritten_.clear();
       return;
     }
+    const auto attempted = std::chrono::steady_clock::now();
     try {
       WriteTransaction transaction(*database_);
       for (const PendingRecord& record : unwritten_) writer_->Write(record);
@@ -279,7 +284,7 @@ class StoreImpl {
     } catch (const DatabaseError& error) {
       if (IsLock(ProblemOf(error))) {
         // Rolled back as a whole: the same records are written again, in order, later.
-        RetryLater();
+        RetryLater(attempted);
         SetHeldBack(true, error.what());
         return;
       }
