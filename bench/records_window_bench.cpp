@@ -1,8 +1,8 @@
 // What the records cost the game's window: a check's record on the window's thread (the
-// recorder's share, the answer's class already known) and a question's, 成績 opened over a
-// history of 100,000 checks until it is drawn, and the longest the window's event loop stands
-// still while 成績, a review, today's five, 解答例 and the export are used (over 1 M and 10 M
-// checks too with ZUNORIA_BENCH_LARGE=1). Runs on Qt's offscreen platform unless told otherwise.
+// recorder's share, the answer's class already known) and a question's, 成績 and 問題一覧 opened
+// over a history of 100,000 checks until they are drawn, and the longest the window's event loop
+// stands still while 成績, a review, today's five, 解答例 and the export are used (over 1 M and 10
+// M checks too with ZUNORIA_BENCH_LARGE=1). Runs on Qt's offscreen platform unless told otherwise.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -30,6 +30,8 @@
 #include "ui/dialogs/example_answer.h"
 #include "ui/play/daily_five_play.h"
 #include "ui/records/game_records.h"
+#include "ui/records/question_map_window.h"
+#include "ui/records/question_tile.h"
 #include "ui/records/recorder.h"
 #include "ui/records/review_window.h"
 #include "ui/records/statistics_window.h"
@@ -102,6 +104,27 @@ void BM_StatisticsWindowOf100kChecks(benchmark::State& bench) {
   }
 }
 BENCHMARK(BM_StatisticsWindowOf100kChecks)->Unit(benchmark::kMillisecond);
+
+// From 問題一覧 chosen in the menu to its tiles drawn with what the records hold, the store
+// already open as in the game: the question asked on the store's thread, answered, and every
+// tile painted.
+void BM_QuestionMapOf100kChecks(benchmark::State& bench) {
+  records::RecordsStore store(zunoria::bench::History());
+  store.Flush();
+  const auto settings = zunoria::bench::ScratchPath() / "map.ini";
+  for (auto _ : bench) {
+    auto* window = OpenQuestionMap(&store, settings, nullptr);
+    while (window->loading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    window->repaint();
+    for (QuestionTile* tile : window->tiles()) tile->repaint();
+    bench.PauseTiming();
+    if (window->Totals().solved == 0) bench.SkipWithError("the history solved nothing");
+    delete window;
+    QCoreApplication::processEvents();
+    bench.ResumeTiming();
+  }
+}
+BENCHMARK(BM_QuestionMapOf100kChecks)->Unit(benchmark::kMillisecond);
 
 // The longest stretch the event loop of this thread went without turning: a timer asks to run
 // every millisecond, and the widest gap between two of its runs is the longest anything held

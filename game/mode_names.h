@@ -13,5 +13,7 @@ inline constexpr std::string_view kDailyFive = "daily_five";
 inline constexpr std::string_view kDailyPractice = "daily_practice";
 // The missed questions of a review, played again.
 inline constexpr std::string_view kReplay = "replay";
+// A question the player chose from 問題一覧, played freely.
+inline constexpr std::string_view kChosen = "chosen";
 
 }  // namespace zunoria::mode

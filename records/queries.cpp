@@ -314,6 +314,36 @@ std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view 
   return answers;
 }
 
+std::vector<QuestionProgress> QueryQuestionProgress(Database& database) {
+  // The digit sets come from the index on (digit_set, answer_count) and the found answers' key;
+  // each is then looked up by that key alone. A found answer is a solve already, so the checks
+  // are read only for a set without one, and only until its first correct check.
+  Statement progress(
+      database,
+      "SELECT p.digit_set, p.dealt, p.found, CASE WHEN p.found > 0 THEN 1 ELSE "
+      "  EXISTS (SELECT 1 FROM usable_questions AS q JOIN usable_checks AS c "
+      "          ON c.question_id = q.id AND c.correct = 1 WHERE q.digit_set = p.digit_set) END "
+      "FROM (SELECT s.digit_set, "
+      "        EXISTS (SELECT 1 FROM usable_questions AS q WHERE q.digit_set = s.digit_set) "
+      "          AS dealt, "
+      "        (SELECT COUNT(*) FROM usable_found_answers AS f WHERE f.digit_set = s.digit_set) "
+      "          AS found "
+      "      FROM (SELECT DISTINCT digit_set FROM main.questions "
+      "            UNION SELECT digit_set FROM main.found_answers) AS s "
+      "      WHERE typeof(s.digit_set) = 'text') AS p "
+      "ORDER BY p.digit_set");
+  std::vector<QuestionProgress> rows;
+  while (progress.Step()) {
+    QuestionProgress row;
+    row.digit_set = progress.Text(0);
+    row.dealt = progress.Integer(1) != 0;
+    row.found = static_cast<int>(progress.Integer(2));
+    row.solved = row.found > 0 || progress.Integer(3) != 0;
+    if (row.dealt || row.found > 0) rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
 std::vector<DaySolved> QuerySolvedByDay(Database& database, std::string_view mode) {
   // The days are kept for the ways of playing that count them; any other is read whole.
   if (mode != mode::kDailyFive && mode != mode::kDailyPractice) {

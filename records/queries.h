@@ -16,6 +16,7 @@ std::vector<AttackSummary> QueryAttacks(Database& database);
 std::vector<ReviewItem> QueryReview(Database& database, AttackId attack);
 std::vector<FoundAnswer> QueryFoundAnswers(Database& database, std::string_view digits);
 std::vector<DaySolved> QuerySolvedByDay(Database& database, std::string_view mode);
+std::vector<QuestionProgress> QueryQuestionProgress(Database& database);
 
 // The same two read from every question and check rather than the running totals, for
 // checking them: solve-time medians are exact here, by tenth of a second there.

@@ -141,6 +141,15 @@ struct DaySolved {
   std::vector<std::string> digit_sets;
 };
 
+// How far the player has come with one question (its four digits, sorted): dealt in any way of
+// playing, solved at least once, and how many of its essentially different answers were found.
+struct QuestionProgress {
+  std::string digit_set;
+  bool dealt = false;
+  bool solved = false;
+  int found = 0;
+};
+
 struct FoundAnswer {
   std::string answer_class;
   std::string answer;  // the first answer of the class the player found

@@ -440,6 +440,10 @@ auto SolvedByDay(std::string_view mode) {
       [mode](Database& database, const RecordWriter&) { return QuerySolvedByDay(database, mode); };
 }
 
+auto Progress() {
+  return [](Database& database, const RecordWriter&) { return QueryQuestionProgress(database); };
+}
+
 }  // namespace read
 }  // namespace
 
@@ -554,6 +558,10 @@ std::vector<DaySolved> RecordsStore::SolvedByDay(std::string_view mode) {
   return Waited(impl_.get(), read::SolvedByDay(mode));
 }
 
+std::vector<QuestionProgress> RecordsStore::Progress() {
+  return Waited(impl_.get(), read::Progress());
+}
+
 Statistics StoreReader::ReadStatistics(TimePoint now) {
   return Answered(impl_, read::Statistics(now));
 }
@@ -579,6 +587,8 @@ std::vector<FoundAnswer> StoreReader::FoundAnswers(std::string_view digits) {
 std::vector<DaySolved> StoreReader::SolvedByDay(std::string_view mode) {
   return Answered(impl_, read::SolvedByDay(mode));
 }
+
+std::vector<QuestionProgress> StoreReader::Progress() { return Answered(impl_, read::Progress()); }
 
 Availability StoreReader::availability() const { return AvailabilityOf(impl_); }
 

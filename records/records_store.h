@@ -63,6 +63,7 @@ class StoreReader {
   std::vector<ReviewItem> Review(AttackId attack);
   std::vector<FoundAnswer> FoundAnswers(std::string_view digits);
   std::vector<DaySolved> SolvedByDay(std::string_view mode);
+  std::vector<QuestionProgress> Progress();
   Availability availability() const;
 
  private:
@@ -139,6 +140,9 @@ class RecordsStore {
   std::vector<FoundAnswer> FoundAnswers(std::string_view digits);
   // For each local day, oldest first, the questions dealt in `mode` and solved.
   std::vector<DaySolved> SolvedByDay(std::string_view mode);
+  // Each question (its digit set) dealt or with a found answer, by digits: whether it was
+  // solved and how many of its answers were found; a question never dealt is not listed.
+  std::vector<QuestionProgress> Progress();
   // Every check ever recorded as CSV (UTF-8, a header row, one row per check, RFC 4180
   // quoting and line ends). False, with the reason in *error, when the store or the output
   // failed.

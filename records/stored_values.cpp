@@ -27,17 +27,14 @@ std::string OrNull(const std::string& column, const std::string& test) {
   return "(" + column + " IS NULL OR " + test + ")";
 }
 
-// Four different digits 1-9, as the game deals them; `ascending` for a question's key.
+// Four digits 0-9, as the game deals them or a player types them in (0815, 1123); `ascending`
+// for a question's key, its digits in rising order.
 std::string IsDigits(const std::string& column, bool ascending) {
   const auto digit = [&](int k) { return "substr(" + column + ", " + Number(k) + ", 1)"; };
   std::string test =
-      "(typeof(" + column + ") = 'text' AND " + column + " GLOB '[1-9][1-9][1-9][1-9]'";
-  for (int a = 1; a <= 4; ++a) {
-    for (int b = a + 1; b <= 4; ++b) {
-      // In ascending order each digit is below the next, which also makes them different.
-      if (ascending && b != a + 1) continue;
-      test += " AND " + digit(a) + (ascending ? " < " : " <> ") + digit(b);
-    }
+      "(typeof(" + column + ") = 'text' AND " + column + " GLOB '[0-9][0-9][0-9][0-9]'";
+  if (ascending) {
+    for (int a = 1; a < 4; ++a) test += " AND " + digit(a) + " <= " + digit(a + 1);
   }
   return test + ")";
 }

@@ -61,7 +61,9 @@ say "timing the records store"
 "$bench_bin/zunoria_bench_records" --benchmark_format=csv --benchmark_filter=-BM_RecordCheck \
   >"$work/records.csv" 2>/dev/null
 # The window's share: the recorder on its thread and 成績 drawn, on Qt's offscreen platform.
+# The rows read below only: the CSV format takes one set of counters for all of its rows.
 QT_QPA_PLATFORM=offscreen "$bench_bin/zunoria_bench_records_window" --benchmark_format=csv \
+  --benchmark_filter='BM_Recorder|BM_StatisticsWindowOf100kChecks' \
   >"$work/records_window.csv" 2>/dev/null
 column_of() { # column_of FILE NAME COLUMN: a column, named as in the header, of a benchmark's row
   awk -F, -v name="$2" -v column="$3" '
@@ -78,6 +80,7 @@ recorder_p99_us=$(column_of "$work/records_window.csv" BM_RecorderCheck p99_us)
 recorder_max_us=$(column_of "$work/records_window.csv" BM_RecorderCheck max_us)
 question_p99_us=$(column_of "$work/records_window.csv" BM_RecorderQuestion p99_us)
 statistics_window_ms=$(column_of "$work/records_window.csv" BM_StatisticsWindowOf100kChecks real_time)
+question_map_ms=$(column_of "$work/records_window.csv" BM_QuestionMapOf100kChecks real_time)
 
 # --- A screen of its own -----------------------------------------------------------------
 start_xvfb "$work"
@@ -268,6 +271,8 @@ row "records: a question on the window's thread, p99" \
   "$(printf '%.0f us' "$question_p99_us")" "(for reference)" ""
 row "records: 成績 opened and drawn, 100,000 checks" \
   "$(printf '%.1f ms' "$statistics_window_ms")" "<= 300 ms" "$(verdict "$statistics_window_ms <= 300")"
+row "records: 問題一覧 opened, answered and drawn, 100,000 checks" \
+  "$(printf '%.1f ms' "$question_map_ms")" "<= 100 ms" "$(verdict "$question_map_ms <= 100")"
 row "idle ${idle_seconds} s: wake-ups, all threads" \
   "$idle_switches (floor $floor_switches)${idle_moments:+; after start-up:$idle_moments}" \
   "0 timer wake-ups" "$(verdict "$idle_switches == 0")"

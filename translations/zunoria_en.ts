@@ -333,6 +333,10 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
         <source>記録を保存できません（%1）。</source>
         <translation>Records cannot be kept (%1).</translation>
     </message>
+    <message>
+        <source>問題一覧</source>
+        <translation>Every question</translation>
+    </message>
 </context>
 <context>
     <name>HintBox</name>
@@ -438,7 +442,7 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
     </message>
     <message>
         <source>練習</source>
-        <translation>practice</translation>
+        <translation>trial</translation>
     </message>
     <message>
         <source>%1/%2 %3 %4</source>
@@ -466,7 +470,7 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
     </message>
     <message>
         <source>%1/%2 %3 %4秒</source>
-        <translation>%1/%2 %3 %4 s</translation>
+        <translation>%1/%2 %3 %4s</translation>
     </message>
     <message>
         <source>今日の5問 %1-%2-%3</source>
@@ -567,6 +571,11 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
         <source>閉じる</source>
         <translation>Close</translation>
     </message>
+    <message>
+        <source>how_to_play.md</source>
+        <comment>the file of the guide in this language</comment>
+        <translation>how_to_play_en.md</translation>
+    </message>
 </context>
 <context>
     <name>zunoria::MenuWindow</name>
@@ -606,6 +615,68 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
     <message>
         <source>読み込み中…</source>
         <translation>Loading…</translation>
+    </message>
+</context>
+<context>
+    <name>zunoria::QuestionMapWindow</name>
+    <message>
+        <source>問題一覧の集計</source>
+        <translation>Totals of the question list</translation>
+    </message>
+    <message>
+        <source>読み込み中</source>
+        <translation>Loading</translation>
+    </message>
+    <message>
+        <source>凡例: %1</source>
+        <translation>Legend: %1</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>閉じる</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>%1（%2問）</source>
+        <translation>%1 (%2 questions)</translation>
+    </message>
+    <message>
+        <source>解いた問題 %1/%2&#x3000;全解答 %3/%2&#x3000;見つけた解答 %4/%5</source>
+        <translation>Solved %1/%2   Every answer %3/%2   Answers found %4/%5</translation>
+    </message>
+</context>
+<context>
+    <name>zunoria::QuestionTile</name>
+    <message>
+        <source>未出題</source>
+        <translation>Not dealt yet</translation>
+    </message>
+    <message>
+        <source>出題済み</source>
+        <translation>Dealt</translation>
+    </message>
+    <message>
+        <source>解いた</source>
+        <translation>Solved</translation>
+    </message>
+    <message>
+        <source>全解答</source>
+        <translation>Every answer found</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>, </translation>
+    </message>
+    <message>
+        <source>見つけた解答 %1/%2</source>
+        <translation>answers found %1/%2</translation>
+    </message>
+    <message>
+        <source>✓全解答</source>
+        <translation>✓ all</translation>
     </message>
 </context>
 <context>

@@ -221,6 +221,41 @@ TEST_F(RecordTest, ASolveTimeIsWrittenBetweenZeroAndAWeek) {
             "0.0 0.0 604800.0 3.5");
 }
 
+// A missed question's time on screen is kept between 0 and a week as a check's is, and one
+// another program stored out of range is passed over for the times dealt.
+TEST_F(RecordTest, AMissedQuestionsTimeOnScreenIsKeptSane) {
+  struct Case {
+    double recorded;     // as the recorder gives it
+    std::string stored;  // then as the file holds it, when another program changed it
+    double reviewed;     // what the review shows
+  };
+  const std::vector<Case> cases = {
+      {12.5, "", 12.5},   {-5, "", 0.0},         {std::nan(""), "", 0.0}, {1.81e9, "", 604800},
+      {12.5, "-5", 51.0}, {12.5, "9e999", 51.0}, {12.5, "'soon'", 51.0},  {12.5, "4e7", 51.0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.recorded) + " " + c.stored);
+    std::filesystem::remove(file_);
+    std::filesystem::remove(file_.string() + "-wal");
+    AttackId id;
+    {
+      RecordsStore store(file_);
+      const auto attack = store.StartAttack(At(0));
+      const auto missed = store.DealQuestion({"2348", At(9), "time_attack", attack, 12});
+      store.RecordTimeShown(missed, c.recorded);
+      store.FinishAttack(attack, 0, At(60));
+      store.Flush();
+      id = store.Attacks().at(0).id;
+    }
+    if (!c.stored.empty()) {
+      RawFile(file_).Execute("UPDATE question_times SET shown_seconds = " + c.stored);
+    }
+    RecordsStore store(file_);
+    const auto review = store.Review(id);
+    ASSERT_EQ(review.size(), 1u);
+    EXPECT_EQ(review[0].seconds, std::optional<double>(c.reviewed));
+  }
+}
+
 TEST_F(RecordTest, SolveTimesGroupByTheNumberOfAnswers) {
   RecordsStore store(file_);
   // {answer count, seconds of the first correct check}; a later correct check changes nothing.
@@ -350,6 +385,39 @@ TEST_F(RecordTest, TheWriterRemembersABoundedNumberOfQuestions) {
   EXPECT_EQ(raw.Integer("SELECT COUNT(*) FROM checks"), 10000);
   EXPECT_EQ(raw.Integer("SELECT COUNT(*) FROM hint_steps"), 10000);
   EXPECT_EQ(raw.Integer("SELECT COUNT(*) FROM attacks WHERE count = 200"), 50);
+}
+
+// Each question as far as the player has come with it: dealt, solved, its answers found. A
+// player's own question with a 0 or a repeat is kept like any other, not left out as unreadable.
+TEST_F(RecordTest, ProgressOfEachQuestion) {
+  {
+    RecordsStore store(file_);
+    const auto solved = store.DealQuestion({"4321", At(0), "normal", {}, 5});
+    store.RecordCheck({solved, At(5), "1+2+3+4", "正解", true, 5.0, "class a"});
+    store.RecordCheck({solved, At(9), "4*3-2*1", "正解", true, 9.0, "class b"});
+    const auto again = store.DealQuestion({"1234", At(20), "time_attack", {}, 5});
+    store.RecordCheck({again, At(22), "1+2+3+4", "正解", true, 2.0, "class a"});
+    const auto missed = store.DealQuestion({"6481", At(30), "normal", {}, 5});
+    store.RecordCheck({missed, At(35), "6+4+8+1", "不正解:19", false, 5.0, ""});
+    // Solved with no class given: solved, nothing found.
+    const auto classless = store.DealQuestion({"8432", At(40), "normal", {}, 12});
+    store.RecordCheck({classless, At(45), "8+4/2*1", "正解", true, 5.0, ""});
+    const auto own = store.DealQuestion({"1123", At(50), "normal", {}, 3});
+    store.RecordCheck({own, At(55), "(1+1+3)*2", "正解", true, 5.0, "own class"});
+    store.DealQuestion({"0815", At(60), "normal", {}, 0});
+  }
+  RecordsStore store(file_);
+  const std::vector<records::QuestionProgress> progress = store.Progress();
+  std::string seen;
+  for (const records::QuestionProgress& row : progress) {
+    seen += row.digit_set + ':' + (row.dealt ? 'd' : '-') + (row.solved ? 's' : '-') +
+            std::to_string(row.found) + ' ';
+  }
+  EXPECT_EQ(seen, "0158:d-0 1123:ds1 1234:ds2 1468:d-0 2348:ds0 ");
+  const records::Statistics statistics = store.ReadStatistics(At(100));
+  EXPECT_EQ(statistics.skipped_rows, 0);
+  EXPECT_EQ(statistics.questions_dealt, 6);
+  EXPECT_EQ(statistics.questions_solved, 4);
 }
 
 }  // namespace

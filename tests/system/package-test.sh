@@ -269,6 +269,10 @@ version_line=$(env -u DISPLAY -u WAYLAND_DISPLAY "$executable" --version) ||
   fail "$executable --version says '$version_line', the package is $package_version"
 env -u DISPLAY -u WAYLAND_DISPLAY "$executable" --help | grep -q '^Usage: zunoria' ||
   fail "$executable --help prints no usage"
+# Under English, the installed translation speaks English alone.
+english_help=$(env -u DISPLAY -u WAYLAND_DISPLAY LANGUAGE=en LANG=en_US.UTF-8 "$executable" --help)
+[[ $english_help == "Usage: zunoria [OPTION]"* && $english_help != *使い方* ]] ||
+  fail "$executable --help under English says: $english_help"
 status=0
 env -u DISPLAY -u WAYLAND_DISPLAY QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR="$work" \
   "$executable" --no-such-option >"$work/out.log" 2>"$work/err.log" || status=$?

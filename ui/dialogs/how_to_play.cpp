@@ -1,5 +1,6 @@
 #include "ui/dialogs/how_to_play.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QPushButton>
@@ -21,7 +22,10 @@ const QString kObjectName = Utf8Text(facts::kHowToPlayName);
 }  // namespace
 
 QString HowToPlayText() {
-  QFile file(QStringLiteral(":/zunoria/how_to_play.md"));
+  // The guide in the player's language, cut from the README's section in it.
+  QFile file(QStringLiteral(":/zunoria/") +
+             QCoreApplication::translate("zunoria::HowToPlay", "how_to_play.md",
+                                         "the file of the guide in this language"));
   if (!file.open(QIODevice::ReadOnly)) return {};
   return QString::fromUtf8(file.readAll());
 }

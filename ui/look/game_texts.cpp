@@ -17,6 +17,7 @@ namespace {
     QT_TRANSLATE_NOOP("GameTexts", "ﾀｲﾑｱﾀｯｸ開始"),
     QT_TRANSLATE_NOOP("GameTexts", "ﾀｲﾑｱﾀｯｸ時の最大正解数"),
     QT_TRANSLATE_NOOP("GameTexts", "成績"),
+    QT_TRANSLATE_NOOP("GameTexts", "問題一覧"),
     QT_TRANSLATE_NOOP("GameTexts", "ヒント"),
     QT_TRANSLATE_NOOP("GameTexts", "解答例"),
     QT_TRANSLATE_NOOP("GameTexts", "次の問題"),

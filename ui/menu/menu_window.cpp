@@ -59,6 +59,7 @@ MenuWindow::MenuWindow(QWidget* owner)
       tac(Submenu(mpop, "tac")),
       t(Named(tac->addAction(QString()), "t")),
       mStats(Item(mpop, "mStats")),
+      mMap(Item(mpop, "mMap")),
       mHint(Item(mpop, "mHint")),
       mAnswer(Item(mpop, "mAnswer")),
       sep003(Separator(mpop, "sep003")),
@@ -98,6 +99,7 @@ MenuWindow::MenuWindow(QWidget* owner)
   // controls has the focus.
   if (owner) owner->addActions({mNext, mHelp, mend});
   connect(mStats, &QAction::triggered, this, &MenuWindow::statisticsRequested);
+  connect(mMap, &QAction::triggered, this, &MenuWindow::mapRequested);
   connect(mver, &QAction::triggered, this, &MenuWindow::OpenAbout);
   connect(mend, &QAction::triggered, this, &MenuWindow::Exit);
 }

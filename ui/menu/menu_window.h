@@ -34,6 +34,7 @@ class MenuWindow : public QWidget {
   QMenu* const tac;        // submenu holding t
   QAction* const t;        // the best count, display only
   QAction* const mStats;   // opens 成績, the records
+  QAction* const mMap;     // opens 問題一覧, every question and how far the player has come
   QAction* const mHint;    // shows the first step of the simplest answer
   QAction* const mAnswer;  // shows an example answer to the current question
   QAction* const sep003;
@@ -70,6 +71,7 @@ class MenuWindow : public QWidget {
   void ownQuestionRequested();
   void helpRequested();
   void statisticsRequested();
+  void mapRequested();
   // Exit was chosen: the game's closing step should run.
   void exitRequested();
 

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include "game/chosen_question_play.h"
 #include "game/own_question_play.h"
 #include "game/time_attack_play.h"
 #include "info/game_facts.h"
@@ -79,6 +80,10 @@ void PlayModes::OpenOwnQuestion() {
   connect(dialog, &OwnQuestionDialog::questionChosen, this, [this](const QString& digits) {
     Play(std::make_unique<OwnQuestionPlay>(digits.toStdString()), true);
   });
+}
+
+void PlayModes::PlayChosen(const QString& digits) {
+  Play(std::make_unique<ChosenQuestionPlay>(digits.toStdString()), true);
 }
 
 void PlayModes::Replay(const QStringList& digits) {

@@ -36,6 +36,9 @@ class PlayModes : public QObject {
   void StartTimeAttack();
   void StartDailyFive();
   void OpenOwnQuestion();
+  // A question chosen from 問題一覧, four digits such as "1234", dealt now as free play with its
+  // records under a mode of its own.
+  void PlayChosen(const QString& digits);
   // Plays these questions one after another, each dealt by 次>, outside the time attack.
   void Replay(const QStringList& digits);
   void OpenHelp();
@@ -43,6 +46,7 @@ class PlayModes : public QObject {
   void OpenDailyResult();
 
   const DealChoice& Choice() const;
+  const std::filesystem::path& SettingsFile() const { return settingsFile_; }
   DailyFivePlay& Daily() { return *daily_; }
 
  signals:

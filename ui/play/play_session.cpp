@@ -12,6 +12,7 @@
 #include "ui/play/play_model.h"
 #include "ui/play/play_modes.h"
 #include "ui/records/game_records.h"
+#include "ui/records/question_map_window.h"
 #include "ui/records/recorder.h"
 
 namespace zunoria {
@@ -92,6 +93,15 @@ void PlaySession::ShowNextHint() {
 
 void PlaySession::OpenStatistics() {
   if (Records()) records_->OpenStatistics();
+}
+
+QuestionMapWindow* PlaySession::OpenQuestionMap() {
+  if (map_) map_->close();
+  GameRecords* records = Records();
+  map_ = zunoria::OpenQuestionMap(records ? &records->store() : nullptr, modes_->SettingsFile(),
+                                  &window_);
+  connect(map_, &QuestionMapWindow::questionChosen, modes_, &PlayModes::PlayChosen);
+  return map_;
 }
 
 void PlaySession::KeepRecords(std::filesystem::path file, std::chrono::milliseconds busyWait) {

@@ -10,6 +10,7 @@
 #include <string>
 
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include "game/found_answers.h"
@@ -27,6 +28,7 @@ class GameRecords;
 class MenuWindow;
 class PlayModel;
 class PlayModes;
+class QuestionMapWindow;
 class TimeAttackView;
 
 class PlaySession : public QObject {
@@ -48,6 +50,8 @@ class PlaySession : public QObject {
   void ShowExampleAnswer();
   void ShowNextHint();
   void OpenStatistics();
+  // Opens 問題一覧 afresh; one already open gives way to it, so its picture is current.
+  QuestionMapWindow* OpenQuestionMap();
   // From now on keeps the records in file. The store opens only once there is more to keep than
   // the question on screen, or something to read: at the first check, hint, 解答例, deal, time
   // attack, 成績, today's five or look at the best count in the menu, or at Records(); a game
@@ -81,6 +85,7 @@ class PlaySession : public QObject {
   PlayModes* const modes_;
   FoundAnswers found_;  // the answers the player has found this run
   HintClimb hints_;     // where the hint ladder stands on the question on screen
+  QPointer<QuestionMapWindow> map_;
 };
 
 }  // namespace zunoria

@@ -35,7 +35,9 @@ GameRecords::GameRecords(QWidget& window, std::filesystem::path file,
       store_(std::make_unique<records::RecordsStore>(std::move(file), std::move(options))),
       recorder_(store_.get()) {}
 
-GameRecords::~GameRecords() = default;
+GameRecords::~GameRecords() {
+  for (const QPointer<StatisticsWindow>& window : std::as_const(opened_)) delete window.data();
+}
 
 void GameRecords::LookUpBest() {
   AskStore(
@@ -86,6 +88,8 @@ void GameRecords::AttackEnded(int count) {
 StatisticsWindow* GameRecords::OpenStatistics() {
   if (statistics_) statistics_->close();
   statistics_ = zunoria::OpenStatistics(*store_, &window_);
+  opened_.removeIf([](const QPointer<StatisticsWindow>& window) { return window.isNull(); });
+  opened_.append(statistics_);
   connect(statistics_, &StatisticsWindow::replayRequested, this, &GameRecords::replayRequested);
   // The replay is played in the game's window, which 成績 would stand in front of.
   connect(statistics_, &StatisticsWindow::replayRequested, statistics_, &QWidget::close);

@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QStringList>
@@ -71,6 +72,9 @@ class GameRecords : public QObject {
   std::unique_ptr<records::RecordsStore> store_;
   Recorder recorder_;
   QPointer<StatisticsWindow> statistics_;
+  // Every 成績 opened and not yet gone, the one closed a moment ago included: each reads the store,
+  // and an export it runs does so on a thread of its own, so each goes before the store does.
+  QList<QPointer<StatisticsWindow>> opened_;
 };
 
 // What a store that cannot keep the records says on standard error, once.

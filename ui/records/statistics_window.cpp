@@ -284,6 +284,8 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
         read.statistics = reader.ReadStatistics(now);
         read.attacks = reader.Attacks();
         read.availability = reader.availability();
+        // Years of play make each of these tens of milliseconds, and so does reading the charts'
+        // library from disk: none of it is the window's to wait for.
         // A streak of records that cannot be read would be 0: none is shown.
         if (read.availability.readable()) {
           read.streak =
@@ -291,8 +293,13 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
         }
         read.attacksSummary = AttacksByDateSummary(read.statistics.attacks_by_date);
         read.solveTimeSummary = SolveTimeSummary(read.statistics.solve_time_by_answers);
-        // Years of play make each of these tens of milliseconds, and so does reading the charts'
-        // library from disk: none of it is the window's to wait for.
+        // Each with its level, which the solver works out: well under a millisecond for one
+        // question, tens of milliseconds for every question there is.
+        for (const records::CompletedQuestion& question : read.statistics.completed_questions) {
+          read.completed << QCoreApplication::translate("zunoria::StatisticsWindow", "%1 %2 %3通り")
+                                .arg(Utf8(question.digit_set), DigitSetLevel(question.digit_set))
+                                .arg(question.answer_count);
+        }
         if (charts) charts();
         return read;
       },
@@ -384,11 +391,7 @@ void StatisticsWindow::ShowLists() {
   completed_->setObjectName(QStringLiteral("completed"));
   completed_->setAccessibleName(
       QCoreApplication::translate("zunoria::StatisticsWindow", "解答をすべて見つけた問題"));
-  for (const records::CompletedQuestion& question : statistics.completed_questions) {
-    completed_->addItem(QCoreApplication::translate("zunoria::StatisticsWindow", "%1 %2 %3通り")
-                            .arg(Utf8(question.digit_set), DigitSetLevel(question.digit_set))
-                            .arg(question.answer_count));
-  }
+  completed_->addItems(answer_->completed);
   completed_->setCurrentRow(0);
 
   const QString noAttacks = QCoreApplication::translate("zunoria::StatisticsWindow",

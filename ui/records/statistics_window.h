@@ -94,6 +94,7 @@ class StatisticsWindow : public QDialog {
     std::optional<int> streak;  // today's five's; none when the records cannot be read
     QString attacksSummary;     // the charts' text
     QString solveTimeSummary;
+    QStringList completed;  // the lines of 全解答を見つけた問題
   };
   // The answer goes in a page or so at a turn of the event loop, the window answering between:
   // the figures, then the charts, then the lists, then every attack a share at a time.

@@ -1,10 +1,13 @@
 #include "ui/window/form1.h"
 
+#include <algorithm>
+
 #include <cstdint>
 #include <limits>
 #include <string>
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -76,8 +79,13 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   layout_.SetFont(this, ControlFont());
   layout_.Place(Label1, {0, 0, 5055, 255});
   layout_.Place(Text1, {0, 240, 1095, 270});
-  layout_.Place(Label2, {0, 600, 615, 255});
-  layout_.Place(Label3, {600, 600, 2295, 375});
+  // A caption longer than 解答 (English's "Answer") takes what it needs from the countdown's
+  // label beside it, the window keeping its size.
+  const int answerCaption =
+      (QFontMetrics(ControlFont()).horizontalAdvance(Label2->text()) + 4) * facts::kTwipsPerPixel;
+  const int widened = std::max(0, answerCaption - 615);
+  layout_.Place(Label2, {0, 600, 615 + widened, 255});
+  layout_.Place(Label3, {600 + widened, 600, 2295 - widened, 375});
   layout_.Place(Text2, {0, 960, 2895, 270});
   layout_.Place(Command1, {0, 1320, 1095, 375});
   layout_.Place(Command2, {2040, 1320, 855, 375});
@@ -133,6 +141,7 @@ Form1::Form1(std::filesystem::path settingsFile, QuestionDealer dealer, QWidget*
   connect(menu_.get(), &MenuWindow::nextRequested, this, &Form1::Next);
   connect(session_, &PlaySession::dealRequested, this, &Form1::Next);
   connect(menu_.get(), &MenuWindow::statisticsRequested, session_, &PlaySession::OpenStatistics);
+  connect(menu_.get(), &MenuWindow::mapRequested, session_, &PlaySession::OpenQuestionMap);
   // The menu's best count is never below the best recorded, which the store tells.
   connect(menu_->mpop, &QMenu::aboutToShow, session_, &PlaySession::Records);
   connect(best_, &BestCount::Changed, menu_.get(), &MenuWindow::ShowBestCount);

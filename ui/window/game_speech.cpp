@@ -43,7 +43,8 @@ void GameSpeech::Countdown(const QString& text, std::int32_t ta) {
   if (!CountdownStepSpoken(ta)) return;
   // The minute starts with its first question, which the player needs to hear at once.
   if (ta == kTimedMinuteStart) {
-    announcer_->Announce(text + QStringLiteral(u"。") + QuestionSpeech());
+    announcer_->Announce(
+        QCoreApplication::translate("GameSpeech", "%1。%2").arg(text, QuestionSpeech()));
   } else {
     announcer_->Announce(text);
   }

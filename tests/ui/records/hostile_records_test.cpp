@@ -145,9 +145,11 @@ void HostileRecordsTest::hostileRowsAreLeftOut_data() {
   QTest::newRow("digits ''") << digits("''") << 0 << 1 << 6;
   QTest::newRow("digits '12'") << digits("'12'") << 0 << 1 << 6;
   QTest::newRow("digits '12345'") << digits("'12345'") << 0 << 1 << 6;
-  QTest::newRow("digits '1123'") << digits("'1123'") << 0 << 1 << 6;
   QTest::newRow("digits 'abcd'") << digits("'abcd'") << 0 << 1 << 6;
-  QTest::newRow("digits '1230'") << digits("'1230'") << 0 << 1 << 6;
+  QTest::newRow("digits '12a4'") << digits("'12a4'") << 0 << 1 << 6;
+  // A player's own question may hold a 0 or a repeat: kept.
+  QTest::newRow("digits '1123'") << digits("'1123'") << 0 << 2 << 7;
+  QTest::newRow("digits '1230'") << digits("'1230'") << 0 << 2 << 7;
   QTest::newRow("digits as a number") << digits("6481.0") << 0 << 1 << 6;
   // The file's own rule forbids it; another program can drop the rule and quick_check agrees.
   QTest::newRow("digits NULL")

@@ -4,6 +4,7 @@
 #include <sqlite3.h>
 
 #include <filesystem>
+#include <memory>
 
 #include <QAction>
 #include <QApplication>
@@ -20,6 +21,7 @@
 #include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "game/daily_five.h"
@@ -95,6 +97,7 @@ class RecordsWindowTest : public QObject {
   void eachWayOfPlayingShowsItsOwnState();
   void bestCountFromTheRecordsWhenTheSettingsFileIsGone();
   void theStoreOpensAtTheFirstThingToKeep();
+  void theWindowGoesDuringAnExport();
   void foundAnswersAreMarkedInALaterRun();
   void aStoreThatCannotBeKeptLetsTheGamePlay_data();
   void aStoreThatCannotBeKeptLetsTheGamePlay();
@@ -338,6 +341,29 @@ void RecordsWindowTest::bestCountFromTheRecordsWhenTheSettingsFileIsGone() {
   QTRY_COMPARE(form.State().MAX_CNT, 2);
   QCOMPARE(BestCountInTheMenu(form), testing::Utf8(NumberText(2)));
   QVERIFY(!fresh.Exists());  // the settings file is the closing step's to write
+}
+
+// The main window taken down while 成績 exports: 成績, and with it the export, which reads the
+// store on a thread of its own and is stopped and waited for, go before the records' store does.
+void RecordsWindowTest::theWindowGoesDuringAnExport() {
+  SettingsFile settings;
+  RecordsFile records;
+  QTemporaryDir out;
+  QVERIFY(out.isValid());
+  auto form = std::make_unique<Form1>(settings.Path(), QuestionDealer(5));
+  form->KeepRecords(records.Path());
+  form->show();
+  form->Menu().mStats->trigger();
+  auto* statistics = testing::Loaded(form->findChild<StatisticsWindow*>());
+  QVERIFY(statistics);
+  statistics->ExportTo(out.filePath(QStringLiteral("checks.csv")));
+  QVERIFY(statistics->exportJob());
+  QStringList gone;
+  QObject::connect(statistics, &QObject::destroyed, [&gone] { gone << QStringLiteral("成績"); });
+  QObject::connect(form->Records(), &QObject::destroyed,
+                   [&gone] { gone << QStringLiteral("the store"); });
+  form.reset();
+  QCOMPARE(gone, QStringList({QStringLiteral("成績"), QStringLiteral("the store")}));
 }
 
 // A game started and left alone opens no store; the first check does, and the question on

@@ -56,7 +56,7 @@ bool IsTimeAttackLine(const QString& line) {
 bool IsGameDialog(const QString& objectName) {
   for (const std::string_view name :
        {facts::kAboutBoxName, facts::kAnswerBoxName, facts::kHintBoxName, facts::kHowToPlayName,
-        facts::kOwnQuestionName, facts::kDailyResultName}) {
+        facts::kOwnQuestionName, facts::kDailyResultName, facts::kQuestionMapName}) {
     if (objectName == Utf8(name)) return true;
   }
   return false;

@@ -1,5 +1,6 @@
 // Every window of the game opens within the room its screen has for windows, can be made no
-// larger than that, and shows its texts whole: at each display size, with the main window in a
+// larger than that, and shows its texts whole, in the game's own language and in each it is
+// translated into: at each display size, with the main window in a
 // corner of the screen, on a 1600 x 1000 screen at scale 1 and 2 and on a 1280 x 800 one. A
 // window sized for one scale had its buttons below the screen's edge; a box centred on the main
 // window at the top of the screen stood above it.
@@ -21,6 +22,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "app/qt_translations.h"
 #include "game/daily_five.h"
 #include "game/solver.h"
 #include "records/records_store.h"
@@ -137,9 +139,19 @@ class WindowFitTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase();
   void everyWindowWithinTheScreen_data();
   void everyWindowWithinTheScreen();
 };
+
+// In the language the test runs under; under C, the game's own as always.
+void WindowFitTest::initTestCase() {
+  if (!GameLanguage(QLocale::system().uiLanguages(), QStringLiteral(ZUNORIA_TRANSLATIONS_BUILD_DIR))
+           .isEmpty()) {
+    InstallTranslations(QLocale::system().uiLanguages(),
+                        QStringLiteral(ZUNORIA_TRANSLATIONS_BUILD_DIR));
+  }
+}
 
 void WindowFitTest::everyWindowWithinTheScreen_data() {
   QTest::addColumn<QString>("item");
