@@ -31,12 +31,13 @@ TEST_P(TimeAttackMenuTest, ItemAllowed) {
 INSTANTIATE_TEST_SUITE_P(
     Items, TimeAttackMenuTest,
     ::testing::Values(MenuCase{"mTimeA", false, false}, MenuCase{"tac", true, true},
-                      MenuCase{"mStats", true, true}, MenuCase{"mHint", false, true},
-                      MenuCase{"mAnswer", false, true}, MenuCase{"mNext", true, true},
-                      MenuCase{"mDaily", false, true}, MenuCase{"mDailyResult", false, true},
-                      MenuCase{"mDeal", true, true}, MenuCase{"mOwn", false, true},
-                      MenuCase{"mSize", true, true}, MenuCase{"mHelp", false, true},
-                      MenuCase{"mver", true, true}, MenuCase{"mend", true, true}),
+                      MenuCase{"mStats", true, true}, MenuCase{"mMap", false, true},
+                      MenuCase{"mHint", false, true}, MenuCase{"mAnswer", false, true},
+                      MenuCase{"mNext", true, true}, MenuCase{"mDaily", false, true},
+                      MenuCase{"mDailyResult", false, true}, MenuCase{"mDeal", true, true},
+                      MenuCase{"mOwn", false, true}, MenuCase{"mSize", true, true},
+                      MenuCase{"mHelp", false, true}, MenuCase{"mver", true, true},
+                      MenuCase{"mend", true, true}),
     [](const auto& info) { return std::string(info.param.item); });
 
 // From the lead-in to the result: checks count, 次> deals from the dealer as the attack's, it

@@ -476,6 +476,9 @@ void StatisticsWindow::Export() {
   dialog->setObjectName(QStringLiteral("exportDialog"));
   dialog->setAcceptMode(QFileDialog::AcceptSave);
   dialog->setDefaultSuffix(QStringLiteral("csv"));
+  // Qt's own size for its dialog leaves the folder's path and the list's columns cut short once
+  // the face is larger than its own.
+  dialog->resize(LookSize({640, 440}));
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   connect(dialog, &QFileDialog::fileSelected, this, &StatisticsWindow::ExportTo);
   dialog->open();

@@ -1,6 +1,8 @@
 // 表示の大きさ: the main window, its controls, fonts and keys at 100, 150 and 200 %, chosen from
 // the menu, kept in the settings file's own section and held within the screen.
 #include <QAction>
+#include <QApplication>
+#include <QFontInfo>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 
 #include "tests/ui/window_test_support.h"
 #include "ui/keypad/key_button.h"
+#include "ui/look/fonts.h"
 #include "ui/menu/display_size.h"
 #include "ui/menu/menu_window.h"
 #include "ui/menu/size_menu.h"
@@ -214,6 +217,22 @@ class DisplaySizeTest : public QObject {
     QCOMPARE(StoredSize(settings), std::string("100"));
   }
 
+  // A desktop theme (qt6ct) sets its own face for the application once the game runs, and again
+  // when its settings change: the other windows keep the game's face at the chosen size.
+  void desktopFaceGivesWayToTheGames() {
+    SettingsFile settings;
+    StoreSize(settings, "150");
+    Form1 form(settings.Path());
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    QCOMPARE(QApplication::font().pointSizeF(), 13.5);
+    QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 10));
+    QTRY_COMPARE(QApplication::font().pointSizeF(), 13.5);
+    QCOMPARE(QFontInfo(QApplication::font()).family(), QFontInfo(ControlFont()).family());
+    SizeItem(form, 100)->trigger();
+    QCOMPARE(QApplication::font().pointSizeF(), 9.0);
+  }
+
   // The about box opens at the main window's size: 3945 x 1125 twips, its OK button 795 x 345.
   void aboutBoxFollows() {
     SettingsFile settings;
@@ -265,6 +284,15 @@ class DisplaySizeTest : public QObject {
     form.WriteSettings();
     QCOMPARE(settings.Get(kXposKey), std::to_string(expected.x() * 15));
     QCOMPARE(settings.Get(kYposKey), std::to_string(expected.y() * 15));
+    {
+      // The next start at 200 % opens where the grown window stood, its top left corner
+      // there as the choice left it.
+      Form1 next(settings.Path());
+      next.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&next));
+      QCOMPARE(next.size(), TwipScale(200).WindowSize());
+      QCOMPARE(next.pos(), expected);
+    }
     // Shrunk again, it stays where it was put.
     SizeItem(form, 100)->trigger();
     QCOMPARE(form.pos(), expected);
