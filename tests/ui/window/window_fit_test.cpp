@@ -175,7 +175,12 @@ void WindowFitTest::everyWindowWithinTheScreen_data() {
                              "解答例",
                              "today's five's result",
                              "出題's menu"};
+  // ZUNORIA_FIT_SIZE=<percent> keeps to that display size, so that each size is a test of its own
+  // and the three run side by side.
+  bool one = false;
+  const int only = qEnvironmentVariableIntValue("ZUNORIA_FIT_SIZE", &one);
   for (const int percent : kDisplaySizes) {
+    if (one && percent != only) continue;
     for (qsizetype k = 0; k < items.size(); ++k) {
       for (const bool bottomRight : {false, true}) {
         QTest::addRow("%s at %d %%, %s", qPrintable(names[k]), percent,
