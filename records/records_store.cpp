@@ -1,5 +1,6 @@
 #include "records/records_store.h"
 
+#include <algorithm>
 #include <atomic>
 #include <condition_variable>
 #include <deque>
@@ -21,7 +22,11 @@ namespace zunoria::records {
 
 namespace {
 
-// How long a store that found the file locked by another copy waits before it tries again.
+// How long a store that found the file locked by another copy waits before it tries again: soon
+// at first, as another copy opening or closing the file holds it for milliseconds (the copies
+// closed together, each writing its last records, must still end within a second), then twice
+// as long each time, up to a second while the lock lasts.
+constexpr std::chrono::milliseconds kFirstRetryDelay{20};
 constexpr std::chrono::milliseconds kRetryDelay{1000};
 
 bool IsLock(Problem problem) { return problem == Problem::kLocked; }
@@ -197,6 +202,11 @@ class StoreImpl {
     return database_ != nullptr;
   }
 
+  void RetryLater() {
+    retry_at_ = std::chrono::steady_clock::now() + retry_delay_;
+    retry_delay_ = std::min(retry_delay_ * 2, kRetryDelay);
+  }
+
   bool RetryDue() const { return !retry_at_ || std::chrono::steady_clock::now() >= *retry_at_; }
 
   void Open() {
@@ -230,8 +240,10 @@ class StoreImpl {
     const bool retrying = IsLock(opened.availability.problem);
     opened.availability.retrying = retrying;
     if (retrying) {
-      retry_at_ = std::chrono::steady_clock::now() + kRetryDelay;
-    } else if (!opened.availability.available()) {
+      RetryLater();
+    } else if (opened.availability.available()) {
+      retry_delay_ = kFirstRetryDelay;
+    } else {
       // Told before anyone waiting sees the store settled, so that a Flush returns after it.
       Tell(opened.availability);
     }
@@ -262,11 +274,12 @@ class StoreImpl {
       for (const PendingRecord& record : unwritten_) writer_->Write(record);
       transaction.Commit();
       unwritten_.clear();
+      retry_delay_ = kFirstRetryDelay;
       SetHeldBack(false, {});
     } catch (const DatabaseError& error) {
       if (IsLock(ProblemOf(error))) {
         // Rolled back as a whole: the same records are written again, in order, later.
-        retry_at_ = std::chrono::steady_clock::now() + kRetryDelay;
+        RetryLater();
         SetHeldBack(true, error.what());
         return;
       }
@@ -343,6 +356,7 @@ class StoreImpl {
   // again after another copy's lock.
   std::vector<PendingRecord> unwritten_;
   std::optional<std::chrono::steady_clock::time_point> retry_at_;
+  std::chrono::milliseconds retry_delay_ = kFirstRetryDelay;
 
   std::thread thread_;  // last: it starts once everything above is ready
 };

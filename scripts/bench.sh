@@ -60,10 +60,11 @@ say "timing the records store"
   >"$work/record_calls.csv" 2>/dev/null
 "$bench_bin/zunoria_bench_records" --benchmark_format=csv --benchmark_filter=-BM_RecordCheck \
   >"$work/records.csv" 2>/dev/null
-# The window's share: the recorder on its thread and 成績 drawn, on Qt's offscreen platform.
+# The window's share: the recorder on its thread, 成績 and 問題一覧 drawn, on Qt's offscreen
+# platform.
 # The rows read below only: the CSV format takes one set of counters for all of its rows.
 QT_QPA_PLATFORM=offscreen "$bench_bin/zunoria_bench_records_window" --benchmark_format=csv \
-  --benchmark_filter='BM_Recorder|BM_StatisticsWindowOf100kChecks' \
+  --benchmark_filter='BM_Recorder|BM_StatisticsWindowOf100kChecks|BM_QuestionMapOf100kChecks' \
   >"$work/records_window.csv" 2>/dev/null
 column_of() { # column_of FILE NAME COLUMN: a column, named as in the header, of a benchmark's row
   awk -F, -v name="$2" -v column="$3" '

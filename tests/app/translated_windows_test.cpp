@@ -27,6 +27,7 @@
 #include "ui/menu/menu_window.h"
 #include "ui/menu/size_menu.h"
 #include "ui/records/daily_five_record.h"
+#include "ui/records/question_map_window.h"
 #include "ui/records/review_window.h"
 #include "ui/records/statistics_window.h"
 
@@ -297,6 +298,13 @@ void TranslatedWindowsTest::everyWindow() {
   }
   QVERIFY(testing::OpenedReview(*statistics, statistics->topAttacks()));
   Look(QStringLiteral("statistics' review"));
+
+  // 問題一覧, once it has the records' picture.
+  menu.mMap->trigger();
+  QuestionMapWindow* map = nullptr;
+  QTRY_VERIFY((map = form.findChild<QuestionMapWindow*>()) && map->isVisible());
+  QTest::qWait(300);
+  Look(QStringLiteral("question map"));
 
   QVERIFY(!seen_.isEmpty());
   clipped_.removeDuplicates();

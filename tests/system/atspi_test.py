@@ -5,9 +5,11 @@ Runs the game on a display of its own, on an accessibility bus of its own, and t
 through AT-SPI, as a screen reader does: it finds the controls by role and name, reads the
 question, presses the keypad's keys through their press action alone, hears the verdict (the
 notification a screen reader speaks), reads it back from the instruction line and sees the focus
-move; then, in a run of its own, starts the time attack from the menu and hears the countdown.
+move; then, in a run of its own, starts the time attack from the menu and hears the countdown;
+and in a third opens 問題一覧, walks its tiles with the arrow keys hearing each one's name, and
+plays the one it stands on with Enter.
 
-Usage: atspi_test.py GAME_EXECUTABLE [keys|countdown]
+Usage: atspi_test.py GAME_EXECUTABLE [keys|countdown|map]
 With keys or countdown, only that part runs, on a game of its own; without, both in turn.
 Exits 77 (skipped) where AT-SPI, D-Bus, Xvfb, openbox or xdotool are missing.
 """
@@ -20,7 +22,7 @@ import tempfile
 import time
 
 # The answers come from the one solver the tests that play the game from outside share.
-from game_facts import fact
+from game_facts import fact, menu_keys
 from make_ten import solve
 from x_desktop import start_xvfb, stop_xvfb
 
@@ -46,7 +48,7 @@ def fail(reason):
     sys.exit(1)
 
 
-PARTS = ("keys", "countdown")
+PARTS = ("keys", "countdown", "map")
 if len(sys.argv) not in (2, 3) or sys.argv[2:] and sys.argv[2] not in PARTS:
     print(__doc__)
     sys.exit(2)
@@ -195,6 +197,8 @@ def run(part):
 
         if part == "keys":
             play_keys(app, question, answer)
+        elif part == "map":
+            walk_the_map(app, question, environment)
         else:
             hear_countdown(app, question, countdown, environment)
     finally:
@@ -318,6 +322,55 @@ def hear_countdown(app, question, countdown, environment):
         fail(f"{after_start} was spoken")
     print(f"heard the countdown {LEAD_IN} to 1 and {ATTACK_SECONDS} with the question; "
           f"{after_start} shown, not spoken before the check's {verdict}")
+
+
+def focus_on(role, accept, since=0):
+    """The newest object of role that gained the focus after events[since] and whose name accept
+    takes."""
+    return lambda: next(
+        (source for kind, gained, got_role, name, source in reversed(events[since:])
+         if kind == "object:state-changed:focused" and gained and got_role == role
+         and name and accept(name)), None)
+
+
+def walk_the_map(app, question, environment):
+    # 問題一覧 from the menu, opened with F10 and the arrow keys as a screen reader's user does.
+    subprocess.run(["xdotool", "key", "F10"], env=environment, check=True)
+    wait_for("メニュー spoken", heard("メニュー"))
+    for key in menu_keys("mMap", "keyboard"):
+        subprocess.run(["xdotool", "key", key], env=environment, check=True)
+    wait_for("the focus on the menu item 問題一覧",
+             focus_on(pyatspi.ROLE_MENU_ITEM, lambda name: name == "問題一覧"))
+    subprocess.run(["xdotool", "key", "Return"], env=environment, check=True)
+    # Each tile a button named by its digits, its level and its state.
+    def is_tile(name):
+        parts = name.split("、")
+        return (len(parts) >= 3 and len(parts[0]) == 7 and parts[0][1::2] == "   "
+                and parts[0][::2].isdigit())
+    first = wait_for("the focus on the first tile",
+                     focus_on(pyatspi.ROLE_PUSH_BUTTON, is_tile), START_TIMEOUT)
+    if not first.name.startswith("1 2 3 4、★1、"):
+        fail(f"the first tile is named {first.name!r}")
+    totals = wait_for("the totals", lambda: pyatspi.findDescendant(
+        app, lambda o: o.name == "問題一覧の集計"))
+    if not totals.description.startswith("解いた問題 0/125"):
+        fail(f"the totals say {totals.description!r}")
+    # The window's activation settles before the keys: it may give the first tile the focus again.
+    pump(1)
+    names = [first.name]
+    for key in ("Right", "Right", "Down", "Left"):
+        since = len(events)
+        subprocess.run(["xdotool", "key", key], env=environment, check=True)
+        wait_for(f"the focus moved by {key}", focus_on(pyatspi.ROLE_PUSH_BUTTON, is_tile, since))
+        pump(0.3)
+        names.append(focus_on(pyatspi.ROLE_PUSH_BUTTON, is_tile, since)().name)
+    if len(set(names)) != len(names):
+        fail(f"the keys went back to a tile already heard: {names}")
+    chosen = names[-1].split("、")[0].replace(" ", "")
+    subprocess.run(["xdotool", "key", "Return"], env=environment, check=True)
+    wait_for(f"the question {chosen} dealt",
+             lambda: question.queryText().getText(0, -1) == chosen)
+    print(f"heard the tiles {' / '.join(names)}; Enter dealt {chosen}")
 
 
 listening = False

@@ -176,7 +176,12 @@ void WindowFitTest::everyWindowWithinTheScreen_data() {
                              "today's five's result",
                              "出題's menu",
                              "問題一覧"};
+  // ZUNORIA_FIT_SIZE=<percent> keeps to that display size, so that each size is a test of its own
+  // and the three run side by side.
+  bool one = false;
+  const int only = qEnvironmentVariableIntValue("ZUNORIA_FIT_SIZE", &one);
   for (const int percent : kDisplaySizes) {
+    if (one && percent != only) continue;
     for (qsizetype k = 0; k < items.size(); ++k) {
       for (const bool bottomRight : {false, true}) {
         QTest::addRow("%s at %d %%, %s", qPrintable(names[k]), percent,
