@@ -10,7 +10,7 @@ namespace zunoria {
 
 class OwnQuestionPlay : public WayOfPlaying {
  public:
-  // digits: four different digits 1 to 9 as ReadOwnQuestion took them, "3719".
+  // digits: four digits 0 to 9 as ReadOwnQuestion took them, repeats and all: "3719", "0815".
   explicit OwnQuestionPlay(std::string digits) : digits_(std::move(digits)) {}
 
   std::optional<Dealt> Next(PuzzleState& state, QuestionDealer& dealer) override;

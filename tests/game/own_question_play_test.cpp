@@ -34,7 +34,7 @@ TEST_P(OwnQuestionPlayTest, ThatQuestionOnce) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Typed, OwnQuestionPlayTest,
-                         ::testing::Values("3719", "9876", "1234", "3478"));
+                         ::testing::Values("3719", "9876", "1234", "3478", "0815", "1123", "0000"));
 
 }  // namespace
 }  // namespace zunoria

@@ -226,7 +226,8 @@ key_args() {
   for key in $(menu_keys "$1" keyboard "${@:2}"); do printf -- '-k %s ' "$key"; done
 }
 # What the menu greys while a time attack runs, and after one has begun.
-readonly greyed_in_attack="mTimeA mMap mHint mAnswer mDaily mDailyResult mOwn mHelp"
+greyed_in_attack=$(fact attack.greyed)
+readonly greyed_in_attack
 # shellcheck disable=SC2046 # one word a key
 keys $(key_args mTimeA) -k Return
 countdown_seen=()
