@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QTranslator>
 
+#include "settings/file_target.h"
+
 namespace zunoria {
 namespace {
 
@@ -15,6 +17,31 @@ QTranslator* Install(const QString& file, const QString& folder) {
     return nullptr;
   }
   return translator;
+}
+
+// The settings file's warnings on standard error, as the settings layer writes them, listed for
+// the translators.
+[[maybe_unused]] constexpr const char* kSettingsTexts[] = {
+    QT_TRANSLATE_NOOP(
+        "SettingsFile",
+        "他のユーザーのシンボリックリンク、または他のユーザーのファイルへのリンクなので、"
+        "設定を読み書きしません / a symbolic link made by another user, or to another "
+        "user's file: the settings are neither read nor saved"),
+    QT_TRANSLATE_NOOP("SettingsFile",
+                      "他のユーザーのフォルダーには設定を保存しません / a folder owned by another "
+                      "user: the settings are not saved"),
+    QT_TRANSLATE_NOOP("SettingsFile",
+                      "ファイルが大きすぎるので設定を保存しません / the file would grow too large "
+                      "to be read back: the settings are not saved"),
+    QT_TRANSLATE_NOOP("SettingsFile",
+                      "別のゲームが書き込みを終えないので設定を保存できませんでした / another copy "
+                      "of the game did not finish writing: the settings were not saved"),
+};
+
+std::string SettingsRefusal(files::Refusal reason) {
+  const std::string_view text = files::RefusalText(reason);
+  const QByteArray source(text.data(), static_cast<qsizetype>(text.size()));
+  return QCoreApplication::translate("SettingsFile", source.constData()).toStdString();
 }
 
 // "en-Latn-US", then "en-Latn", then "en", as file suffixes.
@@ -66,6 +93,7 @@ QString InstallTranslations(const QStringList& languages, const QString& folder,
     return language;
   }
   Install(QStringLiteral("zunoria_") + language, folder);
+  files::SetRefusalWording(&SettingsRefusal);
   for (const QString& name : Narrowing(language)) {
     if (InstallQtTranslations(qtFolder, name)) break;
   }

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace zunoria::files {
@@ -16,8 +17,11 @@ namespace {
 constexpr int kMostLinks = 8;
 
 std::atomic<unsigned> g_said{0};
+std::atomic<RefusalWording> g_wording{nullptr};
 
-std::string_view Why(Refusal reason) {
+}  // namespace
+
+std::string_view RefusalText(Refusal reason) {
   switch (reason) {
     case Refusal::kForeignLink:
       return "他のユーザーのシンボリックリンク、または他のユーザーのファイルへのリンクなので、"
@@ -35,6 +39,10 @@ std::string_view Why(Refusal reason) {
   }
   return {};
 }
+
+void SetRefusalWording(RefusalWording wording) { g_wording = wording; }
+
+namespace {
 
 Target Unusable() { return {}; }
 
@@ -66,9 +74,9 @@ bool ReadLinkText(int link, std::string& text) {
 void SayRefused(const std::filesystem::path& file, Refusal reason) {
   const unsigned bit = 1u << static_cast<unsigned>(reason);
   if (g_said.fetch_or(bit) & bit) return;
-  const std::string_view why = Why(reason);
-  std::fprintf(stderr, "zunoria: %s: %.*s\n", file.c_str(), static_cast<int>(why.size()),
-               why.data());
+  const RefusalWording wording = g_wording;
+  const std::string why = wording ? wording(reason) : std::string(RefusalText(reason));
+  std::fprintf(stderr, "zunoria: %s: %s\n", file.c_str(), why.c_str());
   std::fflush(stderr);
 }
 

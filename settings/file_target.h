@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 
 #include "settings/file_descriptor.h"
 
@@ -24,6 +25,14 @@ enum class Refusal {
   // Another copy of the game kept the folder's lock longer than the closing step waits.
   kLockTimeout,
 };
+
+// Why, in the game's own words (Japanese and English).
+std::string_view RefusalText(Refusal reason);
+
+// Words a reason in the player's language; the window's side supplies one, as this layer knows
+// no translations. Without one the game's own words are said.
+using RefusalWording = std::string (*)(Refusal reason);
+void SetRefusalWording(RefusalWording wording);
 
 // One line on standard error saying why the file is left alone; each reason is said once in
 // the life of the process, however often the game tries again.

@@ -368,6 +368,25 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
     </message>
 </context>
 <context>
+    <name>SettingsFile</name>
+    <message>
+        <source>他のユーザーのシンボリックリンク、または他のユーザーのファイルへのリンクなので、設定を読み書きしません / a symbolic link made by another user, or to another user&apos;s file: the settings are neither read nor saved</source>
+        <translation>a symbolic link made by another user, or to another user&apos;s file: the settings are neither read nor saved</translation>
+    </message>
+    <message>
+        <source>他のユーザーのフォルダーには設定を保存しません / a folder owned by another user: the settings are not saved</source>
+        <translation>a folder owned by another user: the settings are not saved</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎるので設定を保存しません / the file would grow too large to be read back: the settings are not saved</source>
+        <translation>the file would grow too large to be read back: the settings are not saved</translation>
+    </message>
+    <message>
+        <source>別のゲームが書き込みを終えないので設定を保存できませんでした / another copy of the game did not finish writing: the settings were not saved</source>
+        <translation>another copy of the game did not finish writing: the settings were not saved</translation>
+    </message>
+</context>
+<context>
     <name>zunoria::CsvExportJob</name>
     <message>
         <source>%1 は通常のファイルではありません</source>

@@ -14,6 +14,7 @@
 
 #include "app/application.h"
 #include "app/qt_translations.h"
+#include "settings/file_target.h"
 #include "tests/ui/window_test_support.h"
 #include "ui/dialogs/how_to_play.h"
 
@@ -124,6 +125,16 @@ void QtTranslationsTest::english() {
            QStringLiteral("Close"));
   const QDialogButtonBox buttons(QDialogButtonBox::Cancel);
   QCOMPARE(buttons.button(QDialogButtonBox::Cancel)->text(), QStringLiteral("Cancel"));
+  // The settings file's warnings, which the settings layer words in Japanese and English.
+  for (const files::Refusal reason : {files::Refusal::kForeignLink, files::Refusal::kForeignFolder,
+                                      files::Refusal::kTooLarge, files::Refusal::kLockTimeout}) {
+    const std::string_view own = files::RefusalText(reason);
+    const QString said = QCoreApplication::translate(
+        "SettingsFile", QByteArray(own.data(), static_cast<qsizetype>(own.size())).constData());
+    QVERIFY2(said == QString::fromUtf8(own.data(), static_cast<qsizetype>(own.size()))
+                         .section(QStringLiteral(" / "), 1),
+             qPrintable(said));
+  }
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "info/game_facts.h"
 #include "records/records_store.h"
 #include "settings/settings_file.h"
-#include "ui/look/fonts.h"
+#include "ui/look/display_look.h"
 #include "ui/look/game_texts.h"
 #include "ui/look/utf8_text.h"
 #include "ui/records/question_tile.h"
@@ -79,7 +79,6 @@ QuestionMapWindow::QuestionMapWindow(records::RecordsStore* store,
       scroll_(new QScrollArea(this)) {
   setObjectName(Utf8Text(facts::kQuestionMapName));
   setWindowTitle(MenuCaption("mMap"));
-  setFont(ControlFont());
   setSizeGripEnabled(true);
   // A chooser of what the main window plays next: the game waits for it.
   setWindowModality(Qt::ApplicationModal);
@@ -272,7 +271,7 @@ void QuestionMapWindow::RestoreGeometry() {
   const int width = StoredNumber(settingsFile_, "WIDTH", ok);
   const int height = StoredNumber(settingsFile_, "HEIGHT", ok);
   if (!ok || width <= 0 || height <= 0) {
-    resize(sizeHint().expandedTo(QSize(640, 520)));
+    resize(sizeHint().expandedTo(LookSize({640, 520})));
     return;
   }
   // Only where its title bar is on a screen still there: a screen unplugged since leaves the

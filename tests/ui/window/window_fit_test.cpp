@@ -157,9 +157,9 @@ void WindowFitTest::everyWindowWithinTheScreen_data() {
   QTest::addColumn<QString>("item");
   QTest::addColumn<int>("percent");
   QTest::addColumn<bool>("bottomRight");  // where the main window stands, else the top left
-  const QStringList items = {QString(), "mStats", "charts",  "export", "progress",
-                             "review",  "attack", "mHelp",   "mver",   "mOwn",
-                             "refusal", "mHint",  "mAnswer", "daily",  "mDeal"};
+  const QStringList items = {QString(), "mStats", "charts", "export", "progress", "review",
+                             "attack",  "mHelp",  "mver",   "mOwn",   "refusal",  "mHint",
+                             "mAnswer", "daily",  "mDeal",  "mMap"};
   const QStringList names = {"the main window",
                              "成績",
                              "成績's charts",
@@ -174,7 +174,8 @@ void WindowFitTest::everyWindowWithinTheScreen_data() {
                              "ヒント",
                              "解答例",
                              "today's five's result",
-                             "出題's menu"};
+                             "出題's menu",
+                             "問題一覧"};
   // ZUNORIA_FIT_SIZE=<percent> keeps to that display size, so that each size is a test of its own
   // and the three run side by side.
   bool one = false;
@@ -214,7 +215,8 @@ void WindowFitTest::everyWindowWithinTheScreen() {
   const QMap<QString, QAction*> actions = {
       {QStringLiteral("mStats"), menu.mStats}, {QStringLiteral("mHelp"), menu.mHelp},
       {QStringLiteral("mver"), menu.mver},     {QStringLiteral("mOwn"), menu.mOwn},
-      {QStringLiteral("mHint"), menu.mHint},   {QStringLiteral("mAnswer"), menu.mAnswer}};
+      {QStringLiteral("mHint"), menu.mHint},   {QStringLiteral("mAnswer"), menu.mAnswer},
+      {QStringLiteral("mMap"), menu.mMap}};
   // Modal boxes are opened by a queued call, so the checks run while they are open.
   if (actions.contains(item)) {
     QTimer::singleShot(0, actions[item], &QAction::trigger);
