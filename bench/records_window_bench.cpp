@@ -90,12 +90,15 @@ void BM_RecorderQuestionOnTheWindowThread(benchmark::State& bench) {
 }
 BENCHMARK(BM_RecorderQuestionOnTheWindowThread)->Iterations(2'000)->Unit(benchmark::kMicrosecond);
 
-// From 成績 chosen in the menu to the window drawn, the store already open as in the game.
+// From 成績 chosen in the menu to the window drawn with every page filled, the store already
+// open as in the game.
 void BM_StatisticsWindowOf100kChecks(benchmark::State& bench) {
   records::RecordsStore store(zunoria::bench::History());
   store.Flush();
   for (auto _ : bench) {
     auto* window = OpenStatistics(store, nullptr);
+    // Its pages come from the store's thread and go in over several turns of the event loop.
+    while (window->loading()) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     window->repaint();
     bench.PauseTiming();
     delete window;

@@ -68,13 +68,14 @@ except ImportError as error:
     skip(f"python3-pyatspi is not installed ({error})")
 
 # A session bus of its own, so the game and this script meet on an accessibility bus that no
-# desktop shares; and a runtime folder of its own, where the accessibility bus puts its socket,
-# which runs of this test side by side would otherwise share.
+# desktop shares. The accessibility bus's socket is made in the runtime folder the session bus
+# hands on (~/.cache without one, the same for every run): each run has a folder of its own, or
+# a game started beside another run's would join that run's bus and never show on its own.
 if os.environ.get("ZUNORIA_ATSPI_SESSION") != "1":
     os.environ["ZUNORIA_ATSPI_SESSION"] = "1"
-    os.environ["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="zunoria-atspi-runtime-")
+    os.environ["XDG_RUNTIME_DIR"] = tempfile.mkdtemp(prefix="zunoria-atspi-run-")
     os.execvp("dbus-run-session", ["dbus-run-session", "--", sys.executable] + sys.argv)
-atexit.register(shutil.rmtree, os.environ["XDG_RUNTIME_DIR"], True)
+atexit.register(shutil.rmtree, os.environ["XDG_RUNTIME_DIR"], ignore_errors=True)
 
 
 events = []
