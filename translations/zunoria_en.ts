@@ -117,15 +117,7 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
     <name>ExampleAnswer</name>
     <message>
         <source>この問題は割り切れる計算だけでは10にできません</source>
-        <translation>This question cannot make 10 with divisions that come out even</translation>
-    </message>
-    <message>
-        <source>全部で %1 通り</source>
-        <translation>%1 ways in all</translation>
-    </message>
-    <message>
-        <source>ほかに %1 通り</source>
-        <translation>%1 more ways</translation>
+        <translation>This question cannot make 10 unless a division leaves a remainder</translation>
     </message>
     <message>
         <source>見つけた解答 %1/%2</source>
@@ -138,6 +130,20 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
     <message>
         <source>難しさ %1</source>
         <translation>Level %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>全部で %n 通り</source>
+        <translation>
+            <numerusform>%n way in all</numerusform>
+            <numerusform>%n ways in all</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>ほかに %n 通り</source>
+        <translation>
+            <numerusform>%n more way</numerusform>
+            <numerusform>%n more ways</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -452,10 +458,6 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
 <context>
     <name>zunoria::DailyFivePlay</name>
     <message>
-        <source>%1日連続</source>
-        <translation>%1-day streak</translation>
-    </message>
-    <message>
         <source>%1 今日の5問 %2-%3-%4</source>
         <translation>%1 Today&apos;s five %2-%3-%4</translation>
     </message>
@@ -515,6 +517,13 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
         <source>練習です（今日の結果は変わりません）</source>
         <translation>Practice (today&apos;s result stays as it was)</translation>
     </message>
+    <message numerus="yes">
+        <source>%n日連続</source>
+        <translation>
+            <numerusform>%n day in a row</numerusform>
+            <numerusform>%n days in a row</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>zunoria::DailyFiveWay</name>
@@ -528,11 +537,11 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
     </message>
     <message>
         <source>正解の前に押すと、この問題は未解答のまま次の問題に進みます</source>
-        <translation>Pressed before a correct answer, this question is left unsolved and the next comes</translation>
+        <translation>Before a correct answer, this leaves the question unsolved and goes on to the next one</translation>
     </message>
     <message>
         <source>OKを押すと、いま遊んでいる今日の5問は終わります</source>
-        <translation>OK ends the today&apos;s five you are playing</translation>
+        <translation>OK ends the Today&apos;s five you are playing now</translation>
     </message>
 </context>
 <context>
@@ -659,12 +668,15 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
         <translation>Close</translation>
     </message>
     <message>
-        <source>%1（%2問）</source>
-        <translation>%1 (%2 questions)</translation>
-    </message>
-    <message>
         <source>解いた問題 %1/%2&#x3000;全解答 %3/%2&#x3000;見つけた解答 %4/%5</source>
         <translation>Solved %1/%2   Every answer %3/%2   Answers found %4/%5</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1（%n問）</source>
+        <translation>
+            <numerusform>%1 (%n question)</numerusform>
+            <numerusform>%1 (%n questions)</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -714,7 +726,7 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
     </message>
     <message>
         <source>正解の前に押すと、この問題は解けなかったものとして次に進みます</source>
-        <translation>Pressed before a correct answer, this question counts as not solved and the next comes</translation>
+        <translation>Before a correct answer, this counts the question as not solved and goes on to the next one</translation>
     </message>
     <message>
         <source>OKを押すと、「もう一度」の残りの問題は出なくなります</source>
@@ -806,10 +818,6 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
         <translation>The damaged records file was kept as %1; a new one records from now on.</translation>
     </message>
     <message>
-        <source>読めない記録 %1 件を飛ばしました</source>
-        <translation>%1 unreadable records skipped</translation>
-    </message>
-    <message>
         <source>解いた問題: %1問（出題 %2問）</source>
         <translation>Questions solved: %1 (dealt %2)</translation>
     </message>
@@ -846,10 +854,6 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
         <translation>Today&apos;s best: no time attack played today</translation>
     </message>
     <message>
-        <source>今日の5問: %1日連続</source>
-        <translation>Today&apos;s five: %1-day streak</translation>
-    </message>
-    <message>
         <source>%1位</source>
         <translation>#%1</translation>
     </message>
@@ -874,10 +878,6 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
         <translation>No time attack recorded yet.</translation>
     </message>
     <message>
-        <source>%1 最高 %2問 平均 %3問（%4回）</source>
-        <translation>%1 best %2 mean %3 (%4 attacks)</translation>
-    </message>
-    <message>
         <source>日付ごとのタイムアタック: %1。</source>
         <translation>Time attacks by day: %1.</translation>
     </message>
@@ -888,10 +888,6 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
     <message>
         <source>まだ解いた問題がありません。</source>
         <translation>No question solved yet.</translation>
-    </message>
-    <message>
-        <source>%1通りの問題 平均 %2 中央値 %3（%4問）</source>
-        <translation>questions with %1 answers mean %2 median %3 (%4 questions)</translation>
     </message>
     <message>
         <source>解答の数ごとの解く時間: %1。</source>
@@ -946,10 +942,6 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
         <translation>Questions with every answer found</translation>
     </message>
     <message>
-        <source>%1 %2 %3通り</source>
-        <translation>%1 %2 %3 answers</translation>
-    </message>
-    <message>
         <source>解答をすべて見つけた問題はまだありません。</source>
         <translation>No question has had every answer found yet.</translation>
     </message>
@@ -968,6 +960,41 @@ Qt&apos;s standard options (-platform, -style and the like) work as well.
     <message>
         <source>%1 に書き出しています...</source>
         <translation>Exporting to %1...</translation>
+    </message>
+    <message numerus="yes">
+        <source>今日の5問: %n日連続</source>
+        <translation>
+            <numerusform>Today&apos;s five: %n day in a row</numerusform>
+            <numerusform>Today&apos;s five: %n days in a row</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 最高 %2問 平均 %3問（%n回）</source>
+        <translation>
+            <numerusform>%1 best %2 mean %3 (%n attack)</numerusform>
+            <numerusform>%1 best %2 mean %3 (%n attacks)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n通りの問題 平均 %1 中央値 %2（%3問）</source>
+        <translation>
+            <numerusform>questions with %n answer, %3 solved: mean %1, median %2</numerusform>
+            <numerusform>questions with %n answers, %3 solved: mean %1, median %2</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 %2 %n通り</source>
+        <translation>
+            <numerusform>%1 %2 %n answer</numerusform>
+            <numerusform>%1 %2 %n answers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>読めない記録 %n 件を飛ばしました</source>
+        <translation>
+            <numerusform>%n unreadable record skipped</numerusform>
+            <numerusform>%n unreadable records skipped</numerusform>
+        </translation>
     </message>
 </context>
 </TS>

@@ -35,6 +35,16 @@ foreach(ts IN LISTS ts_files)
       string(APPEND faults "${name}: no translation of \"${source}\"\n")
     endif()
   endforeach()
+  # A text with a count, one form for each number the language tells apart: any of them empty.
+  string(REGEX MATCHALL
+    "<source>[^<]*</source>[^<]*(<comment>[^<]*</comment>[^<]*)?<translation( type=\"[a-z]+\")?>[^<]*(<numerusform>[^<]*</numerusform>[^<]*)+</translation>"
+    messages "${fresh}")
+  foreach(message IN LISTS messages)
+    if(message MATCHES "type=\"|<numerusform>[ \t\n]*</numerusform>")
+      string(REGEX REPLACE "^<source>([^<]*)</source>.*" "\\1" source "${message}")
+      string(APPEND faults "${name}: no translation of \"${source}\" for every number\n")
+    endif()
+  endforeach()
 endforeach()
 if(NOT faults STREQUAL "")
   message(FATAL_ERROR "${faults}")

@@ -34,13 +34,12 @@ QString ExampleAnswerText(const PuzzleState& state, const FoundAnswers& found) {
     if (found.Found(answers[k])) text += QStringLiteral(u" ✓");
     text += QLatin1Char('\n');
   }
+  const int all = static_cast<int>(answers.size());
+  const int more = static_cast<int>(answers.size() - shown);
   // A blank line keeps the count from reading as one more answer.
-  text +=
-      u'\n' + QCoreApplication::translate("ExampleAnswer", "全部で %1 通り").arg(answers.size());
+  text += u'\n' + QCoreApplication::translate("ExampleAnswer", "全部で %n 通り", nullptr, all);
   if (answers.size() > shown)
-    text +=
-        u'\n' +
-        QCoreApplication::translate("ExampleAnswer", "ほかに %1 通り").arg(answers.size() - shown);
+    text += u'\n' + QCoreApplication::translate("ExampleAnswer", "ほかに %n 通り", nullptr, more);
   return text + u'\n' +
          QCoreApplication::translate("ExampleAnswer", "見つけた解答 %1/%2")
              .arg(found.CountFound(answers))

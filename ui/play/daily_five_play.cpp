@@ -211,7 +211,7 @@ QString DailyFivePlay::TodaysShare() const {
   return lastDay_ == LocalDay(wall_()) ? lastShare_ : QString();
 }
 
-QString DailyFivePlay::StreakText(int streak) { return tr("%1日連続").arg(streak); }
+QString DailyFivePlay::StreakText(int streak) { return tr("%n日連続", nullptr, streak); }
 
 QString DailyFivePlay::ShareText() const {
   if (!round_) return {};

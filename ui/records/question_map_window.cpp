@@ -172,7 +172,7 @@ void QuestionMapWindow::Show(const std::vector<records::QuestionProgress>& progr
   for (const int level : order) {
     if (!groupSizes.contains(level)) continue;
     auto* header =
-        new QLabel(tr("%1（%2問）").arg(ShownLevel(level)).arg(groupSizes[level]), board);
+        new QLabel(tr("%1（%n問）", nullptr, groupSizes[level]).arg(ShownLevel(level)), board);
     header->setObjectName(QStringLiteral("mapGroup%1").arg(level));
     QFont bold = header->font();
     bold.setBold(true);

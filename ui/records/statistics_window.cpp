@@ -73,9 +73,9 @@ QStringList Figures(const records::Statistics& s, const records::Availability& a
                  .arg(QString::fromStdString(availability.set_aside.filename().string()));
   }
   if (s.skipped_rows > 0) {
+    const int skipped = static_cast<int>(s.skipped_rows);
     lines << QCoreApplication::translate("zunoria::StatisticsWindow",
-                                         "読めない記録 %1 件を飛ばしました")
-                 .arg(s.skipped_rows);
+                                         "読めない記録 %n 件を飛ばしました", nullptr, skipped);
   }
   lines << QCoreApplication::translate("zunoria::StatisticsWindow", "解いた問題: %1問（出題 %2問）")
                .arg(s.questions_solved)
@@ -104,8 +104,8 @@ QStringList Figures(const records::Statistics& s, const records::Availability& a
                       "zunoria::StatisticsWindow",
                       "今日の最高: 今日はまだタイムアタックをしていません"));
   if (dailyStreak)
-    lines << QCoreApplication::translate("zunoria::StatisticsWindow", "今日の5問: %1日連続")
-                 .arg(*dailyStreak);
+    lines << QCoreApplication::translate("zunoria::StatisticsWindow", "今日の5問: %n日連続",
+                                         nullptr, *dailyStreak);
   return lines;
 }
 
@@ -208,11 +208,10 @@ QString AttacksByDateSummary(const std::vector<records::AttackDay>& days) {
   QStringList parts;
   for (const records::AttackDay& day : days) {
     parts << QCoreApplication::translate("zunoria::StatisticsWindow",
-                                         "%1 最高 %2問 平均 %3問（%4回）")
+                                         "%1 最高 %2問 平均 %3問（%n回）", nullptr, day.attacks)
                  .arg(Utf8(day.date))
                  .arg(day.best)
-                 .arg(QString::number(day.mean, 'f', 1))
-                 .arg(day.attacks);
+                 .arg(QString::number(day.mean, 'f', 1));
   }
   return QCoreApplication::translate("zunoria::StatisticsWindow", "日付ごとのタイムアタック: %1。")
       .arg(parts.join(QCoreApplication::translate("zunoria::StatisticsWindow", "、")));
@@ -224,8 +223,8 @@ QString SolveTimeSummary(const std::vector<records::SolveTimeByAnswers>& groups)
   QStringList parts;
   for (const records::SolveTimeByAnswers& group : groups) {
     parts << QCoreApplication::translate("zunoria::StatisticsWindow",
-                                         "%1通りの問題 平均 %2 中央値 %3（%4問）")
-                 .arg(group.answer_count)
+                                         "%n通りの問題 平均 %1 中央値 %2（%3問）", nullptr,
+                                         group.answer_count)
                  .arg(SecondsText(group.mean_seconds), SecondsText(group.median_seconds))
                  .arg(group.solved);
   }
@@ -296,9 +295,9 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
         // Each with its level, which the solver works out: well under a millisecond for one
         // question, tens of milliseconds for every question there is.
         for (const records::CompletedQuestion& question : read.statistics.completed_questions) {
-          read.completed << QCoreApplication::translate("zunoria::StatisticsWindow", "%1 %2 %3通り")
-                                .arg(Utf8(question.digit_set), DigitSetLevel(question.digit_set))
-                                .arg(question.answer_count);
+          read.completed << QCoreApplication::translate("zunoria::StatisticsWindow", "%1 %2 %n通り",
+                                                        nullptr, question.answer_count)
+                                .arg(Utf8(question.digit_set), DigitSetLevel(question.digit_set));
         }
         if (charts) charts();
         return read;
