@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "game/mode_names.h"
-#include "game/own_question_play.h"
+#include "game/one_question_play.h"
 #include "game/time_attack_play.h"
 #include "info/game_facts.h"
 #include "tests/game/test_support.h"
@@ -40,7 +40,7 @@ class Log : public GameModel::Listener {
  private:
   static std::string Name(const WayOfPlaying& way) {
     if (dynamic_cast<const TimeAttackPlay*>(&way)) return "attack";
-    if (dynamic_cast<const OwnQuestionPlay*>(&way)) return "own";
+    if (dynamic_cast<const OneQuestionPlay*>(&way)) return "own";
     return "scripted";
   }
 };
@@ -112,7 +112,7 @@ TEST_P(GameModelTest, Tells) {
         model.Start(std::make_unique<TimeAttackPlay>());
         break;
       case Act::Own:
-        model.Start(std::make_unique<OwnQuestionPlay>(act.text));
+        model.Start(std::make_unique<OneQuestionPlay>(act.text, mode::kNormal));
         break;
       case Act::Script:
         model.Start(
@@ -174,7 +174,7 @@ TEST(GameModelAttackTest, CountsThenEndsAndGreysItsStart) {
   EXPECT_EQ(model.State().OK_CNT, 0);
   ASSERT_TRUE(model.Start(std::make_unique<TimeAttackPlay>()));
   EXPECT_FALSE(model.Allows("mHint"));
-  EXPECT_FALSE(model.Start(std::make_unique<OwnQuestionPlay>("3719")));
+  EXPECT_FALSE(model.Start(std::make_unique<OneQuestionPlay>("3719", mode::kNormal)));
   for (int tick = 0; tick < facts::kAttackLeadInSeconds; ++tick) model.Tick();
   EXPECT_TRUE(model.FromDealer());
   model.State() = testing::WithQuestion("7231");

@@ -10,8 +10,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "game/chosen_question_play.h"
-#include "game/own_question_play.h"
+#include "game/mode_names.h"
+#include "game/one_question_play.h"
 #include "game/time_attack_play.h"
 #include "info/game_facts.h"
 #include "ui/dialogs/example_answer.h"
@@ -78,12 +78,12 @@ void PlayModes::OpenOwnQuestion() {
   const QString note = QString::fromStdString(model_.Current().EndingNote());
   OwnQuestionDialog* dialog = zunoria::OpenOwnQuestion(&window_, note);
   connect(dialog, &OwnQuestionDialog::questionChosen, this, [this](const QString& digits) {
-    Play(std::make_unique<OwnQuestionPlay>(digits.toStdString()), true);
+    Play(std::make_unique<OneQuestionPlay>(digits.toStdString(), mode::kNormal), true);
   });
 }
 
 void PlayModes::PlayChosen(const QString& digits) {
-  Play(std::make_unique<ChosenQuestionPlay>(digits.toStdString()), true);
+  Play(std::make_unique<OneQuestionPlay>(digits.toStdString(), mode::kChosen), true);
 }
 
 void PlayModes::Replay(const QStringList& digits) {

@@ -270,20 +270,25 @@ void QuestionMapWindow::RestoreGeometry() {
   const int y = StoredNumber(settingsFile_, "YPOS", ok);
   const int width = StoredNumber(settingsFile_, "WIDTH", ok);
   const int height = StoredNumber(settingsFile_, "HEIGHT", ok);
+  // Never larger than the screen it opens on, whatever the file says: not every window manager
+  // cuts a window down to the screen.
+  const auto fitted = [this](QSize wanted, const QScreen* on) {
+    if (on) wanted = wanted.boundedTo(on->availableGeometry().size());
+    return wanted.expandedTo(minimumSizeHint());
+  };
   if (!ok || width <= 0 || height <= 0) {
-    resize(sizeHint().expandedTo(LookSize({640, 520})));
+    resize(fitted(sizeHint().expandedTo(LookSize({640, 520})), screen()));
     return;
   }
   // Only where its title bar is on a screen still there: a screen unplugged since leaves the
   // window where the desktop puts it.
-  for (const QScreen* screen : QGuiApplication::screens()) {
-    const QRect area = screen->availableGeometry();
-    if (!area.contains(QPoint(x, y))) continue;
-    resize(QSize(width, height).boundedTo(area.size()).expandedTo(minimumSizeHint()));
+  for (const QScreen* on : QGuiApplication::screens()) {
+    if (!on->availableGeometry().contains(QPoint(x, y))) continue;
+    resize(fitted(QSize(width, height), on));
     move(x, y);
     return;
   }
-  resize(QSize(width, height).expandedTo(minimumSizeHint()));
+  resize(fitted(QSize(width, height), screen()));
 }
 
 void QuestionMapWindow::hideEvent(QHideEvent* event) {

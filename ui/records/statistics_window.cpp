@@ -263,8 +263,9 @@ StatisticsWindow::StatisticsWindow(records::RecordsStore& store, records::TimePo
   connect(export_, &QPushButton::clicked, this, &StatisticsWindow::Export);
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   buttons->addButton(export_, QDialogButtonBox::ActionRole);
-  // Enter where no control takes it closes the window; a file dialog is only ever asked for.
-  export_->setAutoDefault(false);
+  // Enter where no control takes it closes the window; the export's button takes it only when
+  // the player has moved to it, so a file dialog is only ever asked for.
+  export_->setAutoDefault(true);
   buttons->button(QDialogButtonBox::Close)->setDefault(true);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -378,9 +379,9 @@ void StatisticsWindow::ShowLists() {
     auto* button =
         new QPushButton(QCoreApplication::translate("zunoria::StatisticsWindow", "振り返り"));
     button->setEnabled(table->rowCount() > 0);
-    // Enter on a row opens its review by itself; the button taking the same Enter as the
-    // dialog's default would open a second one.
-    button->setAutoDefault(false);
+    // Enter on a row opens its review by itself; the button takes Enter only while it has the
+    // focus, so one Enter never opens two.
+    button->setAutoDefault(true);
     connect(button, &QPushButton::clicked, this, [this, table] { ReviewAttack(table); });
     connect(table, &QTableWidget::itemActivated, this, [this, table] { ReviewAttack(table); });
     table->installEventFilter(this);

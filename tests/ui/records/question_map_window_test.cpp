@@ -1,7 +1,8 @@
 // 問題一覧 over a real records file: every question a tile in its level's group, each tile's
 // state and count as the store and the solver have them, the totals, a tile chosen with Enter
 // and played in the main window,
-// the keys that walk the tiles and what a screen reader hears of them, the window's size kept,
+// the keys that walk the tiles and what a screen reader hears of them, the window's size kept
+// and held within the screen,
 // and its colours' contrast on a light and a dark desktop.
 #include <QAccessible>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -318,6 +320,37 @@ class QuestionMapWindowTest : public QObject {
     for (QuestionTile* tile : window->tiles()) {
       QVERIFY(tile->parentWidget()->rect().contains(tile->geometry()));
     }
+  }
+
+  // A size stored larger than the screen opens within it, where the stored position is on the
+  // screen and where it is on none (a screen unplugged since); the window manager may not cut it.
+  void storedSizeWithinTheScreen_data() {
+    QTest::addColumn<int>("x");
+    QTest::addColumn<int>("y");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("height");
+    QTest::newRow("huge, on the screen") << 10 << 10 << 30000 << 30000;
+    QTest::newRow("huge, on no screen") << -50000 << -50000 << 30000 << 30000;
+    QTest::newRow("wide, on no screen") << 90000 << 20 << 30000 << 300;
+  }
+  void storedSizeWithinTheScreen() {
+    QFETCH(int, x);
+    QFETCH(int, y);
+    QFETCH(int, width);
+    QFETCH(int, height);
+    PutIniValue(settings_, kMapSection, "XPOS", std::to_string(x));
+    PutIniValue(settings_, kMapSection, "YPOS", std::to_string(y));
+    PutIniValue(settings_, kMapSection, "WIDTH", std::to_string(width));
+    PutIniValue(settings_, kMapSection, "HEIGHT", std::to_string(height));
+    QuestionMapWindow* window = Loaded(OpenQuestionMap(store_.get(), settings_, nullptr));
+    const QSize area = window->screen()->availableGeometry().size();
+    QVERIFY2(window->width() <= area.width() && window->height() <= area.height(),
+             qPrintable(QStringLiteral("%1x%2 on a %3x%4 screen")
+                            .arg(window->width())
+                            .arg(window->height())
+                            .arg(area.width())
+                            .arg(area.height())));
+    window->close();
   }
 
   // Without records every tile is one never dealt, and the window says why.

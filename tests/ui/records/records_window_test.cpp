@@ -83,6 +83,18 @@ QString BestCountInTheMenu(Form1& form) {
   return shown;
 }
 
+// An earlier run of the game solves a question into these records and closes; the question, for
+// a later run on the same seed (QuestionDealer(5)) to deal again.
+QString SolvedInAnEarlierRun(const SettingsFile& settings, const RecordsFile& records) {
+  Form1 earlier(settings.Path(), QuestionDealer(5));
+  earlier.KeepRecords(records.Path());
+  const QString answer = testing::DealSolvable(earlier, [&earlier] { earlier.Next(); });
+  const QString question = earlier.Text1->text();
+  earlier.Text2->setText(answer);
+  earlier.Check();
+  return question;
+}
+
 QByteArray Bytes(const std::filesystem::path& file) {
   QFile in(QString::fromStdString(file.string()));
   return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("missing");
@@ -412,15 +424,7 @@ void RecordsWindowTest::theStoreOpensAtTheFirstThingToKeep() {
 void RecordsWindowTest::foundAnswersAreMarkedInALaterRun() {
   RecordsFile records;
   SettingsFile settings;
-  QString question;
-  {
-    Form1 form(settings.Path(), QuestionDealer(5));
-    form.KeepRecords(records.Path());
-    const QString answer = testing::DealSolvable(form, [&form] { form.Next(); });
-    question = form.Text1->text();
-    form.Text2->setText(answer);
-    form.Check();
-  }
+  const QString question = SolvedInAnEarlierRun(settings, records);
   Form1 form(settings.Path(), QuestionDealer(5));
   form.KeepRecords(records.Path());
   while (form.Text1->text() != question) form.Next();  // the same seed deals the same again
@@ -503,15 +507,7 @@ void RecordsWindowTest::aStoreThatCannotBeKeptLetsTheGamePlay() {
 void RecordsWindowTest::windowsSayLoadingWhileTheStoreIsHeld() {
   SettingsFile settings;
   RecordsFile records;
-  QString question;
-  {
-    Form1 earlier(settings.Path(), QuestionDealer(5));
-    earlier.KeepRecords(records.Path());
-    const QString answer = testing::DealSolvable(earlier, [&earlier] { earlier.Next(); });
-    question = earlier.Text1->text();
-    earlier.Text2->setText(answer);
-    earlier.Check();
-  }
+  const QString question = SolvedInAnEarlierRun(settings, records);
   Form1 form(settings.Path(), QuestionDealer(5));
   form.KeepRecords(records.Path());
   form.show();

@@ -156,6 +156,8 @@ class StatisticsWindowTest : public QObject {
   void oneReviewPerEnter_data();
   void oneReviewPerEnter();
   void enterOnTheFiguresClosesWithoutAnExport();
+  void enterOnAFocusedButtonPressesIt_data();
+  void enterOnAFocusedButtonPressesIt();
   void everyTabShownAtTheSmallestWidth();
   void anEmptyRecordSaysSo();
 
@@ -587,6 +589,46 @@ void StatisticsWindowTest::enterOnTheFiguresClosesWithoutAnExport() {
   QTest::keyClick(window_->figures(), Qt::Key_Return);
   QTRY_VERIFY(!window_->isVisible());
   QVERIFY(!window_->findChild<QFileDialog*>());
+}
+
+void StatisticsWindowTest::enterOnAFocusedButtonPressesIt_data() {
+  QTest::addColumn<int>("tab");
+  QTest::addColumn<QString>("button");
+  QTest::newRow("上位10回's 振り返り") << 2 << QStringLiteral(u"振り返り");
+  QTest::newRow("すべての回's 振り返り") << 3 << QStringLiteral(u"振り返り");
+  QTest::newRow("CSVに書き出す...") << 0 << QStringLiteral(u"CSVに書き出す...");
+}
+
+// A button the player has tabbed to takes the Enter, as Space does; the window stays open.
+void StatisticsWindowTest::enterOnAFocusedButtonPressesIt() {
+  QFETCH(int, tab);
+  QFETCH(QString, button);
+  window_->show();
+  QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+  window_->activateWindow();
+  window_->tabs()->setCurrentIndex(tab);
+  if (tab != 0) {
+    QTableWidget* table = tab == 2 ? window_->topAttacks() : window_->everyAttack();
+    table->setCurrentCell(0, 1);
+  }
+  QPushButton* pressed = nullptr;
+  for (QPushButton* candidate : window_->findChildren<QPushButton*>()) {
+    if (candidate->isVisible() && candidate->text() == button) pressed = candidate;
+  }
+  QVERIFY2(pressed, qPrintable(button));
+  pressed->setFocus();
+  QTRY_COMPARE(QApplication::focusWidget(), pressed);
+  QTest::keyClick(pressed, Qt::Key_Return);
+  if (tab == 0) {
+    QTRY_VERIFY(window_->findChild<QFileDialog*>(QStringLiteral("exportDialog")));
+    delete window_->findChild<QFileDialog*>(QStringLiteral("exportDialog"));
+  } else {
+    QTRY_COMPARE(window_->findChildren<ReviewWindow*>().size(), 1);
+    QTest::qWait(50);  // and no second one
+    QCOMPARE(window_->findChildren<ReviewWindow*>().size(), 1);
+    delete window_->findChild<ReviewWindow*>();
+  }
+  QVERIFY(window_->isVisible());
 }
 
 void StatisticsWindowTest::everyTabShownAtTheSmallestWidth() {
