@@ -136,7 +136,10 @@ HintPlan PlanHints(const PuzzleState& state) {
 }
 
 std::vector<std::string> HintLadder(const PuzzleState& state) {
-  const auto [steps, answer] = PlanHints(state);
+  // A plain name, not a structured binding: the fuzzers' compiler lets no lambda capture one.
+  const HintPlan plan = PlanHints(state);
+  const std::vector<Step>& steps = plan.steps;
+  const std::string& answer = plan.answer;
   if (answer.empty()) return {};
   const auto done = [&](std::size_t k) {
     return StepText(steps[k]) + " = " + std::to_string(steps[k].value) + "。";
