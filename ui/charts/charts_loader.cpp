@@ -1,9 +1,13 @@
 #include "ui/charts/charts_loader.h"
 
+#include <dlfcn.h>
+
 #include <optional>
 
+#include <QByteArray>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QPluginLoader>
 
 #include "ui/charts/statistics_charts.h"
@@ -77,9 +81,11 @@ std::function<void()> LoadStatisticsChartsAhead() {
   return [files = Candidates()] {
     for (const QString& file : files) {
       // Left loaded: StatisticsChartsModule's own loader then finds it linked already, and makes
-      // the module's object on its own thread.
-      QPluginLoader loader(file);
-      if (loader.load()) return;
+      // the module's object on its own thread. The library only, with no QObject made here:
+      // this runs on the records' own thread, which Qt would otherwise adopt as one of its own.
+      const QByteArray path = QFile::encodeName(file);
+      if (!path.contains('/')) continue;  // a bare name is for the plugin loader's own search
+      if (dlopen(path.constData(), RTLD_NOW | RTLD_LOCAL)) return;
     }
   };
 }
