@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include <QCoreApplication>
+#include <QMetaObject>
 #include <QProgressDialog>
-#include <QThread>
 #include <QTimer>
 
 #include "records/records_store.h"
@@ -101,20 +101,18 @@ CsvExportJob::CsvExportJob(records::RecordsStore& store, const QString& file, QW
   connect(poll_, &QTimer::timeout, this, &CsvExportJob::ShowProgress);
   poll_->start();
 
-  thread_ = QThread::create(
-      [&store, target = std::filesystem::path(file.toStdString()), control = control_,
-       result = result_] { *result = store.ExportChecksCsv(target, control.get()); });
-  connect(thread_, &QThread::finished, this, &CsvExportJob::Finish);
-  thread_->start();
+  thread_ = std::thread([this, &store, target = std::filesystem::path(file.toStdString()),
+                         control = control_, result = result_] {
+    *result = store.ExportChecksCsv(target, control.get());
+    // Posted to the job: if the job goes first, its destructor has joined this thread, and the
+    // call still waiting goes with the job unrun.
+    QMetaObject::invokeMethod(this, &CsvExportJob::Finish, Qt::QueuedConnection);
+  });
 }
 
 CsvExportJob::~CsvExportJob() {
   control_->cancel = true;
-  if (thread_) {
-    thread_->disconnect(this);
-    thread_->wait();
-    delete thread_;
-  }
+  if (thread_.joinable()) thread_.join();
   delete progress_;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <thread>
 
 #include <QObject>
 #include <QString>
@@ -10,7 +11,6 @@
 #include "records/export_types.h"
 
 class QProgressDialog;
-class QThread;
 class QTimer;
 class QWidget;
 
@@ -49,7 +49,9 @@ class CsvExportJob : public QObject {
   std::shared_ptr<records::ExportResult> result_;
   QProgressDialog* const progress_;
   QTimer* const poll_;
-  QThread* thread_ = nullptr;
+  // A plain thread, joined: it has wholly ended, its thread-local cleanup too, once the job is
+  // gone, and it makes no Qt object of its own.
+  std::thread thread_;
 };
 
 }  // namespace zunoria
