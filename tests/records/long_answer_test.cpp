@@ -23,11 +23,13 @@ std::string Repeated(std::string_view piece, std::size_t bytes) {
   return text;
 }
 
+// The answers are made inside the test: as parameter values they would be built, and copied, by
+// every run of this program before any test starts.
 struct LongAnswerCase {
   const char* name;
-  std::string answer;
+  std::string (*answer)();
   bool correct;
-  std::string kept;
+  std::string (*kept)();
 };
 
 void PrintTo(const LongAnswerCase& c, std::ostream* out) { *out << c.name; }
@@ -41,17 +43,18 @@ TEST_P(LongAnswerTest, IsKeptBounded) {
   {
     RecordsStore store(file);
     const auto question = store.DealQuestion({"6481", At(0), "normal", {}, 5});
-    store.RecordCheck({question, At(9), c.answer, c.correct ? "正解" : "演算式が誤っています",
+    store.RecordCheck({question, At(9), c.answer(), c.correct ? "正解" : "演算式が誤っています",
                        c.correct, 9.0, c.correct ? "c" : ""});
   }
   RawFile raw(file);
-  EXPECT_EQ(raw.Text("SELECT answer FROM checks"), c.kept);
+  const std::string kept = c.kept();
+  EXPECT_EQ(raw.Text("SELECT answer FROM checks"), kept);
   EXPECT_EQ(raw.Integer("SELECT length(answer) <= 100 FROM checks"), 1);
   if (c.correct) {
     RecordsStore store(file);
     const auto found = store.FoundAnswers("6481");
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0].answer, c.kept);
+    EXPECT_EQ(found[0].answer, kept);
   }
   // Small enough that the whole file is a few pages, whatever was pasted.
   EXPECT_LT(std::filesystem::file_size(file), std::uintmax_t{256} << 10);
@@ -59,15 +62,17 @@ TEST_P(LongAnswerTest, IsKeptBounded) {
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, LongAnswerTest,
-    ::testing::Values(LongAnswerCase{"short_with_blanks", "6 + 8 - 4", false, "6 + 8 - 4"},
-                      LongAnswerCase{"ten_megabytes_of_operators", Repeated("1+", kTenMegabytes),
-                                     false, Repeated("1+", kKeptCharacters)},
-                      LongAnswerCase{"correct_among_ten_megabytes_of_blanks",
-                                     "(6-1)" + std::string(kTenMegabytes, ' ') + "*8/4", true,
-                                     "(6-1)*8/4"},
-                      // Cut at a character's boundary, never inside one.
-                      LongAnswerCase{"ten_megabytes_of_kana", Repeated("あ", kTenMegabytes), false,
-                                     Repeated("あ", 3 * kKeptCharacters)}),
+    ::testing::Values(
+        LongAnswerCase{"short_with_blanks", [] { return std::string("6 + 8 - 4"); }, false,
+                       [] { return std::string("6 + 8 - 4"); }},
+        LongAnswerCase{"ten_megabytes_of_operators", [] { return Repeated("1+", kTenMegabytes); },
+                       false, [] { return Repeated("1+", kKeptCharacters); }},
+        LongAnswerCase{"correct_among_ten_megabytes_of_blanks",
+                       [] { return "(6-1)" + std::string(kTenMegabytes, ' ') + "*8/4"; }, true,
+                       [] { return std::string("(6-1)*8/4"); }},
+        // Cut at a character's boundary, never inside one.
+        LongAnswerCase{"ten_megabytes_of_kana", [] { return Repeated("あ", kTenMegabytes); }, false,
+                       [] { return Repeated("あ", 3 * kKeptCharacters); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Megabytes another program (or an earlier game) left in the file are read back cut.

@@ -3,12 +3,15 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <thread>
 #include <tuple>
 
 #include "records/records_store.h"
+#include "tests/records/damaged_file.h"
 #include "tests/records/store_test_support.h"
 #include "tests/settings/temp_dir.h"
 
@@ -58,33 +61,16 @@ TEST(TwoCopiesTest, RecordingAtOnceLoseNothing) {
   EXPECT_EQ(raw.Text("PRAGMA integrity_check"), "ok");
 }
 
-// A damaged file whose damage the check finds after reading it whole, which takes the first
-// copy well past the second's start: the second opens the damaged file too, and finds it damaged
-// after the first has made a fresh one.
-std::filesystem::path MakeLargeDamagedFile(const std::filesystem::path& dir) {
-  const auto file = dir / "damaged.sqlite3";
-  { RecordsStore(file).Flush(); }
-  std::size_t page = 0;
-  std::size_t page_size = 0;
-  {
-    RawFile raw(file);
-    raw.Execute(
-        "INSERT INTO questions (id, digits, digit_set, dealt_ms, mode) "
-        "VALUES (1, '1234', '1234', 0, 'normal')");
-    raw.Execute(
-        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600000) "
-        "INSERT INTO checks (question_id, checked_ms, answer, verdict, correct, seconds) "
-        "SELECT 1, i, printf('(%d+%d)*%d-%d', i % 9, i % 7, i % 5, i % 3), '不正解:1', 0, 1 "
-        "FROM n");
-    // The first table the check reaches after the checks' pages, when it has read them all.
-    page = static_cast<std::size_t>(
-        raw.Integer("SELECT rootpage FROM sqlite_schema WHERE name = 'hint_steps'"));
-    page_size = static_cast<std::size_t>(raw.Integer("PRAGMA page_size"));
-  }  // closed: the last connection puts the log into the file
-  std::string bytes = settings_test::ReadBytes(file);
-  for (std::size_t i = page_size * (page - 1); i < page_size * page; ++i) bytes[i] = '\xa5';
-  settings_test::WriteBytes(file, bytes);
-  return file;
+// The large damaged file, whose damage the check finds after reading it whole, which takes the
+// first copy well past the second's start: the second opens the damaged file too, and finds it
+// damaged after the first has made a fresh one. The suite makes it once for all these tests and
+// names it in ZUNORIA_DAMAGED_RECORDS; run by hand, a test makes its own in `dir`.
+std::filesystem::path LargeDamagedFile(const std::filesystem::path& dir) {
+  if (const char* shared = std::getenv("ZUNORIA_DAMAGED_RECORDS")) {
+    if (!std::filesystem::exists(shared)) throw std::runtime_error(std::string("no ") + shared);
+    return shared;
+  }
+  return records_test::MakeLargeDamagedFile(dir / "damaged.sqlite3");
 }
 
 // Each start-up gap is tried twenty times, in two tests of ten runs that run side by side.
@@ -95,7 +81,7 @@ class DamagedFileTwoCopiesTest : public ::testing::TestWithParam<std::tuple<int,
 TEST_P(DamagedFileTwoCopiesTest, KeepEveryCheckInTheLiveFile) {
   const std::chrono::milliseconds apart(std::get<0>(GetParam()));
   settings_test::TempDir dir;
-  const auto damaged = MakeLargeDamagedFile(dir.path());
+  const auto damaged = LargeDamagedFile(dir.path());
   const auto file = dir / "records.sqlite3";
   for (int run = 0; run < kRunsPerTest; ++run) {
     for (const auto& entry : std::filesystem::directory_iterator(dir.path())) {

@@ -1,7 +1,7 @@
 // A copy of the game whose save stalls while it holds the folder (a USB stick, NFS, Ctrl+Z):
 // another copy's new best must not be written out of turn, or the stalled copy's file, made
 // from what it read before, lands on top of it and lowers the best. The stall is real: strace
-// holds the first copy's flush of its new file for a few seconds.
+// holds the first copy's flush of its new file for longer than a save waits.
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
@@ -26,8 +26,14 @@ using settings_test::RunningTool;
 using settings_test::TempDir;
 using settings_test::WriteBytes;
 
-// Longer than a save in the game waits, shorter than the closing step does.
-constexpr auto kStall = 4s;
+// The game's order of waits, kept here at a smaller scale so that a row lasts about one stall: a
+// save gives way to a stall the closing step sits out. The save's patience runs out well before
+// the stall ends, with over a second to spare for a loaded machine's scheduling; the closing step
+// waits with the game's own patience, which it never needs in full.
+constexpr auto kStall = 1500ms;
+constexpr std::chrono::milliseconds kShortSavePatience = 300ms;
+static_assert(kSavePatience < kClosingPatience);
+static_assert(kShortSavePatience < kStall && kStall < kClosingPatience);
 
 struct StallCase {
   const char* name;
@@ -93,7 +99,7 @@ TEST_P(StalledWriterTest, CannotLowerTheStoredBest) {
     EXPECT_EQ(LoadSettings(file_).max, 3) << "written out of turn";
   } else {
     EXPECT_FALSE(first.busy);
-    EXPECT_GE(waited, 1s) << "did not wait for the stalled copy";
+    EXPECT_GE(waited, kStall / 2) << "did not wait for the stalled copy";
   }
   const settings_test::ToolRun run = stalled.Finish();
   EXPECT_EQ(run.exit_code, 0) << run.err;
@@ -113,8 +119,8 @@ TEST_P(StalledWriterTest, CannotLowerTheStoredBest) {
 
 INSTANTIATE_TEST_SUITE_P(
     Stalls, StalledWriterTest,
-    ::testing::Values(StallCase{"new_best_unnamed", false, kSavePatience, true},
-                      StallCase{"new_best_named", true, kSavePatience, true},
+    ::testing::Values(StallCase{"new_best_unnamed", false, kShortSavePatience, true},
+                      StallCase{"new_best_named", true, kShortSavePatience, true},
                       StallCase{"closing_step_unnamed", false, kClosingPatience, false},
                       StallCase{"closing_step_named", true, kClosingPatience, false}),
     [](const auto& info) { return std::string(info.param.name); });

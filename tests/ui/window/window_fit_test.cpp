@@ -142,6 +142,10 @@ class WindowFitTest : public QObject {
   void initTestCase();
   void everyWindowWithinTheScreen_data();
   void everyWindowWithinTheScreen();
+
+ private:
+  // The history every row opens, recorded once and copied for each row.
+  testing::RecordsFile played_;
 };
 
 // In the language the test runs under; under C, the game's own as always.
@@ -151,6 +155,12 @@ void WindowFitTest::initTestCase() {
     InstallTranslations(QLocale::system().uiLanguages(),
                         QStringLiteral(ZUNORIA_TRANSLATIONS_BUILD_DIR));
   }
+  {
+    records::RecordsStore store(played_.Path());
+    Play(store);
+  }
+  // Closed, its log is in the file, which is whole when copied alone.
+  QVERIFY(!std::filesystem::exists(played_.Path().string() + "-wal"));
 }
 
 void WindowFitTest::everyWindowWithinTheScreen_data() {
@@ -198,10 +208,7 @@ void WindowFitTest::everyWindowWithinTheScreen() {
   QFETCH(bool, bottomRight);
   testing::SettingsFile settings;
   testing::RecordsFile file;
-  {
-    records::RecordsStore store(file.Path());
-    Play(store);
-  }
+  std::filesystem::copy_file(played_.Path(), file.Path());
   PutIniValue(settings.Path(), kDisplaySection, kDisplaySizeKey, std::to_string(percent));
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
   const QPoint corner = bottomRight ? screen.bottomRight() : screen.topLeft();
