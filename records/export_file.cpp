@@ -69,7 +69,7 @@ ExportResult ReadChecksCsv(RecordsStore& store, const PieceWriter& write,
   // A connection of the export's own: a long export never holds up what the game records, and
   // whatever fails in it leaves the store as it is.
   Database reader(store.file(), Access::kReadOnly);
-  sqlite3_busy_timeout(reader.handle(), kReaderBusyMilliseconds);
+  reader.SetBusyTimeout(kReaderBusyMilliseconds);
   // Read as every other reader reads the file, leaving out what the game never writes.
   DefineUsableViews(reader);
   ReadSnapshot snapshot(reader);  // one snapshot, whatever another copy records meanwhile

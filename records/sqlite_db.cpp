@@ -2,6 +2,8 @@
 
 #include <cctype>
 
+#include "records/sqlite_library.h"
+
 namespace zunoria::records {
 
 namespace {
@@ -42,26 +44,26 @@ Database::Database(const std::filesystem::path& file, Access access) {
       name = ImmutableUri(file);
       break;
   }
-  const int code = sqlite3_open_v2(name.c_str(), &db_, flags, nullptr);
+  const int code = Sqlite().open_v2(name.c_str(), &db_, flags, nullptr);
   if (code != SQLITE_OK) {
-    const std::string message = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(code);
-    sqlite3_close_v2(db_);
+    const std::string message = db_ ? Sqlite().errmsg(db_) : Sqlite().errstr(code);
+    Sqlite().close_v2(db_);
     db_ = nullptr;
     throw DatabaseError(code, message);
   }
-  sqlite3_extended_result_codes(db_, 1);
+  Sqlite().extended_result_codes(db_, 1);
 }
 
-Database::~Database() { sqlite3_close_v2(db_); }
+Database::~Database() { Sqlite().close_v2(db_); }
 
-void Database::Fail(int code) const { throw DatabaseError(code, sqlite3_errmsg(db_)); }
+void Database::Fail(int code) const { throw DatabaseError(code, Sqlite().errmsg(db_)); }
 
 void Database::Execute(const char* sql) {
   char* message = nullptr;
-  const int code = sqlite3_exec(db_, sql, nullptr, nullptr, &message);
+  const int code = Sqlite().exec(db_, sql, nullptr, nullptr, &message);
   if (code != SQLITE_OK) {
-    const std::string text = message ? message : sqlite3_errstr(code);
-    sqlite3_free(message);
+    const std::string text = message ? message : Sqlite().errstr(code);
+    Sqlite().free(message);
     throw DatabaseError(code, text);
   }
 }
@@ -76,35 +78,37 @@ std::string Database::QueryText(const char* sql) {
   return statement.Step() ? statement.Text(0) : std::string();
 }
 
-bool Database::IsReadOnly() const { return sqlite3_db_readonly(db_, "main") == 1; }
+bool Database::IsReadOnly() const { return Sqlite().db_readonly(db_, "main") == 1; }
 
-std::int64_t Database::LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+std::int64_t Database::LastInsertId() const { return Sqlite().last_insert_rowid(db_); }
+
+void Database::SetBusyTimeout(int milliseconds) { Sqlite().busy_timeout(db_, milliseconds); }
 
 Statement::Statement(Database& database, const char* sql) : database_(database) {
-  const int code = sqlite3_prepare_v3(database.handle(), sql, -1, SQLITE_PREPARE_PERSISTENT,
-                                      &statement_, nullptr);
+  const int code = Sqlite().prepare_v3(database.handle(), sql, -1, SQLITE_PREPARE_PERSISTENT,
+                                       &statement_, nullptr);
   if (code != SQLITE_OK) database.Fail(code);
 }
 
-Statement::~Statement() { sqlite3_finalize(statement_); }
+Statement::~Statement() { Sqlite().finalize(statement_); }
 
 Statement& Statement::Bind(int index, std::int64_t value) {
-  if (const int code = sqlite3_bind_int64(statement_, index, value); code != SQLITE_OK) {
+  if (const int code = Sqlite().bind_int64(statement_, index, value); code != SQLITE_OK) {
     database_.Fail(code);
   }
   return *this;
 }
 
 Statement& Statement::Bind(int index, double value) {
-  if (const int code = sqlite3_bind_double(statement_, index, value); code != SQLITE_OK) {
+  if (const int code = Sqlite().bind_double(statement_, index, value); code != SQLITE_OK) {
     database_.Fail(code);
   }
   return *this;
 }
 
 Statement& Statement::Bind(int index, std::string_view value) {
-  const int code = sqlite3_bind_text64(statement_, index, value.data(), value.size(),
-                                       SQLITE_TRANSIENT, SQLITE_UTF8);
+  const int code = Sqlite().bind_text64(statement_, index, value.data(), value.size(),
+                                        SQLITE_TRANSIENT, SQLITE_UTF8);
   if (code != SQLITE_OK) database_.Fail(code);
   return *this;
 }
@@ -114,17 +118,17 @@ Statement& Statement::Bind(int index, const std::optional<std::int64_t>& value) 
 }
 
 Statement& Statement::BindNull(int index) {
-  if (const int code = sqlite3_bind_null(statement_, index); code != SQLITE_OK) {
+  if (const int code = Sqlite().bind_null(statement_, index); code != SQLITE_OK) {
     database_.Fail(code);
   }
   return *this;
 }
 
 bool Statement::Step() {
-  const int code = sqlite3_step(statement_);
+  const int code = Sqlite().step(statement_);
   if (code == SQLITE_ROW) return true;
   if (code == SQLITE_DONE) return false;
-  sqlite3_reset(statement_);
+  Sqlite().reset(statement_);
   database_.Fail(code);
 }
 
@@ -135,25 +139,25 @@ void Statement::Run() {
 }
 
 void Statement::Reset() {
-  sqlite3_reset(statement_);
-  sqlite3_clear_bindings(statement_);
+  Sqlite().reset(statement_);
+  Sqlite().clear_bindings(statement_);
 }
 
 bool Statement::IsNull(int column) const {
-  return sqlite3_column_type(statement_, column) == SQLITE_NULL;
+  return Sqlite().column_type(statement_, column) == SQLITE_NULL;
 }
 
 std::int64_t Statement::Integer(int column) const {
-  return sqlite3_column_int64(statement_, column);
+  return Sqlite().column_int64(statement_, column);
 }
 
-double Statement::Real(int column) const { return sqlite3_column_double(statement_, column); }
+double Statement::Real(int column) const { return Sqlite().column_double(statement_, column); }
 
 std::string Statement::Text(int column) const {
-  const auto* text = sqlite3_column_text(statement_, column);
+  const auto* text = Sqlite().column_text(statement_, column);
   if (!text) return {};
   return std::string(reinterpret_cast<const char*>(text),
-                     static_cast<std::size_t>(sqlite3_column_bytes(statement_, column)));
+                     static_cast<std::size_t>(Sqlite().column_bytes(statement_, column)));
 }
 
 std::optional<std::int64_t> Statement::OptionalInteger(int column) const {
@@ -171,7 +175,7 @@ Transaction::Transaction(Database& database, const char* begin) : database_(data
 }
 
 Transaction::~Transaction() {
-  if (open_) sqlite3_exec(database_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
+  if (open_) Sqlite().exec(database_.handle(), "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 void Transaction::Commit() {

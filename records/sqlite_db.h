@@ -48,6 +48,8 @@ class Database {
   std::string QueryText(const char* sql);
   bool IsReadOnly() const;
   std::int64_t LastInsertId() const;
+  // How long a statement waits for another connection's lock before it fails with SQLITE_BUSY.
+  void SetBusyTimeout(int milliseconds);
 
   sqlite3* handle() const { return db_; }
   [[noreturn]] void Fail(int code) const;

@@ -38,7 +38,7 @@ void SwitchToWriteAheadLog(Database& database, std::chrono::milliseconds busy_ti
 // date (an older file therefore cannot be read), nothing new recorded.
 std::unique_ptr<Database> PreparedForReading(std::unique_ptr<Database> database,
                                              const OpenSettings& settings) {
-  sqlite3_busy_timeout(database->handle(), static_cast<int>(settings.busy_timeout.count()));
+  database->SetBusyTimeout(static_cast<int>(settings.busy_timeout.count()));
   CheckVersion(*database);
   if (database->QueryInteger("PRAGMA user_version") != kSchemaVersion) {
     throw DatabaseError(SQLITE_READONLY, "the file is read-only and of an older version");
@@ -90,7 +90,7 @@ std::unique_ptr<Database> OpenPrepared(const std::filesystem::path& file,
 
 std::unique_ptr<Database> OpenWritable(std::unique_ptr<Database> database,
                                        const OpenSettings& settings) {
-  sqlite3_busy_timeout(database->handle(), static_cast<int>(settings.busy_timeout.count()));
+  database->SetBusyTimeout(static_cast<int>(settings.busy_timeout.count()));
   database->Execute("PRAGMA foreign_keys = ON");
   // Before anything writes: a newer game's file stays exactly as it is.
   CheckVersion(*database);

@@ -24,12 +24,14 @@ readonly mirror
 readonly cache=/var/cache/zunoria
 readonly template=$cache/fresh-bookworm
 readonly plain_path=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin
-# From ./run.sh to the window: package downloads and installs and the first build took 37-68 s
-# here, depending on the load.
-readonly window_limit=180
+# From ./run.sh to the window: package downloads and installs and the first build took 60-65 s
+# here on 15 cores and 147-167 s on two; the limit only catches a hang, so it leaves room for a
+# slower archive and a busier machine.
+readonly window_limit=600
 readonly close_limit=5
-# ./test.sh installs the test tools, builds everything and runs the suite: about 40 s here.
-readonly test_limit=900
+# ./test.sh installs the test tools, builds everything and runs the suite: 122-126 s here on 15
+# cores and 423-467 s on two.
+readonly test_limit=1800
 readonly logs=$PWD/build/fresh-machine-test
 
 game_name=$(fact name)

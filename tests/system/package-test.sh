@@ -126,7 +126,7 @@ debs=("$work"/deb/"$package"_*.deb)
 [[ ${#debs[@]} -eq 1 && -f "${debs[0]}" ]] || fail "expected one ${package}_*.deb, got: ${debs[*]}"
 deb=${debs[0]}
 depends=$(dpkg-deb --field "$deb" Depends)
-for needed in fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6; do
+for needed in fonts-ipafont-gothic fonts-ipafont-mincho qt6-translations-l10n libqt6widgets6 libqt6gui6 libqt6core6 libsqlite3-0; do
   [[ ",$depends," =~ [,\ ]${needed}[,\ ] ]] || fail "Depends lacks $needed: $depends"
 done
 # The application id is the one the build wrote into the package: the desktop entry's name.

@@ -1,8 +1,8 @@
 #!/usr/bin/python3
 """Qt Charts is mapped only once 成績 has opened: a game that has shown its first frame holds no
 Qt Charts library in /proc/PID/maps, and the same game after 成績 was opened from its menu does.
-Nor does the first frame, its window icon set, map Qt's SVG renderer, nor open the records' file,
-which 成績 opens.
+Nor does the first frame, its window icon set, map Qt's SVG renderer or SQLite, nor open the
+records' file, which 成績 opens, with SQLite read in then.
 
 The game runs from a copy laid out as the build tree and an installation are, the charts module
 in its folder relative to the executable, on an X display of its own with openbox; 成績 is opened
@@ -63,6 +63,7 @@ def main():
             time.sleep(1.0)  # the first frame is painted and start-up's own work done
             check(not mapped(game.pid, "libQt6Charts"), "no Qt Charts at the first frame")
             check(not mapped(game.pid, "libQt6Svg"), "no SVG renderer at the first frame")
+            check(not mapped(game.pid, "libsqlite3"), "no SQLite at the first frame")
             # A copy outside an installation keeps its records beside itself.
             records = os.path.join(app, "records.sqlite3")
             check(not os.path.exists(records), "no records file at the first frame")
@@ -73,6 +74,7 @@ def main():
                 "Qt Charts mapped once 成績 opened",
             )
             check(os.path.exists(records), "the records file made once 成績 opened")
+            check(mapped(game.pid, "libsqlite3"), "SQLite mapped once 成績 opened")
             check(game.poll() is None, "the game goes on")
         finally:
             if game is not None and game.poll() is None:
