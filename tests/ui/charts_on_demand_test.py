@@ -39,6 +39,20 @@ def mapped(pid, name):
         return any(name in line for line in maps)
 
 
+def popup_shown(x11):
+    """A popup on screen, as Qt's menus are: a mapped window the window manager leaves alone."""
+    from Xlib import X, error
+
+    for child in x11.root.query_tree().children:
+        try:
+            attributes = child.get_attributes()
+        except error.XError:  # gone meanwhile
+            continue
+        if attributes.override_redirect and attributes.map_state == X.IsViewable:
+            return child
+    return None
+
+
 def main():
     with tempfile.TemporaryDirectory() as work:
         desktop = Desktop(work, with_wm=True)
@@ -67,7 +81,11 @@ def main():
             # A copy outside an installation keeps its records beside itself.
             records = os.path.join(app, "records.sqlite3")
             check(not os.path.exists(records), "no records file at the first frame")
-            keys = ["F10"] + menu_keys("mStats", "keyboard") + ["Return"]
+            # As a player does, the arrows only once the menu is there to take them: on a loaded
+            # machine keys sent at once reach the main window before the menu shows.
+            subprocess.run(["xdotool", "key", "F10"], check=True)
+            check(wait_for(lambda: popup_shown(desktop.x11), 20) is not None, "the menu opened")
+            keys = menu_keys("mStats", "keyboard") + ["Return"]
             subprocess.run(["xdotool", "key", "--delay", "100"] + keys, check=True)
             check(
                 wait_for(lambda: mapped(game.pid, "libQt6Charts"), 20) is not None,
