@@ -244,9 +244,12 @@ TEST_F(FailedWriteTest, WritesClearOnlyTheLeftoversOfDeadWriters) {
   const int folder = ::open(dir_.path().c_str(), O_RDONLY | O_DIRECTORY);
   ASSERT_GE(folder, 0);
   ASSERT_EQ(::flock(folder, LOCK_EX), 0);
+  // A patience shorter than the game's, which only sets how long the save is kept waiting.
+  constexpr std::chrono::milliseconds kPatience(400);
+  static_assert(kPatience < kSavePatience);
   const auto started = std::chrono::steady_clock::now();
-  const SaveResult kept_out = SaveBestCount(file_, 4);
-  EXPECT_GE(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));  // it waited
+  const SaveResult kept_out = SaveBestCount(file_, 4, kPatience);
+  EXPECT_GE(std::chrono::steady_clock::now() - started, kPatience / 2);  // it waited
   EXPECT_TRUE(kept_out.busy);
   EXPECT_EQ(ReadBytes(file_), kOld);
   EXPECT_TRUE(std::filesystem::exists(recent));

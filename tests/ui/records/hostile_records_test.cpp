@@ -79,13 +79,25 @@ class HostileRecordsTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    qputenv("TZ", "UTC");
-    tzset();
-  }
+  void initTestCase();
   void hostileRowsAreLeftOut_data();
   void hostileRowsAreLeftOut();
+
+ private:
+  // The history every row spoils in its own way, recorded once and copied for each row.
+  RecordsFile played_;
 };
+
+void HostileRecordsTest::initTestCase() {
+  qputenv("TZ", "UTC");
+  tzset();
+  {
+    records::RecordsStore store(played_.Path());
+    Play(store);
+  }
+  // Closed, its log is in the file, which is whole when copied alone.
+  QVERIFY(!std::filesystem::exists(played_.Path().string() + "-wal"));
+}
 
 void HostileRecordsTest::hostileRowsAreLeftOut_data() {
   QTest::addColumn<QString>("sql");
@@ -196,10 +208,7 @@ void HostileRecordsTest::hostileRowsAreLeftOut() {
   QFETCH(int, reviewed);
   QFETCH(int, exported);
   RecordsFile file;
-  {
-    records::RecordsStore store(file.Path());
-    Play(store);
-  }
+  std::filesystem::copy_file(played_.Path(), file.Path());
   Execute(file.Path(), sql);
   if (QTest::currentTestFailed()) return;
 
@@ -242,7 +251,7 @@ void HostileRecordsTest::hostileRowsAreLeftOut() {
       label, [&store] { return &store; }, nullptr, {}, [] { return At(kNow); });
   bool ready = false;
   play.Prepare([&ready] { ready = true; });
-  QTRY_VERIFY(ready);
+  QVERIFY(QTest::qWaitFor([&ready] { return ready; }));
   QCOMPARE(play.Begin(), DailyFive(LocalDay(At(kNow)))[0]);
 }
 

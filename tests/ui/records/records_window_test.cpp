@@ -472,11 +472,11 @@ void RecordsWindowTest::aStoreThatCannotBeKeptLetsTheGamePlay() {
     QCOMPARE(sqlite3_exec(stuck, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   }
   Form1 form(settings.Path(), QuestionDealer(11));
-  form.KeepRecords(records.Path(), std::chrono::seconds(2));
+  form.KeepRecords(records.Path(), std::chrono::seconds(1));
   form.show();
   QSignalSpy reviewed(form.Records(), &GameRecords::attackReviewed);
   // The game plays on meanwhile, whatever the store does: a stuck copy holds the store up for
-  // its wait (two seconds here, a hundred times the play), the window not at all, so the play is
+  // its wait (a second here, some fifty times the play), the window not at all, so the play is
   // over before the store gives up.
   SolveNextQuestion(form);
   QCOMPARE(form.Label1->text(), testing::Utf8(kVerdictCorrect));
@@ -498,6 +498,9 @@ void RecordsWindowTest::aStoreThatCannotBeKeptLetsTheGamePlay() {
   QVERIFY(statistics);
   const QString first = statistics->figures()->item(0)->text();
   QVERIFY2(first.startsWith(said), qPrintable(first));
+  // Let go before the game closes, whose last write would otherwise sit out the wait again.
+  sqlite3_close(stuck);
+  stuck = nullptr;
 }
 
 // Every window that reads the records asks the store's thread: with that thread held (a long

@@ -241,7 +241,7 @@ void WindowFitTest::everyWindowWithinTheScreen() {
     menu.Popup(form.mapToGlobal(form.rect().center()));
     menu.mpop->setActiveAction(menu.mDeal->menuAction());
     QTest::keyClick(menu.mpop, Qt::Key_Right);
-    QTRY_VERIFY(menu.mDeal->isVisible());
+    QVERIFY(QTest::qWaitFor([&] { return menu.mDeal->isVisible(); }));
   } else if (!item.isEmpty()) {
     menu.mStats->trigger();
     auto* statistics = testing::Loaded(form.findChild<StatisticsWindow*>());
@@ -266,7 +266,7 @@ void WindowFitTest::everyWindowWithinTheScreen() {
     }
     return windows.size();
   };
-  QTRY_VERIFY(open() > (item.isEmpty() ? 0 : 1));
+  QVERIFY(QTest::qWaitFor([&] { return open() > (item.isEmpty() ? 0 : 1); }));
   if (item != QStringLiteral("progress")) QTest::qWait(20);
   open();
   for (QWidget* window : windows) {
