@@ -11,14 +11,7 @@
 source "$(dirname "$0")/../../scripts/lib.sh"
 
 readonly player=zunoria-close
-readonly closes=100 destroys=20 unmaps=20
-# Games at a time: five on a small machine, more where there are cores for them (two for every
-# three cores, up to ten), so a large machine gets through the closes sooner; with the busy
-# loops below each game still shares its core.
-parallel=$(($(nproc) * 2 / 3))
-((parallel >= 5)) || parallel=5
-((parallel <= 10)) || parallel=10
-readonly parallel
+readonly closes=100 destroys=20 unmaps=20 parallel=5
 
 need_root "it runs sway as a user of its own that it creates"
 need_tools Xvfb openbox sway swaymsg setpriv useradd userdel timeout "$python"
