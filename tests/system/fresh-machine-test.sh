@@ -60,6 +60,7 @@ mkdir -p "$logs"
 scratch=
 root=
 run_pid=
+test_pid=
 mounts=()
 
 # Every process whose root is the scratch root was started by this test.
@@ -77,7 +78,9 @@ cleanup() {
     kill -KILL -- "-$run_pid" 2>/dev/null
     wait "$run_pid" 2>/dev/null
   fi
+  [[ -n $test_pid ]] && kill -TERM "$test_pid" 2>/dev/null
   [[ -n $root ]] && kill_inside_root
+  [[ -n $test_pid ]] && wait "$test_pid" 2>/dev/null
   for ((i = ${#mounts[@]} - 1; i >= 0; i--)); do umount --lazy "${mounts[i]}" 2>/dev/null || true; done
   if [[ -n $scratch ]]; then
     if mounted_under "$scratch"; then
@@ -214,8 +217,14 @@ say "settings: $(grep -E '^(XPOS|YPOS|MAX)' "$settings" | tr -d '\r' | tr '\n' '
 # 4. ./test.sh in the same root.
 started=$(now)
 test_status=0
+# In the background and waited for, so that a stop (a signal to this script) ends the test at
+# once rather than after the whole suite: timeout runs in a process group of its own, which a
+# signal to this script's group does not reach, and the cleanup stops what runs inside the root.
 timeout --kill-after=10 "$test_limit" "${inside[@]}" 'cd /root/zunoria && exec ./test.sh' \
-  >"$logs/test.log" 2>&1 || test_status=$?
+  >"$logs/test.log" 2>&1 &
+test_pid=$!
+wait "$test_pid" || test_status=$?
+test_pid=
 test_time=$(seconds_since "$started")
 summary=$(grep -E '^[0-9]+% tests passed, [0-9]+ tests failed out of [0-9]+' "$logs/test.log" |
   tail -n 1) || true
