@@ -3,6 +3,7 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <string_view>
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -32,12 +33,27 @@ WindowGoneWatch::WindowGoneWatch(QWidget* window)
   connect(settle_, &QTimer::timeout, this, &WindowGoneWatch::CheckWithdrawn);
   xcb_connection_t* connection = Connection();
   if (connection == nullptr) return;
-  wmState_ = x11::Atom(connection, "WM_STATE");
+  constexpr std::string_view kWmState = "WM_STATE";
+  wmStateRequest_ = xcb_intern_atom(connection, 0, kWmState.size(), kWmState.data()).sequence;
   QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 WindowGoneWatch::~WindowGoneWatch() {
-  if (QCoreApplication::instance()) QCoreApplication::instance()->removeNativeEventFilter(this);
+  if (!QCoreApplication::instance()) return;
+  QCoreApplication::instance()->removeNativeEventFilter(this);
+  if (xcb_connection_t* connection = Connection(); connection && wmStateRequest_ != 0) {
+    xcb_discard_reply(connection, wmStateRequest_);
+  }
+}
+
+unsigned int WindowGoneWatch::WmState() {
+  xcb_connection_t* connection = Connection();
+  if (wmStateRequest_ == 0 || connection == nullptr) return wmState_;
+  const Reply<xcb_intern_atom_reply_t> reply(
+      xcb_intern_atom_reply(connection, xcb_intern_atom_cookie_t{wmStateRequest_}, nullptr));
+  wmStateRequest_ = 0;
+  wmState_ = reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+  return wmState_;
 }
 
 bool WindowGoneWatch::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
@@ -54,6 +70,7 @@ bool WindowGoneWatch::nativeEventFilter(const QByteArray& eventType, void* messa
     case XCB_UNMAP_NOTIFY:
       if (reinterpret_cast<const xcb_unmap_notify_event_t*>(event)->window == own &&
           window_->isVisible()) {
+        WmState();  // before the window manager's change of it can arrive
         settle_->start();
       }
       break;
@@ -83,8 +100,9 @@ void WindowGoneWatch::CheckWithdrawn() {
     return;
   }
   if (attributes->map_state != XCB_MAP_STATE_UNMAPPED) return;
+  const xcb_atom_t wmState = WmState();
   const Reply<xcb_get_property_reply_t> state(xcb_get_property_reply(
-      connection, xcb_get_property(connection, 0, own, wmState_, wmState_, 0, 2), nullptr));
+      connection, xcb_get_property(connection, 0, own, wmState, wmState, 0, 2), nullptr));
   // No state at all: no window manager manages the window, or it has let go of it.
   const bool withdrawn =
       !state || state->type == XCB_NONE || xcb_get_property_value_length(state.get()) < 4 ||

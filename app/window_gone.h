@@ -30,10 +30,15 @@ class WindowGoneWatch : public QObject, public QAbstractNativeEventFilter {
  private:
   void CheckWithdrawn();
   void Report();
+  // WM_STATE's atom, from the answer to the request made at the start.
+  unsigned int WmState();
 
   QWidget* window_;
   QTimer* settle_;
-  unsigned int wmState_ = 0;  // the WM_STATE atom
+  // Asked for at the start, its answer read only once an unmapping needs it: waiting for it
+  // then would hold up the first frame by a round trip to the X server.
+  unsigned int wmStateRequest_ = 0;  // the request's sequence number; 0 once answered
+  unsigned int wmState_ = 0;         // the WM_STATE atom
   bool reported_ = false;
 };
 

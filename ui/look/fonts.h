@@ -4,13 +4,25 @@
 #pragma once
 
 #include <QFont>
+#include <QFontDatabase>
 #include <QStringList>
 
 namespace zunoria {
 
+// The first of families this system has, or all of them if it has none. Qt asks fontconfig for
+// a whole fallback order, script by script, for a font that names several families, before it
+// draws a single glyph; a font of one family asks only once a glyph is missing from it.
+inline QStringList InstalledFamily(const QStringList& families) {
+  static const QStringList installed = QFontDatabase::families();
+  for (const QString& family : families) {
+    if (installed.contains(family, Qt::CaseInsensitive)) return {family};
+  }
+  return families;
+}
+
 inline QFont NamedFont(const QStringList& families, qreal pointSize, bool bold) {
   QFont font;
-  font.setFamilies(families);
+  font.setFamilies(InstalledFamily(families));
   font.setPointSizeF(pointSize);
   font.setBold(bold);
   return font;
