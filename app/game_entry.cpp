@@ -8,6 +8,7 @@
 #include "app/closing_step.h"
 #include "app/command_line.h"
 #include "app/display_guard.h"
+#include "app/font_config_warmup.h"
 #include "app/quit_signals.h"
 #include "app/window_gone.h"
 #include "records/records_store.h"
@@ -21,6 +22,8 @@ int RunGame(int argc, char* argv[], const GameStart& start) {
   // Built in braces of its own, so that Qt speaks as usual again once it has a display.
   std::optional<QApplication> app;
   {
+    // While the toolkit connects to the display, fontconfig reads its configuration.
+    const FontConfigWarmUp fontConfig;
     DisplayGuard guard(argc, argv);
     app.emplace(argc, argv);
   }
