@@ -5,7 +5,7 @@ source "$(dirname "$0")/lib.sh"
 
 packages=(
   cmake g++ make pkgconf
-  qt6-base-dev libgl-dev libxcb1-dev
+  qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
   qt6-svg-dev librsvg2-bin
   # Qt Charts' CMake package needs Qt OpenGL's, which qt6-charts-dev does not bring along.
   qt6-charts-dev libqt6opengl6-dev
